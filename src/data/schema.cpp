@@ -1,0 +1,16 @@
+// Runs the DDL of every subsystem; each statement is "if not exists", so an
+// existing database only gains what it lacks.
+#include "data/schema.h"
+
+#include "data/db.h"
+
+namespace data::schema {
+
+void createAll(DbConn& db) {
+  db.execSchema(core());
+  db.execSchema(masterdata());
+  db.execSchema(ledger());
+  db.execSchema(periods());
+}
+
+}  // namespace data::schema

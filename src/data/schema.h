@@ -1,0 +1,23 @@
+// The tables of every subsystem, created when missing at every open, so a
+// database made by an earlier version keeps working.
+#pragma once
+
+#include <string_view>
+
+namespace data {
+class DbConn;
+
+namespace schema {
+
+// Each returns the DDL of one subsystem's tables and indexes:
+// "create table if not exists ...; create index if not exists ...;".
+std::string_view core();        // Log, pay, OperMan, RemoveInstore, Unit
+std::string_view masterdata();  // Provider, Customer, Frug, Seller, Service, FrugType, FrugJx, FrugComputation, StockName
+std::string_view ledger();      // instore
+std::string_view periods();     // TreasurerPeriod, initflag
+
+// Creates every missing table and index.
+void createAll(DbConn& db);
+
+}  // namespace schema
+}  // namespace data

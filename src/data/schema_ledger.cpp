@@ -1,0 +1,70 @@
+// The stock ledger: one row per line of every stock document. Amounts and
+// quantities are text as written (sums cast them); the log viewer matches the
+// column names with their letter case.
+#include "data/schema.h"
+
+namespace data::schema {
+
+std::string_view ledger() {
+  return R"sql(
+create table if not exists instore (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  ListNumber TEXT COLLATE NOCASE,
+  FrugNumber TEXT COLLATE NOCASE,
+  PyJm TEXT COLLATE NOCASE,
+  FrugName TEXT COLLATE NOCASE,
+  Specification TEXT COLLATE NOCASE,
+  Factory TEXT COLLATE NOCASE,
+  FrugUnit TEXT COLLATE NOCASE,
+  BatchNumber TEXT COLLATE NOCASE,
+  InDate TEXT COLLATE NOCASE,
+  Quantity TEXT COLLATE NOCASE,
+  Price TEXT COLLATE NOCASE,
+  TotalPrice TEXT COLLATE NOCASE,
+  BarCode TEXT COLLATE NOCASE,
+  CommonName TEXT COLLATE NOCASE,
+  OperDate TEXT COLLATE NOCASE,
+  BalanceType TEXT COLLATE NOCASE,
+  PayMoney TEXT COLLATE NOCASE,
+  BalanceMoney TEXT COLLATE NOCASE,
+  OperMan TEXT COLLATE NOCASE,
+  StoreUpMan TEXT COLLATE NOCASE,
+  ProviderName TEXT COLLATE NOCASE,
+  ProviderNumber TEXT COLLATE NOCASE,
+  ProviderPyJm TEXT COLLATE NOCASE,
+  TreasurerPeriod TEXT COLLATE NOCASE,
+  FrugType TEXT COLLATE NOCASE,
+  Costing TEXT COLLATE NOCASE,
+  Jx TEXT COLLATE NOCASE,
+  BigClass TEXT COLLATE NOCASE,
+  MedicalInsurance TEXT COLLATE NOCASE,
+  Prescription TEXT COLLATE NOCASE,
+  MakeBill TEXT COLLATE NOCASE,
+  PriceSelect TEXT COLLATE NOCASE,
+  ConfirmNumber TEXT COLLATE NOCASE,
+  StockName TEXT COLLATE NOCASE,
+  StockCard TEXT COLLATE NOCASE,
+  reserve1 TEXT COLLATE NOCASE,
+  AddDesReason TEXT COLLATE NOCASE,
+  reserve2 TEXT COLLATE NOCASE,
+  QualityCondition TEXT COLLATE NOCASE,
+  CheckResult TEXT COLLATE NOCASE,
+  CheckDate TEXT COLLATE NOCASE,
+  CheckMan TEXT COLLATE NOCASE,
+  PieceNumber TEXT COLLATE NOCASE
+);
+create index if not exists instore_listnumber on instore (ListNumber);
+create index if not exists instore_frugnumber on instore (FrugNumber);
+create index if not exists instore_pyjm on instore (PyJm);
+create index if not exists instore_frugname on instore (FrugName);
+create index if not exists instore_batchnumber on instore (BatchNumber);
+create index if not exists instore_barcode on instore (BarCode);
+create index if not exists instore_operdate on instore (OperDate);
+create index if not exists instore_providername on instore (ProviderName);
+create index if not exists instore_providernumber on instore (ProviderNumber);
+create index if not exists instore_treasurerperiod on instore (TreasurerPeriod);
+create index if not exists instore_reserve2 on instore (reserve2);
+)sql";
+}
+
+}  // namespace data::schema
