@@ -1,0 +1,204 @@
+// The flex grid of every list and document window: cells of text with
+// colours, fixed heading rows and columns, the current cell, scrolling,
+// sorting and binding from a query result.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace ui {
+
+enum SortSetting {
+  flexSortNone = 0,
+  flexSortGenericAscending = 1,   // numbers as numbers (before texts), other text as text
+  flexSortGenericDescending = 2,
+  flexSortNumericAscending = 3,   // by the leading number of the text
+  flexSortNumericDescending = 4,
+  flexSortStringNoCaseAscending = 5,
+  flexSortStringNoCaseDescending = 6,
+  flexSortStringAscending = 7,
+  flexSortStringDescending = 8
+};
+
+enum GridSelectionMode { flexSelectionFree = 0, flexSelectionByRow = 1, flexSelectionByColumn = 2 };
+
+// Colour of a cell that has none of its own.
+inline constexpr Colour kNoCellColour = 0xFFFFFFFFu;
+
+class FlexGrid : public Control {
+ public:
+  FlexGrid(Form* form, std::string name, int index = -1);
+  FlexGrid();
+
+  // Size. New rows and columns are empty; fewer drop the rest. ui::Error for
+  // fewer rows (columns) than fixed ones.
+  int rows() const { return static_cast<int>(rows_.size()); }
+  void setRows(int n);
+  int cols() const { return cols_; }
+  void setCols(int n);
+  int fixedRows() const { return fixedRows_; }
+  void setFixedRows(int n);  // ui::Error above rows()
+  int fixedCols() const { return fixedCols_; }
+  void setFixedCols(int n);
+
+  // Cell texts; ui::Error outside the grid.
+  const std::string& textMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const std::string& text);
+  // The current cell's text.
+  const std::string& text() const { return textMatrix(row_, col_); }
+  void setText(const std::string& t) { setTextMatrix(row_, col_, t); }
+
+  // The current cell. Setting it to another cell fires LeaveCell, EnterCell,
+  // RowColChange and SelChange, and collapses the selection onto it; it does
+  // not scroll. A fixed row or column may be made current by code.
+  int row() const { return row_; }
+  void setRow(int r);
+  int col() const { return col_; }
+  void setCol(int c);
+  void setCurrent(int r, int c);
+  // The other corner of the selection (sorting uses Col..ColSel).
+  int rowSel() const { return rowSel_; }
+  void setRowSel(int r);
+  int colSel() const { return colSel_; }
+  void setColSel(int c);
+  // The first scrollable row (column) shown; Scroll fires when it changes.
+  // Clamped so that the last rows fill the grid.
+  int topRow() const { return topRow_; }
+  void setTopRow(int r);
+  int leftCol() const { return leftCol_; }
+  void setLeftCol(int c);
+  // The cell under the last click.
+  int mouseRow() const { return mouseRow_; }
+  int mouseCol() const { return mouseCol_; }
+
+  // Sizes in twips; a width of 0 hides the column.
+  int colWidth(int col) const;
+  void setColWidth(int col, int width);  // -1: the default width
+  int rowHeight(int row) const;
+  void setRowHeight(int row, int height);
+  int colAlignment(int col) const;  // flexAlign 0..9 (9 general)
+  void setColAlignment(int col, int alignment);
+  long rowData(int row) const;
+  void setRowData(int row, long v);
+  long colData(int col) const;
+  void setColData(int col, long v);
+
+  // Offsets of a column's left edge and a row's top edge from the grid's,
+  // after scrolling (negative for a row scrolled out above).
+  int colPos(int col) const;
+  int rowPos(int row) const;
+  // Position and size of the current cell.
+  int cellLeft() const { return colPos(col_); }
+  int cellTop() const { return rowPos(row_); }
+  int cellWidth() const { return colWidth(col_); }
+  int cellHeight() const { return rowHeight(row_); }
+  // Rows shown from TopRow (all rows while the grid has no height).
+  int visibleRows() const;
+  bool rowIsVisible(int row) const;
+  // Scrolls (firing Scroll) so that the row is shown.
+  void showRow(int row);
+
+  // Colours of the current cell; kNoCellColour reads as the grid's colour.
+  Colour cellBackColor() const { return cellBackColorAt(row_, col_); }
+  void setCellBackColor(Colour c) { setCellBackColorAt(row_, col_, c); }
+  Colour cellForeColor() const { return cellForeColorAt(row_, col_); }
+  void setCellForeColor(Colour c) { setCellForeColorAt(row_, col_, c); }
+  // Colours of any cell as drawn: its own, else the grid's (fixed or not).
+  Colour cellBackColorAt(int row, int col) const;
+  Colour cellForeColorAt(int row, int col) const;
+  void setCellBackColorAt(int row, int col, Colour c);
+  void setCellForeColorAt(int row, int col, Colour c);
+  bool cellFontBold() const;
+  void setCellFontBold(bool b);
+  Colour backColorFixed() const { return backColorFixed_; }
+  void setBackColorFixed(Colour c);
+  Colour foreColorFixed() const { return foreColorFixed_; }
+  void setForeColorFixed(Colour c);
+  Colour backColorSel() const { return backColorSel_; }
+  void setBackColorSel(Colour c);
+  Colour foreColorSel() const { return foreColorSel_; }
+  void setForeColorSel(Colour c);
+  Colour gridColor() const { return gridColor_; }
+  void setGridColor(Colour c);
+  Colour backColorBkg() const { return backColorBkg_; }
+  void setBackColorBkg(Colour c);
+  GridSelectionMode selectionMode() const { return selectionMode_; }
+  void setSelectionMode(GridSelectionMode m) { selectionMode_ = m; }
+  // Off: no change notices to a front end until it is turned on again.
+  bool redraw() const { return redraw_; }
+  void setRedraw(bool v);
+
+  // Empties every cell's text and colours; rows, columns and sizes stay.
+  void clear();
+  // Adds a row at index (-1: at the end) whose cells from column 0 take the
+  // tab-separated parts of text. ui::Error for an index beyond Rows.
+  void addItem(const std::string& text, int index = -1);
+  // Removes a row; ui::Error for a fixed row, a row outside the grid or the
+  // last row that is not fixed.
+  void removeItem(int index);
+  // Sorts the rows below the fixed ones by the columns Col..ColSel.
+  void setSort(int how);
+  // Binds a query result: row 0 takes the headings from column FixedCols on,
+  // each record a row below; column widths stay; the first data cell becomes
+  // current without events.
+  void bind(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& data);
+
+  Event<> onEnterCell;
+  Event<> onLeaveCell;
+  Event<> onRowColChange;
+  Event<> onSelChange;
+  Event<> onScroll;
+
+  // The user clicks a cell: a scrollable cell becomes current (a fixed cell
+  // leaves the current cell as it is), then Click. ui::Error outside the grid.
+  void clickCell(int row, int col);
+
+  bool focusable() const override { return true; }
+  void keyDownAction(int keyCode, int shift) override;
+  void clickAction() override { onClick(); }
+  void reset() override { *this = FlexGrid(); }
+
+  static constexpr int kDefaultColWidth = 960;
+  static constexpr int kDefaultRowHeight = 240;
+
+ private:
+  struct Cell {
+    std::string text;
+    Colour back = kNoCellColour;
+    Colour fore = kNoCellColour;
+    bool bold = false;
+  };
+  struct Row {
+    std::vector<Cell> cells;
+    int height = -1;
+    long data = 0;
+  };
+  struct Column {
+    int width = -1;
+    int alignment = 9;
+    long data = 0;
+  };
+  void checkRow(int r) const;
+  void checkCol(int c) const;
+  void checkCell(int r, int c) const { checkRow(r), checkCol(c); }
+  int maxTopRow() const;
+  int scrollHeight() const;
+  void gridChanged(const char* property);
+
+  std::vector<Row> rows_;
+  std::vector<Column> columns_;
+  int cols_ = 2;
+  int fixedRows_ = 1, fixedCols_ = 1;
+  int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+  int topRow_ = 1, leftCol_ = 1;
+  int mouseRow_ = 0, mouseCol_ = 0;
+  Colour backColorFixed_ = vbButtonFace, foreColorFixed_ = vbButtonText;
+  Colour backColorSel_ = vbHighlight, foreColorSel_ = vbHighlightText;
+  Colour gridColor_ = 0xC0C0C0, backColorBkg_ = vbApplicationWorkspace;
+  GridSelectionMode selectionMode_ = flexSelectionFree;
+  bool redraw_ = true;
+};
+
+}  // namespace ui

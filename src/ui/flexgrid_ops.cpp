@@ -1,0 +1,160 @@
+// Flex grid: clearing, adding and removing rows, sorting, binding, and the
+// user's clicks and keys.
+#include <algorithm>
+#include <cstring>
+
+#include "data/value.h"
+#include "ui/flexgrid.h"
+
+namespace ui {
+
+void FlexGrid::clear() {
+  for (auto& r : rows_)
+    for (auto& c : r.cells) c = Cell{};
+  gridChanged("Clear");
+}
+
+void FlexGrid::addItem(const std::string& text, int index) {
+  if (index < -1 || index > rows()) throw Error("Subscript out of range");
+  Row row;
+  row.cells.resize(cols_);
+  std::size_t from = 0;
+  for (int c = 0; c < cols_; ++c) {
+    std::size_t tab = text.find('\t', from);
+    row.cells[c].text = text.substr(from, tab == std::string::npos ? std::string::npos : tab - from);
+    if (tab == std::string::npos) break;
+    from = tab + 1;
+  }
+  if (index == -1) index = rows();
+  rows_.insert(rows_.begin() + index, std::move(row));
+  gridChanged("Rows");
+}
+
+void FlexGrid::removeItem(int index) {
+  checkRow(index);
+  if (index < fixedRows_) throw Error("Cannot remove a fixed row");
+  if (rows() - fixedRows_ == 1) throw Error("Cannot remove last non-fixed row");
+  rows_.erase(rows_.begin() + index);
+  row_ = std::min(row_, rows() - 1);
+  rowSel_ = std::min(rowSel_, rows() - 1);
+  mouseRow_ = std::min(mouseRow_, rows() - 1);
+  topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTopRow()));
+  gridChanged("Rows");
+}
+
+namespace {
+
+int compareNoCase(const std::string& a, const std::string& b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    int x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x += 32;
+    if (y >= 'A' && y <= 'Z') y += 32;
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+// Compares two cell texts the way the sort setting asks (ascending sense).
+int compareCells(const std::string& a, const std::string& b, int how) {
+  switch (how) {
+    case flexSortGenericAscending:
+    case flexSortGenericDescending: {
+      bool na = value::IsNumeric(a), nb = value::IsNumeric(b);
+      if (na && nb) {
+        double x = value::Val(a), y = value::Val(b);
+        return x < y ? -1 : x > y ? 1 : 0;
+      }
+      if (na != nb) return na ? -1 : 1;  // numbers before other text
+      return compareNoCase(a, b);
+    }
+    case flexSortNumericAscending:
+    case flexSortNumericDescending: {
+      double x = value::Val(a), y = value::Val(b);
+      return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case flexSortStringNoCaseAscending:
+    case flexSortStringNoCaseDescending: return compareNoCase(a, b);
+    default: {
+      int r = a.compare(b);
+      return r < 0 ? -1 : r > 0 ? 1 : 0;
+    }
+  }
+}
+
+}  // namespace
+
+void FlexGrid::setSort(int how) {
+  if (how < flexSortNone || how > flexSortStringDescending) throw Error("Invalid property value");
+  if (how == flexSortNone || rows() - fixedRows_ < 2) return;
+  int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+  bool descending = how % 2 == 0;
+  std::stable_sort(rows_.begin() + fixedRows_, rows_.end(), [&](const Row& a, const Row& b) {
+    for (int c = c1; c <= c2; ++c) {
+      int r = compareCells(a.cells[c].text, b.cells[c].text, how);
+      if (r != 0) return descending ? r > 0 : r < 0;
+    }
+    return false;
+  });
+  gridChanged("Sort");
+}
+
+void FlexGrid::bind(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& data) {
+  const int first = 1;  // row 0 holds the headings
+  int n = fixedCols_ + static_cast<int>(headings.size());
+  cols_ = n;
+  columns_.resize(n);
+  rows_.assign(first + data.size(), Row{});
+  for (auto& r : rows_) r.cells.resize(n);
+  for (std::size_t i = 0; i < headings.size(); ++i) rows_[0].cells[fixedCols_ + i].text = headings[i];
+  for (std::size_t r = 0; r < data.size(); ++r) {
+    auto& cells = rows_[first + r].cells;
+    for (std::size_t i = 0; i < data[r].size() && fixedCols_ + i < cells.size(); ++i)
+      cells[fixedCols_ + i].text = data[r][i];
+  }
+  fixedRows_ = std::min(fixedRows_, rows());
+  row_ = rowSel_ = std::min(std::max(fixedRows_, first), rows() - 1);
+  col_ = colSel_ = std::min(fixedCols_, n - 1);
+  topRow_ = fixedRows_;
+  leftCol_ = fixedCols_;
+  mouseRow_ = mouseCol_ = 0;
+  gridChanged("Data");
+}
+
+void FlexGrid::clickCell(int r, int c) {
+  checkCell(r, c);
+  mouseRow_ = r;
+  mouseCol_ = c;
+  if (r >= fixedRows_ && c >= fixedCols_) {
+    setCurrent(r, c);
+    if (selectionMode_ == flexSelectionByRow) colSel_ = cols_ - 1;
+  }
+  onClick();
+}
+
+void FlexGrid::keyDownAction(int keyCode, int shift) {
+  if (rows() <= fixedRows_ || cols_ <= fixedCols_) return;
+  int r = std::max(row_, fixedRows_), c = std::max(col_, fixedCols_);
+  int page = std::max(1, visibleRows() - 1);
+  switch (keyCode) {
+    case Key::Up: r = std::max(fixedRows_, r - (row_ < fixedRows_ ? 0 : 1)); break;
+    case Key::Down: r = row_ < fixedRows_ ? fixedRows_ : std::min(rows() - 1, r + 1); break;
+    case Key::Left: c = std::max(fixedCols_, c - (col_ < fixedCols_ ? 0 : 1)); break;
+    case Key::Right: c = col_ < fixedCols_ ? fixedCols_ : std::min(cols_ - 1, c + 1); break;
+    case Key::Home:
+      c = fixedCols_;
+      if (shift & vbCtrlMask) r = fixedRows_;
+      break;
+    case Key::End:
+      c = cols_ - 1;
+      if (shift & vbCtrlMask) r = rows() - 1;
+      break;
+    case Key::PageDown: r = std::min(rows() - 1, r + page); break;
+    case Key::PageUp: r = std::max(fixedRows_, r - page); break;
+    default: return;
+  }
+  setCurrent(r, c);
+  showRow(r);
+}
+
+}  // namespace ui
