@@ -1,0 +1,67 @@
+#include "app/writepay.h"
+
+#include <stdexcept>
+
+#include "data/db.h"
+#include "data/value.h"
+
+namespace app {
+namespace {
+
+struct PayRule {
+  bool deleteFirst;
+  bool skipZero;
+  const char* comment;  // nullptr: the caller's comments and paylistnumber
+};
+
+// The rule for a document or write-off kind; nullptr for kinds that keep no pay row.
+const PayRule* RuleFor(int kind) {
+  static const PayRule purchase{true, true, "采购付款"};
+  static const PayRule purchaseReturn{true, true, "采购退货"};
+  static const PayRule sale{true, true, "销售收款"};
+  static const PayRule saleReturn{true, true, "销售退款"};
+  static const PayRule newWriteOff{false, false, nullptr};
+  static const PayRule changedWriteOff{true, false, nullptr};
+  switch (kind) {
+    case 0: case 2: return &purchase;
+    case 1: case 3: return &purchaseReturn;
+    case 4: case 6: return &sale;
+    case 5: case 7: return &saleReturn;
+    case 22: case 23: return &newWriteOff;
+    case 33: case 34: return &changedWriteOff;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+PayAmount::PayAmount(double number) : text_(value::NumText(number)) {}
+
+void WritePay(data::DbConn& db, const SharedContext& ctx, std::string_view operdate,
+              std::string_view listnumber, std::string_view providernumber,
+              std::string_view providername, const PayAmount& totalprice, std::string_view pyjm,
+              std::string_view comments, std::string_view xnote, std::string_view paylistnumber,
+              int kind) {
+  const PayRule* rule = RuleFor(kind);
+  if (!rule) return;
+  // A row whose amount is no number would spoil every balance that sums pay.
+  if (!value::IsNumeric(totalprice.text())) {
+    throw std::invalid_argument("settled amount is not a number: " + totalprice.text());
+  }
+  data::Transaction tx(db);
+  if (rule->deleteFirst) db.exec("delete from pay where listnumber = ?", {listnumber});
+  if (rule->skipZero && value::Val(totalprice.text()) == 0) {
+    tx.commit();
+    return;
+  }
+  std::string_view comment = rule->comment ? std::string_view(rule->comment) : comments;
+  std::string_view settles = rule->comment ? listnumber : paylistnumber;
+  db.exec(
+      "insert into pay (operdate,listnumber,comments,providernumber,providername,totalprice,"
+      "modidate,TreasurerPeriod,pyjm,xnote,paylistnumber,operman) values(?,?,?,?,?,?,?,?,?,?,?,?)",
+      {operdate, listnumber, comment, providernumber, providername, totalprice.text(),
+       ctx.TodayText, ctx.CurPeriod, pyjm, xnote, settles, ctx.OperName});
+  tx.commit();
+}
+
+}  // namespace app
