@@ -68,6 +68,8 @@ class Desktop {
   virtual std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder) = 0;
   // The busy (hourglass) pointer on or off.
   virtual void setBusy(bool busy) {}
+  // Ends the program once the running handler returns (the original's End).
+  virtual void endProgram() {}
 
   // Notices for a front end; the model has already changed. A modal show is
   // followed by runModal.

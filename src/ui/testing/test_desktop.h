@@ -109,6 +109,8 @@ class TestDesktop : public Desktop {
                                             const std::string& suggested) override;
   std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder) override;
   void formShown(Form& form, ShowMode mode) override;
+  void endProgram() override { ended = true; }
+  bool ended = false;  // endProgram was called
 
  private:
   struct Box {
