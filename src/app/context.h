@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/printdispatch.h"
 #include "app/runstate.h"
 #include "app/sharedlog.h"
 #include "data/db.h"
@@ -25,6 +26,8 @@ class AppContext : public ui::Session, public RunState {
   std::unique_ptr<data::DbConn> DbConn;
 
   reports::Output& reportOutput() const { return output_; }
+  // The document layouts PrintStockList chooses from, by name.
+  LayoutRegistry layouts;
 
   // What the shared log and payment writers take from the run-time state.
   SharedContext shared() const;
