@@ -1,12 +1,21 @@
 #include "product/windows.h"
 
+#include "app/startup.h"
+#include "masterdata/register.h"
+#include "masterdata/register_codes.h"
+#include "masterdata/register_goods.h"
+#include "printing/frmCustomerName.h"
 #include "ui/form.h"
 #include "ui/session.h"
 
 namespace product {
 
 void RegisterWindows(ui::WindowRegistry& registry) {
-  (void)registry;
+  app::RegisterAppWindows(registry);
+  masterdata::RegisterWindows(registry);
+  masterdata::RegisterGoodsWindows(registry);
+  masterdata::RegisterCodeWindows(registry);
+  registry.add<printing::frmCustomerName>("frmCustomerName");
 }
 
 }  // namespace product

@@ -1,0 +1,78 @@
+#include "masterdata/look.h"
+
+namespace masterdata {
+
+void SetFieldLook(ui::Control& field, bool locked, ui::Colour back) {
+  if (field.kind() == ui::Kind::TextBox)
+    static_cast<ui::TextBox&>(field).setLocked(locked);
+  else if (field.kind() == ui::Kind::ComboBox)
+    static_cast<ui::ComboBox&>(field).setLocked(locked);
+  else
+    return;
+  field.setBackColor(back);
+}
+
+void LockField(ui::Control& field, bool locked) {
+  SetFieldLook(field, locked, locked ? kLockedColour : ui::vbWindowBackground);
+}
+
+std::string FieldText(const ui::Control& field) {
+  if (field.kind() == ui::Kind::TextBox) return static_cast<const ui::TextBox&>(field).text();
+  if (field.kind() == ui::Kind::ComboBox) return static_cast<const ui::ComboBox&>(field).text();
+  return {};
+}
+
+void SetFieldText(ui::Control& field, const std::string& text) {
+  if (field.kind() == ui::Kind::TextBox)
+    static_cast<ui::TextBox&>(field).setText(text);
+  else if (field.kind() == ui::Kind::ComboBox)
+    static_cast<ui::ComboBox&>(field).setText(text);
+}
+
+void OverlayButton(ui::PictureBox& icon, ui::CommandButton& button) {
+  icon.onClick = [&button] {
+    if (button.enabled()) button.onClick();
+  };
+}
+
+void ChainEnter(const std::vector<ui::Control*>& order, ui::Control* last) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    ui::Control* next = i + 1 < order.size() ? order[i + 1] : last;
+    order[i]->onKeyPress = [next](int& keyAscii) {
+      if (keyAscii != ui::Key::Enter) return;
+      if (next && next->canFocus()) next->setFocus();
+    };
+  }
+}
+
+void PaintHeadings(ui::FlexGrid& grid) {
+  if (grid.rows() < 1) return;
+  for (int c = 1; c < grid.cols(); ++c) {
+    grid.setCellBackColorAt(0, c, kHeadingColour);
+    grid.setCellForeColorAt(0, c, ui::vbWindowBackground);
+  }
+}
+
+int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params) {
+  grid.clear();
+  data::Rows result = db.query(sql, params);
+  if (result.empty()) {
+    // An empty grid: blank headings over one blank row, as a fresh grid.
+    grid.setRows(grid.fixedRows() + 1);
+    return 0;
+  }
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(result.size());
+  for (const auto& row : result) {
+    std::vector<std::string> line;
+    line.reserve(row.size());
+    for (std::size_t i = 0; i < row.size(); ++i) line.push_back(row.at(i));
+    cells.push_back(std::move(line));
+  }
+  grid.bind(result.columns->names(), cells);
+  grid.setRow(0);
+  PaintHeadings(grid);
+  return static_cast<int>(result.size());
+}
+
+}  // namespace masterdata
