@@ -4,6 +4,7 @@
 #include "masterdata/register.h"
 #include "masterdata/register_codes.h"
 #include "masterdata/register_goods.h"
+#include "masterdata/register_people.h"
 #include "printing/frmCustomerName.h"
 #include "ui/form.h"
 #include "ui/session.h"
@@ -15,6 +16,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   masterdata::RegisterWindows(registry);
   masterdata::RegisterGoodsWindows(registry);
   masterdata::RegisterCodeWindows(registry);
+  masterdata::RegisterPeopleWindows(registry);
   registry.add<printing::frmCustomerName>("frmCustomerName");
 }
 

@@ -1,0 +1,60 @@
+// The customers window's quick search and its numbered grid rows.
+#include <algorithm>
+
+#include "data/value.h"
+#include "masterdata/frmCustomer.h"
+
+namespace masterdata {
+
+namespace {
+
+constexpr const char* kNotFound =
+    "未检索到客户，请重新检索！\r\n"
+    "请使用以下任何一种方法进行检索：\r\n"
+    "1.输入客户编号的前几位，按回车键；\r\n"
+    "2.输入拼音码(只要拼音码包含即可),按回车键；\r\n"
+    "3.输入汉字(只要客户名称包含即可),按回车键；\r\n"
+    "4.直接按回车键(显示所有客户)。";
+
+}  // namespace
+
+int frmCustomer::SearchRecords(int mode, std::string key) {
+  std::erase(key, '\'');
+  mshResult.clear();
+  if (mode == 0) return FillAll();
+  if (mode != 1) return 0;
+  const std::string& select = spec().select;
+  auto fill = [&](const char* where, const std::string& pattern) {
+    int n = FillGrid(mshResult, db(), select + " where " + where + " like ? " + spec().orderBy, {pattern});
+    gridFilled(n);
+    return n;
+  };
+  int found = 0;
+  if (value::IsNumeric(key)) {
+    found = fill("providernumber", key + "%");
+  } else {
+    found = fill("pyjm", "%" + key + "%");
+    if (!found) found = fill("providername", "%" + key + "%");
+  }
+  if (!found) MsgBox(kNotFound, ui::vbInformation, "客户信息检索");
+  return found;
+}
+
+void frmCustomer::runCustomerSearch() {
+  const std::string key = txtLocation.text();
+  SearchRecords(value::Trim(key).empty() ? 0 : 1, key);
+}
+
+void frmCustomer::gridFilled(int records) {
+  if (records > 0) NumberCustomerRows();
+}
+
+void frmCustomer::NumberCustomerRows() {
+  // The other heading cells were painted by the fill.
+  mshResult.setTextMatrix(0, 0, "序号");
+  mshResult.setCellBackColorAt(0, 0, kHeadingColour);
+  mshResult.setCellForeColorAt(0, 0, ui::vbWindowBackground);
+  for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, 0, std::to_string(r));
+}
+
+}  // namespace masterdata
