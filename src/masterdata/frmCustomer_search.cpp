@@ -23,9 +23,9 @@ int frmCustomer::SearchRecords(int mode, std::string key) {
   mshResult.clear();
   if (mode == 0) return FillAll();
   if (mode != 1) return 0;
-  const std::string& select = spec().select;
+  const std::string& select = conf().select;
   auto fill = [&](const char* where, const std::string& pattern) {
-    int n = FillGrid(mshResult, db(), select + " where " + where + " like ? " + spec().orderBy, {pattern});
+    int n = FillGrid(mshResult, db(), select + " where " + where + " like ? " + conf().orderBy, {pattern});
     gridFilled(n);
     return n;
   };

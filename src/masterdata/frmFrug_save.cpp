@@ -79,11 +79,11 @@ void frmFrug::helpClicked() { MsgBox(ctx().FrugSearchHint, ui::vbInformation, "�
 void frmFrug::deleteRecord() {
   EditState = kDeleted;  // also when the delete is then refused or answered No
   if (trimmed(txtFrugNumber).empty()) {
-    refuse(spec().keyEmptyText);
+    refuse(conf().keyEmptyText);
     return;
   }
   if (referenced()) {
-    refuse(spec().deleteRefusal);
+    refuse(conf().deleteRefusal);
     return;
   }
   if (MsgBox(deleteQuestion(), ui::vbYesNo, "提示") != ui::vbYes) return;
@@ -93,10 +93,10 @@ void frmFrug::deleteRecord() {
     std::string before = app::GetRecordText(conn, "frug", "Id", CurrentId);
     std::string after;
     conn.exec("delete from frug where id=?", {CurrentId});
-    app::WriteLog(conn, ctx().shared(), spec().module, "删除", before, after, "Frug");
+    app::WriteLog(conn, ctx().shared(), conf().module, "删除", before, after, "Frug");
     tx.commit();
   }
-  MsgBox(spec().deletedText, ui::vbInformation, "提示");
+  MsgBox(conf().deletedText, ui::vbInformation, "提示");
   SearchRecords(0, "");
   SetEditState(kDeleted);
 }
@@ -129,7 +129,7 @@ bool frmFrug::saveAdd() {
   conn.exec("update instore set barcode=? where frugnumber=?", {trimmed(txtBarcode), number});
   std::string before;
   std::string after = app::GetRecordText(conn, "frug", "Id", CurrentId);
-  app::WriteLog(conn, ctx().shared(), spec().module, "增加", before, after, "Frug");
+  app::WriteLog(conn, ctx().shared(), conf().module, "增加", before, after, "Frug");
   tx.commit();
   return true;
 }
@@ -155,7 +155,7 @@ bool frmFrug::saveModify() {
        comBigClass.text(), comMedicalInsurance.text(), comPrescription.text(), "", CurrentId});
   conn.exec("update instore set barcode=? where frugnumber=?", {trimmed(txtBarcode), number});
   std::string after = app::GetRecordText(conn, "frug", "Id", CurrentId);
-  app::WriteLog(conn, ctx().shared(), spec().module, "修改", before, after, "Frug");
+  app::WriteLog(conn, ctx().shared(), conf().module, "修改", before, after, "Frug");
   tx.commit();
   return true;
 }
@@ -172,7 +172,7 @@ void frmFrug::saveRecord() {
       refuse("数据录入错误！");
       return;
     }
-    MsgBox(adding ? spec().addedText : spec().modifiedText, ui::vbInformation, "提示");
+    MsgBox(adding ? conf().addedText : conf().modifiedText, ui::vbInformation, "提示");
     SearchRecords(0, "");
   }
   SetEditState(kCleared);

@@ -51,7 +51,7 @@ std::string PeopleForm::storedValue(const Field& f) const {
 bool PeopleForm::keyTaken(bool adding) {
   if (!adding) return MaintenanceForm::keyTaken(adding);
   const std::string number = value::Trim(txtNumber.text());
-  if (!db().first("select 1 from " + spec().table + " where worknumber=?", {number})) return false;
+  if (!db().first("select 1 from " + conf().table + " where worknumber=?", {number})) return false;
   refuse("编号为[" + number + "]的操作员已经存在，请重新输入！！！");
   return true;
 }

@@ -16,29 +16,29 @@ void MaintenanceForm::addField(ui::ComboBox& box, std::string column, int gridCo
 }
 
 void MaintenanceForm::setup(MaintenanceSetup s) {
-  spec_ = std::move(s);
-  if (!spec_.referenceField) spec_.referenceField = spec_.keyField;
-  spec_.add->onClick = [this] { addRecord(); };
-  spec_.modify->onClick = [this] { modifyRecord(); };
-  spec_.remove->onClick = [this] { deleteRecord(); };
-  spec_.save->onClick = [this] { saveRecord(); };
-  if (spec_.print) spec_.print->onClick = [this] { printList(); };
-  spec_.exit->onClick = [this] { unload(); };
-  spec_.grid->onClick = [this] { showRow(); };
-  if (spec_.searchBox) {
-    spec_.searchBox->onKeyPress = [this](int& keyAscii) {
+  conf_ = std::move(s);
+  if (!conf_.referenceField) conf_.referenceField = conf_.keyField;
+  conf_.add->onClick = [this] { addRecord(); };
+  conf_.modify->onClick = [this] { modifyRecord(); };
+  conf_.remove->onClick = [this] { deleteRecord(); };
+  conf_.save->onClick = [this] { saveRecord(); };
+  if (conf_.print) conf_.print->onClick = [this] { printList(); };
+  conf_.exit->onClick = [this] { unload(); };
+  conf_.grid->onClick = [this] { showRow(); };
+  if (conf_.searchBox) {
+    conf_.searchBox->onKeyPress = [this](int& keyAscii) {
       if (keyAscii == ui::Key::Enter) runSearch();
     };
   }
-  if (spec_.searchButton) spec_.searchButton->onClick = [this] { runSearch(); };
-  if (spec_.helpButton) spec_.helpButton->onClick = [this] { showSearchHelp(); };
+  if (conf_.searchButton) conf_.searchButton->onClick = [this] { runSearch(); };
+  if (conf_.helpButton) conf_.helpButton->onClick = [this] { showSearchHelp(); };
 }
 
 void MaintenanceForm::setButtons(bool add, bool modify, bool remove, bool save) {
-  spec_.add->setEnabled(add);
-  spec_.modify->setEnabled(modify);
-  spec_.remove->setEnabled(remove);
-  spec_.save->setEnabled(save);
+  conf_.add->setEnabled(add);
+  conf_.modify->setEnabled(modify);
+  conf_.remove->setEnabled(remove);
+  conf_.save->setEnabled(save);
 }
 
 void MaintenanceForm::SetEditState(int state) {
@@ -47,7 +47,7 @@ void MaintenanceForm::SetEditState(int state) {
     case kDeleted:
       for (auto& f : fields_) {
         SetFieldText(*f.control, "");
-        bool editable = state == kDeleted && spec_.state3Editable;
+        bool editable = state == kDeleted && conf_.state3Editable;
         SetFieldLook(*f.control, !editable, kLockedColour);
       }
       setButtons(true, false, false, false);
@@ -70,7 +70,7 @@ void MaintenanceForm::SetEditState(int state) {
       setButtons(true, true, true, false);
       break;
     case kModifyingFree:
-      if (!spec_.hasFreeState) return;
+      if (!conf_.hasFreeState) return;
       for (auto& f : fields_)
         if (!(f.flags & kKeyField)) LockField(*f.control, false);
       setButtons(false, false, false, true);
@@ -91,15 +91,15 @@ void MaintenanceForm::fieldChanged(ui::Control& field) {
 void MaintenanceForm::Form_Load() {
   EditState = 0;
   DataChanged = 0;
-  auto& grid = *spec_.grid;
-  grid.setCols(static_cast<int>(spec_.colWidths.size()));
-  for (std::size_t c = 0; c < spec_.colWidths.size(); ++c) grid.setColWidth(static_cast<int>(c), spec_.colWidths[c]);
+  auto& grid = *conf_.grid;
+  grid.setCols(static_cast<int>(conf_.colWidths.size()));
+  for (std::size_t c = 0; c < conf_.colWidths.size(); ++c) grid.setColWidth(static_cast<int>(c), conf_.colWidths[c]);
   FillAll();
   SetEditState(kCleared);
 }
 
 void MaintenanceForm::Form_Activate() {
-  if (spec_.searchBox && spec_.focusSearchOnActivate) spec_.searchBox->setFocus();
+  if (conf_.searchBox && conf_.focusSearchOnActivate) conf_.searchBox->setFocus();
 }
 
 void MaintenanceForm::Form_QueryUnload(int& cancel, int) {
@@ -109,7 +109,7 @@ void MaintenanceForm::Form_QueryUnload(int& cancel, int) {
 }
 
 void MaintenanceForm::showRow() {
-  auto& grid = *spec_.grid;
+  auto& grid = *conf_.grid;
   int row = grid.row();
   if (row <= 0 || row >= grid.rows()) return;
   const std::string idText = grid.textMatrix(row, grid.cols() - 1);

@@ -136,7 +136,7 @@ class MaintenanceForm : public app::AppForm {
   // Takes the window's description and wires the buttons, grid, fields and
   // search box; call at the end of the window's constructor.
   void setup(MaintenanceSetup s);
-  const MaintenanceSetup& spec() const { return spec_; }
+  const MaintenanceSetup& conf() const { return conf_; }
   const std::vector<Field>& fields() const { return fields_; }
 
   // The window's checks on saving, in its order; shows the first failure
@@ -181,7 +181,7 @@ class MaintenanceForm : public app::AppForm {
   void setButtons(bool add, bool modify, bool remove, bool save);
   void writeRecord(bool adding);
 
-  MaintenanceSetup spec_;
+  MaintenanceSetup conf_;
   std::vector<Field> fields_;
 };
 

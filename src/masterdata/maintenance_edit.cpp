@@ -14,16 +14,16 @@ std::string MaintenanceForm::storedValue(const Field& f) const {
 }
 
 bool MaintenanceForm::referenced() {
-  if (spec_.referenceSql.empty()) return false;
-  return db().first(spec_.referenceSql, {value::Trim(FieldText(*spec_.referenceField))}).has_value();
+  if (conf_.referenceSql.empty()) return false;
+  return db().first(conf_.referenceSql, {value::Trim(FieldText(*conf_.referenceField))}).has_value();
 }
 
 bool MaintenanceForm::keyTaken(bool adding) {
-  const std::string key = value::Trim(FieldText(*spec_.keyField));
-  const std::string sql = "select 1 from " + spec_.table + " where " + spec_.keyColumn + "=?";
+  const std::string key = value::Trim(FieldText(*conf_.keyField));
+  const std::string sql = "select 1 from " + conf_.table + " where " + conf_.keyColumn + "=?";
   if (adding) {
     if (!db().first(sql, {key})) return false;
-    refuse(spec_.duplicateText);
+    refuse(conf_.duplicateText);
   } else {
     if (!db().first(sql + " and id<>?", {key, CurrentId})) return false;
     refuse("编号为[" + key + "]已经被使用，请重新输入！！！");
@@ -33,44 +33,44 @@ bool MaintenanceForm::keyTaken(bool adding) {
 
 void MaintenanceForm::addRecord() {
   SetEditState(kAdding);
-  if (spec_.firstField) spec_.firstField->setFocus();
+  if (conf_.firstField) conf_.firstField->setFocus();
 }
 
 void MaintenanceForm::modifyRecord() {
   if (referenced()) {
-    if (!spec_.modifyRefusal.empty()) {
-      refuse(spec_.modifyRefusal);
+    if (!conf_.modifyRefusal.empty()) {
+      refuse(conf_.modifyRefusal);
       return;
     }
-    if (MsgBox(spec_.modifyQuestion, ui::vbYesNo, "提示") == ui::vbYes) {
+    if (MsgBox(conf_.modifyQuestion, ui::vbYesNo, "提示") == ui::vbYes) {
       SetEditState(kModifyingFree);
-      if (spec_.firstFreeField) spec_.firstFreeField->setFocus();
+      if (conf_.firstFreeField) conf_.firstFreeField->setFocus();
     }
     return;
   }
   SetEditState(kModifying);
-  if (spec_.firstField) spec_.firstField->setFocus();
+  if (conf_.firstField) conf_.firstField->setFocus();
 }
 
 void MaintenanceForm::deleteRecord() {
-  if (FieldText(*spec_.keyField).empty()) {
-    refuse(spec_.keyEmptyText);
+  if (FieldText(*conf_.keyField).empty()) {
+    refuse(conf_.keyEmptyText);
     return;
   }
   if (referenced()) {
-    refuse(spec_.deleteRefusal);
+    refuse(conf_.deleteRefusal);
     return;
   }
   if (MsgBox(deleteQuestion(), ui::vbYesNo, "提示") != ui::vbYes) return;
   {
     data::Transaction tx(db());
-    std::string before = app::GetRecordText(db(), spec_.table, "Id", CurrentId);
+    std::string before = app::GetRecordText(db(), conf_.table, "Id", CurrentId);
     std::string after;
-    db().exec("delete from " + spec_.table + " where id=?", {CurrentId});
-    app::WriteLog(db(), ctx().shared(), spec_.module, "删除", before, after, spec_.logTable);
+    db().exec("delete from " + conf_.table + " where id=?", {CurrentId});
+    app::WriteLog(db(), ctx().shared(), conf_.module, "删除", before, after, conf_.logTable);
     tx.commit();
   }
-  MsgBox(spec_.deletedText, ui::vbInformation, "提示");
+  MsgBox(conf_.deletedText, ui::vbInformation, "提示");
   FillAll();
   SetEditState(kDeleted);
   EditState = kDeleted;
@@ -91,20 +91,20 @@ void MaintenanceForm::writeRecord(bool adding) {
       marks += marks.empty() ? "?" : ",?";
       values.push_back(storedValue(f));
     }
-    conn.exec("insert into " + spec_.table + " (" + columns + ") values(" + marks + ")", values);
+    conn.exec("insert into " + conf_.table + " (" + columns + ") values(" + marks + ")", values);
     CurrentId = static_cast<std::int32_t>(conn.lastInsertId());
   } else {
-    before = app::GetRecordText(conn, spec_.table, "Id", CurrentId);
+    before = app::GetRecordText(conn, conf_.table, "Id", CurrentId);
     std::string sets;
     for (const auto& f : fields_) {
       sets += (sets.empty() ? "" : ",") + f.column + "=?";
       values.push_back(storedValue(f));
     }
     values.push_back(CurrentId);
-    conn.exec("update " + spec_.table + " set " + sets + " where id=?", values);
+    conn.exec("update " + conf_.table + " set " + sets + " where id=?", values);
   }
-  after = app::GetRecordText(conn, spec_.table, "Id", CurrentId);
-  app::WriteLog(conn, ctx().shared(), spec_.module, adding ? "增加" : "修改", before, after, spec_.logTable);
+  after = app::GetRecordText(conn, conf_.table, "Id", CurrentId);
+  app::WriteLog(conn, ctx().shared(), conf_.module, adding ? "增加" : "修改", before, after, conf_.logTable);
   tx.commit();
 }
 
@@ -122,7 +122,7 @@ void MaintenanceForm::saveRecord() {
     refuse("数据录入错误！");
     return;
   }
-  MsgBox(adding ? spec_.addedText : spec_.modifiedText, ui::vbInformation, "提示");
+  MsgBox(adding ? conf_.addedText : conf_.modifiedText, ui::vbInformation, "提示");
   FillAll();
   SetEditState(kCleared);
   EditState = 0;

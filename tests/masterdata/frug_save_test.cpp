@@ -23,11 +23,11 @@ class FrugSave : public mdtest::MasterDataTest {
   frmFrug& win() { return open<frmFrug>("frmFrug"); }
 
   void addGoods(const std::string& number, const std::string& name, const std::string& factory,
-                const std::string& spec, const std::string& confirm, const std::string& barcode = "") {
+                const std::string& specText, const std::string& confirm, const std::string& barcode = "") {
     db().exec(
         "insert into frug (frugnumber,pyjm,frugname,frugtype,factory,specification,confirmnumber,barcode,"
         "frugunit,quantity,newinprice,frugpercent,reserve1) values(?,'yp',?,'西药',?,?,?,?,'盒','10','1','0','r')",
-        {number, name, factory, spec, confirm, barcode});
+        {number, name, factory, specText, confirm, barcode});
   }
   void addLedgerRow(const std::string& frugNumber, const std::string& period, const std::string& barcode) {
     db().exec("insert into instore (ListNumber,FrugNumber,TreasurerPeriod,BarCode) values('JH001',?,?,?)",
@@ -39,12 +39,12 @@ class FrugSave : public mdtest::MasterDataTest {
     drv.clickCell(f.mshResult, r, 1);
   }
   // Types a record that passes the checks of either edition.
-  void typeGoods(frmFrug& f, const std::string& name, const std::string& factory, const std::string& spec,
+  void typeGoods(frmFrug& f, const std::string& name, const std::string& factory, const std::string& specText,
                  const std::string& confirm) {
     drv.retype(f.txtName, name);
     drv.retype(f.comType, "西药");
     drv.retype(f.txtFactory, factory);
-    drv.retype(f.txtSpecification, spec);
+    drv.retype(f.txtSpecification, specText);
     drv.retype(f.comUnit, "盒");
     drv.retype(f.txtComfirmNumber, confirm);
     drv.retype(f.txtQuantity, "10");
