@@ -41,6 +41,7 @@ class frmQuenzar : public AppForm {
   ui::CommandButton Command2{this, "Command2"};
   ui::CommandButton Command1{this, "Command1"};
   ui::Line Line3{this, "Line3"};
+  ui::Label labTitle{this, "labTitle"};
   // Upload countdown, never shown.
   ui::Frame Frame2{this, "Frame2"};
   ui::Label Label4{this, "Label4"};
@@ -56,6 +57,15 @@ class frmQuenzar : public AppForm {
 
   // Builds the quick-report tree.
   void CreateTree();
+
+  // The quick report shown (kind 0 and empty texts before the first choice);
+  // the SQL texts hold "?" for the values in QuickParams / QuickBaseParams.
+  int QuickKind = 0;
+  std::string QuickSql;
+  std::string QuickBaseSql;
+  std::string QuickOrder;
+  data::Params QuickParams;
+  data::Params QuickBaseParams;
 
   // The running copy's lock, handed over by Main.
   std::unique_ptr<InstanceLock> instanceLock;
@@ -95,6 +105,13 @@ class frmQuenzar : public AppForm {
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
+  void designQuickTitle();
+  void RunQuickQuery();
+  void SetQuickGrid(int kind);
+  void paintQuickHeadings();
+  void FillQuickGrid(const data::Rows& rs);
+  void FillInOutGrid(const data::Rows& rs);
+  void ShowDateRange(int flag);
 
   std::vector<std::unique_ptr<ui::Menu>> menus_;
   int LogoFrame = 0;
