@@ -1,10 +1,13 @@
 // The program: one executable beside its database folder.
-#include <unistd.h>
-
+#include <QApplication>
 #include <filesystem>
-#include <iostream>
 
-#include "data/db.h"
+#include "app/context.h"
+#include "app/pictures.h"
+#include "app/startup.h"
+#include "product/windows.h"
+#include "qtui/qt_desktop.h"
+#include "qtui/report_output.h"
 
 namespace {
 
@@ -14,16 +17,28 @@ std::filesystem::path programFolder() {
   return ec ? std::filesystem::current_path() : self.parent_path();
 }
 
+// The program's pictures, drawn in code, by resource name.
+QImage programPicture(const std::string& name) {
+  auto p = app::RenderPicture(name);
+  return p ? qtui::imageFromRgba(p->width, p->height, p->rgba.data()) : QImage();
+}
+
 }  // namespace
 
-int main() {
-  auto file = programFolder() / "database" / "qzrdata.db";
-  try {
-    auto db = std::filesystem::exists(file) ? data::DbConn::open(file) : data::DbConn::create(file);
-    std::cout << "database: " << file.string() << "\n";
-  } catch (const data::DbError& e) {
-    std::cerr << e.what() << "\n";
-    return 1;
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  qtui::QtDesktop desktop;
+  desktop.pictures().setSource(programPicture);
+  qtui::ReportOutput output;
+  int rc = 0;
+  {
+    app::AppContext ctx(desktop, output);
+    ctx.AppPath = programFolder().string();
+    product::RegisterWindows(ctx.forms());
+    bool running = false;
+    desktop.dispatch([&] { running = app::Main(ctx); });
+    if (running) rc = desktop.exec();
+    desktop.discardWindows();
   }
-  return 0;
+  return rc;
 }

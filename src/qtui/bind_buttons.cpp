@@ -1,0 +1,116 @@
+// Command buttons, check boxes and option buttons.
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "qtui/binding.h"
+#include "qtui/convert.h"
+#include "qtui/form_view.h"
+#include "ui/buttons.h"
+#include "ui/input.h"
+
+namespace qtui {
+namespace {
+
+// Qt's button tracks the press; its clicked signal is the model's click.
+class ButtonBase : public Binding {
+ public:
+  using Binding::Binding;
+
+ protected:
+  void connectClick(QAbstractButton* b) {
+    QObject::connect(b, &QAbstractButton::clicked, this, [this] {
+      if (syncing_) return;
+      dispatch([this] { ui::input::click(c_); });
+      if (view_.attached()) sync("Value");
+    });
+  }
+  bool mousePress(QObject*, QMouseEvent*) override { return !ui::input::reachable(c_); }
+  bool mouseDoubleClick(QObject*, QMouseEvent*) override { return false; }
+};
+
+class CommandBinding : public ButtonBase {
+ public:
+  CommandBinding(FormView& view, ui::CommandButton& b) : ButtonBase(view, b), b_(b) {
+    q_ = new QPushButton(view.canvas());
+    q_->setAutoDefault(false);
+    setWidget(q_);
+    connectClick(q_);
+  }
+
+ protected:
+  std::vector<QPalette::ColorRole> backRoles() const override { return {QPalette::Button}; }
+  std::vector<QPalette::ColorRole> foreRoles() const override { return {QPalette::ButtonText}; }
+  void syncOwn(const char* p) override {
+    if (is(p, "Caption")) q_->setText(qs(b_.caption()));
+    if (is(p, "Default")) q_->setDefault(b_.isDefault());
+    if (is(p, "Picture")) {
+      QPixmap pm = view_.picture(b_.picture());
+      q_->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
+      if (!pm.isNull()) q_->setIconSize(pm.size());
+    }
+  }
+
+ private:
+  ui::CommandButton& b_;
+  QPushButton* q_;
+};
+
+class CheckBinding : public ButtonBase {
+ public:
+  CheckBinding(FormView& view, ui::CheckBox& b) : ButtonBase(view, b), b_(b) {
+    q_ = new QCheckBox(view.canvas());
+    q_->setAutoFillBackground(true);
+    setWidget(q_);
+    connectClick(q_);
+  }
+
+ protected:
+  void syncOwn(const char* p) override {
+    if (is(p, "Caption")) q_->setText(qs(b_.caption()));
+    if (is(p, "Value")) {
+      q_->setTristate(b_.value() == ui::vbGrayed);
+      q_->setCheckState(b_.value() == ui::vbChecked  ? Qt::Checked
+                        : b_.value() == ui::vbGrayed ? Qt::PartiallyChecked
+                                                     : Qt::Unchecked);
+    }
+  }
+
+ private:
+  ui::CheckBox& b_;
+  QCheckBox* q_;
+};
+
+class OptionBinding : public ButtonBase {
+ public:
+  OptionBinding(FormView& view, ui::OptionButton& b) : ButtonBase(view, b), b_(b) {
+    q_ = new QRadioButton(view.canvas());
+    q_->setAutoExclusive(false);  // the model clears the group
+    q_->setAutoFillBackground(true);
+    setWidget(q_);
+    connectClick(q_);
+  }
+
+ protected:
+  void syncOwn(const char* p) override {
+    if (is(p, "Caption")) q_->setText(qs(b_.caption()));
+    if (is(p, "Value")) q_->setChecked(b_.value());
+  }
+
+ private:
+  ui::OptionButton& b_;
+  QRadioButton* q_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> makeButtonBinding(FormView& view, ui::Control& c) {
+  switch (c.kind()) {
+    case ui::Kind::CommandButton: return std::make_unique<CommandBinding>(view, static_cast<ui::CommandButton&>(c));
+    case ui::Kind::CheckBox: return std::make_unique<CheckBinding>(view, static_cast<ui::CheckBox&>(c));
+    default: return std::make_unique<OptionBinding>(view, static_cast<ui::OptionButton&>(c));
+  }
+}
+
+}  // namespace qtui

@@ -1,0 +1,36 @@
+// Drawing windows offscreen, for tests and screenshots: a loaded form as the
+// user would see it inside its frame (menu bar and controls), as an image or
+// a PNG file, and checks that it shows something and that its Chinese texts
+// have glyphs in the faces chosen for them. Works on the offscreen platform.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace qtui {
+
+class Pictures;
+
+// Draws the loaded form (shown or not) into an image; pictures may be null
+// (every picture drawn as an empty frame). The form's observer is put back
+// afterwards.
+QImage renderForm(ui::Form& form, const Pictures* pictures = nullptr);
+// renderForm written to a PNG file; false when it cannot be written.
+bool saveFormPng(ui::Form& form, const QString& path, const Pictures* pictures = nullptr);
+
+// Pixels differing from the image's most common colour (0: a blank image).
+int inkPixels(const QImage& image);
+
+// The face a model font is drawn in on this machine ("AR PL UMing CN" ...).
+QString resolvedFamily(const ui::Font& font);
+// The texts of the form's window and controls with a character that the face
+// chosen for it cannot draw (it would show as an empty box), one line each:
+// "frmX.Label1: 库 not in AR PL UMing CN". Empty when all can be drawn.
+std::vector<std::string> missingGlyphs(const ui::Form& form);
+
+}  // namespace qtui
