@@ -174,6 +174,30 @@ std::optional<PictureImage> iconPicture(std::string_view name) {
     Rgb c = name == "cancel" ? Rgb{200, 40, 40} : Rgb{90, 90, 100};
     if (name == "close") cv.disc(8, 8, 7.5, {230, 230, 235});
     for (int d = 0; d <= 1; ++d) cv.line(3 + d, 3, 12 + d, 12, c), cv.line(12 + d, 3, 3 + d, 12, c);
+  } else if (name == "add") {
+    cv.rect(7, 2, 8, 13, {20, 140, 60}), cv.rect(2, 7, 13, 8, {20, 140, 60});
+  } else if (name == "delete") {
+    cv.rect(2, 7, 13, 8, {200, 40, 40});
+  } else if (name == "modify") {
+    for (int d = 0; d <= 2; ++d) cv.line(3 + d, 12, 12 + d, 3, {210, 130, 0});
+    cv.line(2, 13, 4, 13, kDark);
+  } else if (name == "save") {
+    cv.rect(2, 2, 13, 13, {30, 110, 200});
+    cv.rect(5, 3, 10, 6, kWhite);
+    cv.rect(4, 9, 11, 13, {220, 230, 245});
+  } else if (name == "print") {
+    cv.rect(4, 2, 11, 6, kWhite), cv.frame(4, 2, 11, 6, kDark);
+    cv.rect(2, 6, 13, 11, {120, 120, 130});
+    cv.rect(4, 10, 11, 14, kWhite), cv.frame(4, 10, 11, 14, kDark);
+  } else if (name == "set") {
+    cv.disc(8, 8, 7, {90, 90, 100}, 4), cv.disc(8, 8, 2, {90, 90, 100});
+  } else if (name == "search") {
+    cv.disc(6.5, 6.5, 5, {30, 110, 200}, 3.4);
+    for (int d = 0; d <= 1; ++d) cv.line(10 + d, 10, 14 + d, 14, kDark);
+  } else if (name == "help") {
+    cv.disc(8, 8, 7.5, {30, 110, 200});
+    cv.rect(6, 4, 10, 5, kWhite), cv.rect(9, 5, 10, 7, kWhite), cv.rect(7, 8, 8, 9, kWhite);
+    cv.rect(7, 11, 8, 12, kWhite);
   } else {
     return std::nullopt;
   }

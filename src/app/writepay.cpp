@@ -1,6 +1,7 @@
 #include "app/writepay.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "data/db.h"
 #include "data/value.h"
@@ -33,6 +34,15 @@ const PayRule* RuleFor(int kind) {
   }
 }
 
+// Zero test of a numeric text; thousands separators are read as such, so
+// "0,500" is 500 and keeps its row.
+bool IsZeroAmount(std::string_view text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ',') digits += c;
+  return value::Val(digits) == 0;
+}
+
 }  // namespace
 
 PayAmount::PayAmount(double number) : text_(value::NumText(number)) {}
@@ -50,7 +60,7 @@ void WritePay(data::DbConn& db, const SharedContext& ctx, std::string_view operd
   }
   data::Transaction tx(db);
   if (rule->deleteFirst) db.exec("delete from pay where listnumber = ?", {listnumber});
-  if (rule->skipZero && value::Val(totalprice.text()) == 0) {
+  if (rule->skipZero && IsZeroAmount(totalprice.text())) {
     tx.commit();
     return;
   }

@@ -49,15 +49,11 @@ frmCustomer::frmCustomer(ui::Session& session) : MaintenanceForm(session, "frmCu
   s.modifyQuestion = "已有该客户的商品销售信息，该客户名称及编号不能修改，修改其它信息吗？【Y/N】";
   s.deleteRefusal = "已有该客户的商品销售信息，该客户不能被删除！";
   s.searchBox = &txtLocation;  // focused on activation
+  s.searchButton = &Command1;
   s.printCode = 3;
   s.printTitle = "客户基本信息";
   setup(std::move(s));
 
-  // The search keeps the key as typed and is quiet when listing all rows.
-  txtLocation.onKeyPress = [this](int& keyAscii) {
-    if (keyAscii == ui::Key::Enter) runCustomerSearch();
-  };
-  Command1.onClick = [this] { runCustomerSearch(); };
   Command6.onClick = [this] { MsgBox(ctx().CustomerSearchHint, ui::vbInformation, "客户信息检索"); };
 
   OverlayButton(Picture2, Command1);
@@ -133,6 +129,11 @@ bool frmCustomer::referenced() {
   const std::string number = value::Trim(txtProviderNumber.text());
   return db().first("select 1 from instore where providernumber=? limit 1", {number}).has_value() ||
          db().first("select 1 from pay where providernumber=? limit 1", {number}).has_value();
+}
+
+void frmCustomer::deleteRecord() {
+  EditState = kDeleted;  // also when the delete is then refused or answered No
+  MaintenanceForm::deleteRecord();
 }
 
 std::string frmCustomer::deleteQuestion() const {

@@ -17,7 +17,7 @@ class frmCustomer : public MaintenanceForm {
   // removed): a numeric key by number prefix, any other by pinyin code, then
   // by name. Nothing found in mode 1 shows the window's own not-found text
   // and leaves the grid empty. Returns the number of rows listed.
-  int SearchRecords(int mode, std::string key);
+  int SearchRecords(int mode, std::string key) override;
 
   ui::Label Label3{this, "Label3"};  // "快速定位"
   ui::TextBox txtLocation{this, "txtLocation"};
@@ -64,11 +64,11 @@ class frmCustomer : public MaintenanceForm {
   void gridFilled(int records) override;
   bool referenced() override;
   bool keyTaken(bool adding) override;
+  void deleteRecord() override;
 
  private:
   // Numbers rows 1 to n in column 0 under "序号" and paints every heading cell.
   void NumberCustomerRows();
-  void runCustomerSearch();
   // Shows a refusal, then takes the focus to the failing field.
   bool refuseAt(std::string_view text, ui::Control& field);
 };

@@ -40,11 +40,6 @@ int frmCustomer::SearchRecords(int mode, std::string key) {
   return found;
 }
 
-void frmCustomer::runCustomerSearch() {
-  const std::string key = txtLocation.text();
-  SearchRecords(value::Trim(key).empty() ? 0 : 1, key);
-}
-
 void frmCustomer::gridFilled(int records) {
   if (records > 0) NumberCustomerRows();
 }

@@ -10,8 +10,8 @@ void PeopleForm::setupPeople(MaintenanceSetup s, const std::string& thirdColumn,
   addField(txtPassword, thirdColumn, 3, keyFlags | thirdFlags);
   addField(txtTele, "tele", 4);
   addField(txtNote, "worknote", 5);
-  addField(txtWorkLevel, "worklevel", 0, kUntracked);
 
+  s.fixedColumns = {{"worklevel", " ", ""}};
   s.keyColumn = "worknumber";
   s.keyField = &txtNumber;
   s.grid = &mshResult;
@@ -41,11 +41,6 @@ void PeopleForm::setupPeople(MaintenanceSetup s, const std::string& thirdColumn,
 
 std::string PeopleForm::deleteQuestion() const {
   return "确定删除工号:[" + txtNumber.text() + "],姓名:[" + txtName.text() + "]操作员信息吗?";
-}
-
-std::string PeopleForm::storedValue(const Field& f) const {
-  if (f.control == &txtWorkLevel) return EditState == kAdding ? " " : "";
-  return MaintenanceForm::storedValue(f);
 }
 
 bool PeopleForm::keyTaken(bool adding) {
@@ -129,9 +124,6 @@ void PeopleForm::designPeople(const std::string& caption, int width, int height,
     b.icon->setContainer(&Frame1);
     b.icon->setTabStop(false);
   }
-
-  txtWorkLevel.setVisible(false);
-  txtWorkLevel.setTabStop(false);
 }
 
 }  // namespace masterdata

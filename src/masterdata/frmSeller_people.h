@@ -33,8 +33,6 @@ class PeopleForm : public MaintenanceForm {
   ui::PictureBox Picture6{this, "Picture6"};
   ui::ControlArray<ui::Label> Label1{this, "Label1"};
   ui::ControlArray<ui::Label> Label2{this, "Label2"};  // the red marks
-  // Never shown: carries the level column through the pattern's writes.
-  ui::TextBox txtWorkLevel{this, "txtWorkLevel"};
 
   // Fills the grid with every row (the pattern's full list).
   int ListRecords() { return FillAll(); }
@@ -43,14 +41,13 @@ class PeopleForm : public MaintenanceForm {
   PeopleForm(ui::Session& session, std::string name) : MaintenanceForm(session, std::move(name)) {}
 
   // Registers the five fields (number, name and third field with keyFlags,
-  // the third also with thirdFlags) and the level, adds what both windows
-  // share to s (grid widths, buttons, focus, delete texts) and sets it up.
+  // the third also with thirdFlags), adds what both windows share to s (the
+  // level column, grid widths, buttons, focus, delete texts) and sets it up.
   void setupPeople(MaintenanceSetup s, const std::string& thirdColumn, unsigned keyFlags, unsigned thirdFlags);
   // Lays out the window with its caption, size and the third field's label.
   void designPeople(const std::string& caption, int width, int height, const std::string& thirdLabel);
 
   std::string deleteQuestion() const override;
-  std::string storedValue(const Field& f) const override;
   // On adding, a taken number is refused as an existing 操作员.
   bool keyTaken(bool adding) override;
 };

@@ -15,6 +15,7 @@ frmStockName::frmStockName(ui::Session& session) : MaintenanceForm(session, "frm
   MaintenanceSetup s;
   s.table = "stockname";
   s.logTable = "StockName";
+  s.addLogTable = "stockname";  // the add row names the table in lower case
   s.module = "仓库信息";
   s.keyColumn = "stockname";
   s.keyField = &txtStockName;

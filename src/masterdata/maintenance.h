@@ -32,10 +32,12 @@ enum FieldFlags : unsigned {
 
 // What a window tells the pattern about its table, grid, buttons and texts.
 struct MaintenanceSetup {
-  // Table: the name in statements and images, in the log, the log's module
-  // word, and the column kept unique with its field.
+  // Table: the name in statements and images, in the log (addLogTable, when
+  // set, on the add row only), the log's module word, and the column kept
+  // unique with its field.
   std::string table;
   std::string logTable;
+  std::string addLogTable;
   std::string module;
   std::string keyColumn;
   ui::Control* keyField = nullptr;
@@ -44,6 +46,14 @@ struct MaintenanceSetup {
   // last ("select providernumber as 供应商编号,...,id from provider"), the
   // ordering put after any condition, and the widths from column 0 (their
   // count is the grid's column count).
+  // Columns no field shows, written with fixed values on insert and update.
+  struct FixedColumn {
+    std::string column;
+    std::string onInsert;
+    std::string onUpdate;
+  };
+  std::vector<FixedColumn> fixedColumns;
+
   ui::FlexGrid* grid = nullptr;
   std::string select;
   std::string orderBy;
@@ -115,7 +125,9 @@ class MaintenanceForm : public app::AppForm {
   // Fills the grid: mode 0 every row, 1 the rows matching the key by the
   // search-key rule (apostrophes removed, blanks trimmed). Shows the
   // not-found help when nothing is found. Returns the number of rows.
-  int SearchRecords(int mode, std::string key);
+  // A window with a search of its own overrides it; the search box and
+  // button call it.
+  virtual int SearchRecords(int mode, std::string key);
   // Fills the grid with every row, quietly. Returns the number of rows.
   int FillAll();
 

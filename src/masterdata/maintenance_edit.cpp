@@ -91,6 +91,11 @@ void MaintenanceForm::writeRecord(bool adding) {
       marks += marks.empty() ? "?" : ",?";
       values.push_back(storedValue(f));
     }
+    for (const auto& c : conf_.fixedColumns) {
+      columns += "," + c.column;
+      marks += ",?";
+      values.push_back(c.onInsert);
+    }
     conn.exec("insert into " + conf_.table + " (" + columns + ") values(" + marks + ")", values);
     CurrentId = static_cast<std::int32_t>(conn.lastInsertId());
   } else {
@@ -100,11 +105,16 @@ void MaintenanceForm::writeRecord(bool adding) {
       sets += (sets.empty() ? "" : ",") + f.column + "=?";
       values.push_back(storedValue(f));
     }
+    for (const auto& c : conf_.fixedColumns) {
+      sets += "," + c.column + "=?";
+      values.push_back(c.onUpdate);
+    }
     values.push_back(CurrentId);
     conn.exec("update " + conf_.table + " set " + sets + " where id=?", values);
   }
   after = app::GetRecordText(conn, conf_.table, "Id", CurrentId);
-  app::WriteLog(conn, ctx().shared(), conf_.module, adding ? "增加" : "修改", before, after, conf_.logTable);
+  const std::string& logTable = adding && !conf_.addLogTable.empty() ? conf_.addLogTable : conf_.logTable;
+  app::WriteLog(conn, ctx().shared(), conf_.module, adding ? "增加" : "修改", before, after, logTable);
   tx.commit();
 }
 

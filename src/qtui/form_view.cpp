@@ -172,7 +172,17 @@ void FormView::formChanged(const char* p) {
 int FormView::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
 QSize FormView::clientSize() const {
-  return QSize(std::max(1, px(form_.scaleWidth())), std::max(1, px(form_.scaleHeight()) + menuHeight()));
+  int w = form_.scaleWidth(), h = form_.scaleHeight();
+  // A fixed window is never smaller than its controls: a design whose frame
+  // reaches under the title bar's allowance would otherwise clip its buttons.
+  if (fixedBorder(form_.borderStyle())) {
+    for (const ui::Control* c : form_.controls()) {
+      if (c->container() || !c->visible() || c->width() <= 0 || c->height() <= 0) continue;
+      w = std::max(w, c->left() + c->width());
+      h = std::max(h, c->top() + c->height());
+    }
+  }
+  return QSize(std::max(1, px(w)), std::max(1, px(h) + menuHeight()));
 }
 
 void FormView::applyFlags() {

@@ -198,9 +198,24 @@ TEST_F(GridPrintTest, OtherPreviewToolsExportNothing) {
 }
 
 TEST_F(GridPrintTest, SourceCodesNameTheirWindowsGrid) {
-  EXPECT_STREQ(app::GridPrintWindow(1), "frmProvider");
-  EXPECT_STREQ(app::GridPrintWindow(37), "frmQuenzar");
-  EXPECT_STREQ(app::GridPrintWindow(48), "frmSjQuery");
+  // The list windows print under these codes; a wrong name loses a printout.
+  const std::vector<std::string> windows = {
+      "frmProvider", "frmFrug", "frmCustomer", "frmSeller", "frmService", "frmFrugType",
+      "frmFrugJx", "frmFrugComputation", "frmBatchNumberIndate", "frmChargeList",
+      "frmChargeListQuery", "frmChargeStats", "frmGetMoneyQuery", "frmFrugPurchaseStats",
+      "frmFrugInitSet", "frmGetMoneySet", "frmFrugPriceQuery", "frmSingleStats", "frmSellStats",
+      "frmProviderStats", "frmStoreUpListModify", "frmFrugLossList", "frmFirstFactory",
+      "frmFirstFrug", "frmOperManSet", "frmSell", "frmOperRight", "frmFrugStockUpCheck",
+      "frmFrugStockLowAlarm", "frmFrugStoreList", "frmClassStats", "frmInOutStockList",
+      "frmFeeList", "frmLog", "frmFrugProtectList", "frmFrugProtectTable", "frmQuenzar",
+      "frmStoreUpListQuery", "frmSingleFrugStockUp", "frmFrugStockQuery", "frmCustomerTj",
+      "frmTjSdScan", "frmFrugList", "frmZpTj", "frmZpList", "frmSjList", "frmModiSj", "frmSjQuery",
+  };
+  for (int code = 1; code <= 48; ++code) {
+    SCOPED_TRACE(code);
+    ASSERT_NE(app::GridPrintWindow(code), nullptr);
+    EXPECT_EQ(app::GridPrintWindow(code), windows[code - 1]);
+  }
   EXPECT_EQ(app::GridPrintWindow(0), nullptr);
   EXPECT_EQ(app::GridPrintWindow(49), nullptr);
 

@@ -74,6 +74,10 @@ TEST_F(WritePayTest, ZeroAmountLeavesNoRowAfterTheDelete) {
   }
   document("RK7", 0.0, 0);
   EXPECT_EQ(count(), 0);
+  // Thousands separators: "0,500" is five hundred, not zero.
+  document("RK8", "0,500", 0);
+  ASSERT_EQ(rows("RK8").size(), 1u);
+  EXPECT_EQ(rows("RK8")[0]["totalprice"], "0,500");
 }
 
 TEST_F(WritePayTest, NumbersAreWrittenInPlainForm) {

@@ -133,7 +133,8 @@ TEST_F(CustomerTest, AddStoresChoicesAsShownAndTheAmountWithTwoDecimals) {
 }
 
 TEST_F(CustomerTest, AmountIsStoredWithTwoDecimalsOrEmpty) {
-  const std::pair<const char*, const char*> cases[] = {{"-5", "-5.00"}, {"   ", ""}, {"1.005", "1.01"}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"-5", "-5.00"}, {" 500 ", "500.00"}, {"1,234", "1234.00"}, {"   ", ""}, {"1.005", "1.01"}, {"", ""}};
   auto& f = win();
   int n = 0;
   for (const auto& [typed, stored] : cases) {
@@ -291,6 +292,8 @@ TEST_F(CustomerTest, AnUnreferencedCustomerIsDeletedAfterTheQuestion) {
   drv.click(f.comDelete);
   EXPECT_EQ(db().scalar("select count(*) from customer"), "1");
   EXPECT_EQ(f.txtProviderName.text(), "张三药店");
+  EXPECT_EQ(f.EditState, 3);  // set by 删除 before its question
+  EXPECT_TRUE(f.comModify.enabled());
 
   desk.expectMsgBox(question, "提示", ui::vbYesNo, ui::vbYes);
   desk.expectMsgBox("客户信息删除完成！！！", "提示", ui::vbInformation);
