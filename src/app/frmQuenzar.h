@@ -105,7 +105,6 @@ class frmQuenzar : public AppForm {
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
-  void designQuickTitle();
   void RunQuickQuery();
   void SetQuickGrid(int kind);
   void paintQuickHeadings();

@@ -61,6 +61,14 @@ void frmQuenzar::design() {
 
   Frame1.move(2520, 800, 12600, 8000);
   Frame1.setCaption("");
+  Frame1.setBorderStyle(0);
+  Frame1.setBackColor(ui::rgb(0xC0, 0xC0, 0xFF));
+  labTitle.move(2640, 590, 9000, 210);
+  labTitle.setFontName("宋体");
+  labTitle.setFontSize(10.5);
+  labTitle.setFontBold(true);
+  labTitle.setForeColor(ui::rgb(0xC0, 0, 0));
+  labTitle.setTransparent(true);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&mshResult, &Label1, &dtpStart, &Label2, &dtpEnd,
                                                              &Command3, &Command2, &Command1, &Line3})
     c->setContainer(&Frame1);

@@ -47,18 +47,8 @@ const std::vector<GridColumn>& LayoutOf(int kind) {
 }  // namespace
 
 // The caption label is styled here: the panel is set up with its tree.
-void frmQuenzar::designQuickTitle() {
-  labTitle.move(Frame1.left() + 120, Frame1.top() - 210, 9000, 210);
-  labTitle.setFontName("宋体");
-  labTitle.setFontSize(10.5);
-  labTitle.setFontBold(true);
-  labTitle.setForeColor(ui::rgb(0xC0, 0, 0));
-  labTitle.setTransparent(true);
-  labTitle.setVisible(Frame1.visible());
-}
-
 void frmQuenzar::CreateTree() {
-  designQuickTitle();
+  labTitle.setVisible(Frame1.visible());
   tvwSelect.clear();
   const int root = tvwSelect.add(0, ui::tvwLast, "", "商品分类管理", MenuBmpList.picture(5)).index();
   for (const char* cls : kClasses) {

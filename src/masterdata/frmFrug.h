@@ -36,7 +36,7 @@ class frmFrug : public MaintenanceForm {
   // (apostrophes removed): a numeric key by barcode, then by number; any other
   // key by pinyin code, then by name. Nothing found shows FrugScanHelp and
   // leaves the grid blank. Returns the number of rows listed.
-  int SearchRecords(int mode, std::string key);
+  int SearchRecords(int mode, std::string key) override;
   // The administrator's emptying of the whole goods table, behind two
   // questions and the administrator password.
   void ClearAllFrug();

@@ -57,8 +57,8 @@ bool frmFrug::VerifyInput() {
     if (!inTable("frugjx", comJx.text()))
       return refuseAt(comJx, "【商品剂型】不存在，请单击下拉框请重新选择！！！");
   }
-  // The maker is tested as typed: blanks alone pass.
-  if (txtFactory.text().empty()) return refuseAt(txtFactory, "【生产厂家】不能为空，请重新输入！！！");
+  // A maker of blanks alone would be stored empty: refused as no maker.
+  if (empty(txtFactory.text())) return refuseAt(txtFactory, "【生产厂家】不能为空，请重新输入！！！");
   if (empty(comUnit.text())) return refuseAt(comUnit, "【商品计量单位】不能为空，请重新输入！！！");
   if (!inTable("frugcomputation", comUnit.text()))
     return refuseAt(comUnit, "【计量单位】不存在，请单击下拉框请重新选择！！！");

@@ -57,6 +57,33 @@ TEST(MainMenuTable, KeepsTheDesignOrderAndNames) {
   EXPECT_EQ(separators, 26);
 }
 
+TEST(MainMenuTable, SeparatorsFollowTheirItems) {
+  const std::pair<const char*, const char*> after[] = {
+      {"mnuStockName", "Line2"},          {"mnuCustomer", "Line4"},          {"mnuTestMan", "Line5"},
+      {"mnuBasic", "Line6"},              {"mnuInBack", "Line7"},            {"mnuInBackModi", "Line8"},
+      {"mnuProviderInList", "Line9"},     {"mnuSellBackList", "Line10"},     {"mnuSellBackListModi", "Line11"},
+      {"mnuOperManSellYearReport", "Line12"}, {"mnuBreedSellList", "Line13"}, {"mnuBreedSellAcount", "Line14"},
+      {"mnuFrugLossListQuery", "Line15"}, {"mnuFrugInOutStoreReport", "Line16"},
+      {"mnuFrugStoreHighAlarm", "Line17"}, {"mnuInBackCheckRecord", "Line18"},
+      {"mnuSellBackInCheckRecord", "Line19"}, {"mnuFrugPriceQuery", "Line20"}, {"mnuPaymentListQuery", "Line21"},
+      {"mnuSellManChargesStats", "Line22"}, {"mnuBusinessManPaymentQuery", "Line23"},
+      {"mnuOverCarrying", "Line99"},      {"mnuExpiratoinList", "Line24"},   {"mnuFrugSellStats", "Line25"},
+      {"mnuEndDataInit", "Line1"},        {"mnuOperManRight", "Line26"},
+  };
+  auto menu = app::MainMenu();
+  for (const auto& [item, line] : after) {
+    const app::MenuDef* sep = app::FindMenuDef(line);
+    ASSERT_TRUE(sep) << line;
+    EXPECT_STREQ(sep->caption, "-");
+    const auto k = static_cast<std::size_t>(sep - menu.data());
+    ASSERT_GT(k, 0u);
+    EXPECT_STREQ(menu[k - 1].name, item) << line;
+    // A separator after a submenu's last item stands in the menu above the submenu.
+    const app::MenuDef* holder = app::FindMenuDef(menu[k - 1].parent);
+    EXPECT_STREQ(sep->parent, holder->parent ? holder->parent : holder->name) << line;
+  }
+}
+
 TEST_F(MenuTest, ItemsWithoutTheirWindowStayVisibleButDisabled) {
   ASSERT_TRUE(start());
   for (const auto& d : app::MainMenu()) {

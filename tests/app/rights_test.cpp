@@ -1,5 +1,8 @@
 // Rights on menus and toolbar, and the initialisation state on the
 // initialisation items.
+#include <map>
+#include <vector>
+
 #include "start_fixture.h"
 
 namespace apptest {
@@ -78,6 +81,51 @@ TEST_F(RightsTest, SubmenuHeadingTakesItsItemsAlong) {
   // Items no position governs stay.
   for (const char* name : {"mnuExit", "mnuTjSd", "mnuMove", "mnuFrugOverManager", "mnuOtherSet", "mnuAbout"})
     EXPECT_TRUE(item(name).visible()) << name;
+}
+
+// Each position hides its own items and nothing else.
+TEST_F(RightsTest, EachPositionGovernsItsOwnItems) {
+  const std::map<int, std::vector<std::string>> governs = {
+      {1, {"mnuUnitBasic"}}, {2, {"mnuProvider"}}, {3, {"mnuCustomer"}}, {4, {"mnuSellMan"}},
+      {5, {"mnuTestMan"}}, {6, {"mnuBasic"}}, {7, {"mnuType"}}, {8, {"mnuJx"}}, {9, {"mnuMeasure"}},
+      {10, {"mnuInList"}}, {11, {"mnuInBack"}}, {12, {"mnuInListModi"}}, {13, {"mnuInBackModi"}},
+      {14, {"mnuBreedList"}}, {15, {"mnuProviderInList"}}, {16, {"mnuProviderInAccount"}},
+      {17, {"mnuBreedInAccount"}}, {18, {"mnuClassInAccount"}}, {19, {"mnuFrugSellList"}},
+      {20, {"mnuSellBackList"}}, {21, {"mnuFrugSellListModi"}}, {22, {"mnuSellBackListModi"}},
+      {23, {"mnuSellDayReport"}}, {24, {"mnuSellMonthReport"}}, {25, {"mnuSellYearReport"}},
+      {26, {"mnuSellManSellList"}}, {27, {"mnuCustomerSellList"}}, {28, {"mnuBreedSellList"}},
+      {29, {"mnuSellManSellAcount"}}, {30, {"mnuCustomerSellAcount"}}, {31, {"mnuClassSellAcount"}},
+      {32, {"mnuBreedSellAcount"}}, {33, {"mnuPresentTable", "mnuPresentListQuery", "mnuPresentList"}},
+      {34, {"mnuFrugLossManager"}}, {35, {"mnuFrugLossListQuery"}}, {36, {"mnuFrugStoreQuery"}},
+      {37, {"mnuFrugStoreListQuery"}}, {38, {"mnuFrugInOutStoreReport"}}, {39, {"mnuFrugStoreLowAlarm"}},
+      {40, {"mnuFrugStoreHighAlarm"}}, {41, {"mnuFrugInCheckManager"}}, {42, {"mnuFrugInCheckRecord"}},
+      {43, {"mnuInBackCheckRecord"}}, {44, {"mnuSellOutCheckRecord"}}, {45, {"mnuSellBackInCheckRecord"}},
+      {46, {"mnuFrugProtectManager"}}, {47, {"mnuFrugProtectList"}}, {48, {"mnuFrugPriceAdjustList"}},
+      {49, {"mnuFrugPriceAdjustListQuery"}}, {50, {"mnuFrugPriceQuery"}}, {51, {"mnuSellReturnMoneyList"}},
+      {52, {"mnuProcurementPayment"}}, {53, {"mnuReturnMoneyListQuery"}}, {54, {"mnuPaymentListQuery"}},
+      {55, {"mnuChargesManager"}}, {56, {"mnuResumeMoneyQuery"}}, {57, {"mnuSellManResumeMoneyQuery"}},
+      {58, {"mnuPaymentQuery"}}, {59, {"mnuState"}}, {60, {"mnuOverCarrying"}}, {61, {"mnuFrugBatchQuery"}},
+      {62, {"mnuPromoteFrugList"}}, {63, {"mnuExpiratoinList"}}, {64, {"mnuFirstFactory"}},
+      {65, {"mnuFirstBreed"}}, {66, {"mnuFrugProcureStats"}}, {67, {"mnuFrugSellStats"}},
+      {68, {"mnuBreedSellSort"}}, {69, {"mnuCustomerSellSort"}}, {70, {"mnuSellManSellSort"}},
+      {71, {"mnuDataInit"}}, {72, {"mnuAccountPeriod"}}, {73, {"mnuFrugInitStore"}}, {74, {"mnuReturnMoney"}},
+      {75, {"mnuPayMoney"}}, {76, {"mnuEndDataInit"}}, {77, {"mnuOperManMaterial"}},
+      {78, {"mnuOperManPassword"}}, {79, {"mnuOperManRight"}}, {80, {"mnuOperLog"}},
+      {81, {"mnuBusinessManPaymentQuery"}}, {82, {"mnuCopyData"}}, {83, {"mnuStockName"}}, {84, {}},
+      {85, {"mnuKsj", "mnuModiSj", "mnuSjMx"}},
+  };
+  startAs("李四", std::string(85, '1'));
+  for (const auto& [pos, items] : governs) {
+    SCOPED_TRACE(pos);
+    for (const auto& d : app::MainMenu()) item(d.name).setVisible(!d.hidden);
+    ctx.OperRight = rightsWithout({pos});
+    app::ApplyRights(main());
+    std::vector<std::string> hidden;
+    for (const auto& d : app::MainMenu())
+      if (!d.hidden && !item(d.name).visible()) hidden.push_back(d.name);
+    EXPECT_EQ(hidden, items);
+    EXPECT_EQ(ctx.RightBelowCost, pos == 84 ? "0" : "1");
+  }
 }
 
 struct InitCase {

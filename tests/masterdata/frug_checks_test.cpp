@@ -97,6 +97,7 @@ TEST_F(FrugChecks, EachCheckReportsItsFieldInOrder) {
       {[](frmFrug& f) { f.comJx.setText(""); }, "【商品剂型】不能为空，请重新输入！！！", FIELD(comJx)},
       {[](frmFrug& f) { f.comJx.setText("片剂"); }, "【商品剂型】不存在，请单击下拉框请重新选择！！！", FIELD(comJx)},
       {[](frmFrug& f) { f.txtFactory.setText(""); }, "【生产厂家】不能为空，请重新输入！！！", FIELD(txtFactory)},
+      {[](frmFrug& f) { f.txtFactory.setText("   "); }, "【生产厂家】不能为空，请重新输入！！！", FIELD(txtFactory)},
       {[](frmFrug& f) { f.comUnit.setText(""); }, "【商品计量单位】不能为空，请重新输入！！！", FIELD(comUnit)},
       {[](frmFrug& f) { f.comUnit.setText("瓶"); }, "【计量单位】不存在，请单击下拉框请重新选择！！！", FIELD(comUnit)},
       {[](frmFrug& f) { f.txtComfirmNumber.setText(""); },
@@ -158,7 +159,6 @@ TEST_F(FrugChecks, BordersThatPass) {
   const std::vector<std::function<void(frmFrug&)>> passing = {
       [](frmFrug& f) { f.txtFrugNumber.setText(" 12345678 "); },  // measured without the blanks
       [](frmFrug& f) { f.comType.setText("otc"); },                // the code tables ignore letter case
-      [](frmFrug& f) { f.txtFactory.setText("   "); },             // the maker is tested as typed
       [](frmFrug& f) { f.comPrescription.setText(" 处方药 "); },
       [](frmFrug& f) { f.txtBarcode.setText("无"); },
       [](frmFrug& f) { f.txtQuantity.setText(" 1e3 "); },

@@ -86,6 +86,7 @@ TEST_F(StockNameTest, AddStoresTheTrimmedNameAndRefusesOneInUse) {
   EXPECT_EQ((*log)["OperModu"], "仓库信息");
   EXPECT_EQ((*log)["OperContent"], "增加");
   EXPECT_EQ((*log)["NewData"], "stockname:东仓|xnote:门店|");
+  EXPECT_EQ((*log)["xNote"], "stockname");  // the add row names the table in lower case
   EXPECT_EQ(column(f.mshResult, 1), (std::vector<std::string>{"总仓", "东仓"}));
   EXPECT_EQ(f.EditState, 0);
   EXPECT_EQ(f.ChangeFlag, 0);
