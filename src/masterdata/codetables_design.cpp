@@ -6,11 +6,9 @@ namespace masterdata {
 
 namespace {
 
+// Labels sit 60 twips below the top of the field they name.
 void place(ui::Label& l, const std::string& caption, int left, int top, int width, ui::Control* in) {
-  l.setCaption(caption);
-  l.move(left, top + 60, width, 255);
-  l.setTransparent(true);
-  l.setContainer(in);
+  PlaceLabel(l, caption, left, top + 60, width, in);
 }
 
 void mark(ui::Label& l, int left, int top, ui::Control* in) {
@@ -56,14 +54,7 @@ void CodeTableForm::design() {
     b.box->setContainer(&Frame1);
   }
 
-  struct Button {
-    ui::CommandButton* button;
-    ui::PictureBox* icon;
-    const char* caption;
-    const char* picture;
-    int left, top, iconSize, iconOffset;
-  };
-  const Button buttons[] = {
+  const CodeTableButton buttons[] = {
       {&comAdd, &Picture1, "  新增", "icon:add", 6000, 240, 240, 40},
       {&comDelete, &Picture2, "  删除", "icon:delete", 6960, 240, 240, 40},
       {&comModify, &Picture3, "  修改", "icon:modify", 6000, 600, 240, 40},
@@ -71,18 +62,7 @@ void CodeTableForm::design() {
       {&Command1, &Picture5, "  打印", "icon:print", 6000, 960, 210, 40},
       {&Command2, &Picture6, "  退出", "icon:close", 6960, 960, 180, 80},
   };
-  for (const auto& b : buttons) {
-    b.button->setCaption(b.caption);
-    b.button->move(b.left, b.top, 855, 330);
-    b.button->setBackColor(ui::rgb(0xC0, 0xFF, 0xFF));
-    b.button->setContainer(&Frame1);
-    b.icon->setPicture(b.picture);
-    b.icon->setBorderStyle(0);
-    b.icon->setBackColor(ui::rgb(0xFF, 0xE0, 0xC0));
-    b.icon->move(b.left + b.iconOffset, b.top + b.iconOffset, b.iconSize, b.iconSize);
-    b.icon->setContainer(&Frame1);
-    b.icon->setTabStop(false);
-  }
+  for (const auto& b : buttons) PlaceCodeTableButton(b, Frame1);
 }
 
 }  // namespace masterdata

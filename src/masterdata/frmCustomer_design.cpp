@@ -5,13 +5,6 @@ namespace masterdata {
 
 namespace {
 
-void place(ui::Label& l, const std::string& caption, int left, int top, int width, ui::Control* in) {
-  l.setCaption(caption);
-  l.move(left, top, width, 255);
-  l.setTransparent(true);
-  l.setContainer(in);
-}
-
 void placeButton(ui::CommandButton& b, ui::PictureBox& icon, const char* caption, const char* picture, int left,
                  int top, int width, ui::Control* in) {
   b.setCaption(caption);
@@ -34,7 +27,7 @@ void frmCustomer::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 9780, 6735);
 
-  place(Label3, "快速定位", 240, 180, 900, nullptr);
+  PlaceLabel(Label3, "快速定位", 240, 180, 900, nullptr);
   txtLocation.move(1140, 120, 3000, 330);
   placeButton(Command1, Picture2, "  执行", "icon:search", 4260, 75, 1100, nullptr);
   placeButton(Command6, Picture3, "   帮助", "icon:help", 5460, 75, 1100, nullptr);
@@ -69,20 +62,20 @@ void frmCustomer::design() {
   for (const auto& r : rows) {
     const int x = r.column == 0 ? 120 : 4800;
     const int width = r.box == &txtNr ? 7800 : 3000;
-    place(Label1.add(label++), r.label, x, r.top + 45, 1320, &Frame1);
+    PlaceLabel(Label1.add(label++), r.label, x, r.top + 45, 1320, &Frame1);
     r.box->move(x + 1320, r.top, width, 315);
     r.box->setContainer(&Frame1);
     if (r.required) {
       auto& m = Label2.add(mark++);
-      place(m, "*", x + 1320 + width + 60, r.top + 45, 200, &Frame1);
+      PlaceLabel(m, "*", x + 1320 + width + 60, r.top + 45, 200, &Frame1);
       m.setForeColor(ui::vbRed);
     }
   }
-  place(Label1.add(label++), "输入说明：编号输入格式为1开始的三位数，如：105。带", 120, 2370, 4860, &Frame1);
+  PlaceLabel(Label1.add(label++), "输入说明：编号输入格式为1开始的三位数，如：105。带", 120, 2370, 4860, &Frame1);
   auto& noteMark = Label2.add(mark++);
   noteMark.setForeColor(ui::vbRed);
-  place(noteMark, "*", 4980, 2370, 200, &Frame1);
-  place(Label1.add(label++), "为必输内容。", 5160, 2370, 1400, &Frame1);
+  PlaceLabel(noteMark, "*", 4980, 2370, 200, &Frame1);
+  PlaceLabel(Label1.add(label++), "为必输内容。", 5160, 2370, 1400, &Frame1);
 
   struct Button {
     ui::CommandButton* button;

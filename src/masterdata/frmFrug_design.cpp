@@ -10,13 +10,6 @@ namespace {
 constexpr ui::Colour kPanelButtonColour = 16777152;
 constexpr ui::Colour kSearchButtonColour = 12648447;
 
-void place(ui::Label& l, const std::string& caption, int left, int top, int width, ui::Control* in) {
-  l.setCaption(caption);
-  l.move(left, top, width, 255);
-  l.setTransparent(true);
-  l.setContainer(in);
-}
-
 void placeButton(ui::CommandButton& b, ui::PictureBox* icon, const char* caption, const char* picture,
                  int left, int top, int width, ui::Colour back, ui::Control* in) {
   b.setCaption(caption);
@@ -41,10 +34,10 @@ void frmFrug::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11760, 8640);
 
-  place(Label1.add(0), "药品总品种数：", 120, 180, 1300, nullptr);
+  PlaceLabel(Label1.add(0), "药品总品种数：", 120, 180, 1300, nullptr);
   labTotal.move(1440, 180, 900, 255);
   labTotal.setForeColor(ui::vbRed);
-  place(Label1.add(1), "商品检索", 3000, 180, 840, nullptr);
+  PlaceLabel(Label1.add(1), "商品检索", 3000, 180, 840, nullptr);
   txtLocation.move(3840, 120, 2400, 330);
   placeButton(Command1, &Picture2, "  执行", "icon:search", 6360, 75, 1100, kSearchButtonColour, nullptr);
   placeButton(Command6, &Picture1, "  帮助", "icon:help", 7560, 75, 1100, kSearchButtonColour, nullptr);
@@ -63,10 +56,10 @@ void frmFrug::design() {
     const auto& p = panel_[i];
     const int x = 120 + p.col * 2820;
     const int top = 240 + (p.row - 1) * 450;
-    place(Label1.add(static_cast<int>(i) + 2), p.caption, x + 150, top + 45, 1480, &Frame1);
+    PlaceLabel(Label1.add(static_cast<int>(i) + 2), p.caption, x + 150, top + 45, 1480, &Frame1);
     if (p.marked) {
       auto& mark = Label2.add(static_cast<int>(i));
-      place(mark, "*", x, top + 45, 150, &Frame1);
+      PlaceLabel(mark, "*", x, top + 45, 150, &Frame1);
       mark.setForeColor(ui::vbRed);
     }
     p.field->move(x + 1640, top, 1120, 330);

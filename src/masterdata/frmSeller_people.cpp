@@ -53,13 +53,6 @@ bool PeopleForm::keyTaken(bool adding) {
 
 namespace {
 
-void place(ui::Label& l, const std::string& caption, int left, int top, int width, ui::Control* in) {
-  l.setCaption(caption);
-  l.move(left, top, width, 255);
-  l.setTransparent(true);
-  l.setContainer(in);
-}
-
 }  // namespace
 
 void PeopleForm::designPeople(const std::string& caption, int width, int height, const std::string& thirdLabel) {
@@ -92,13 +85,13 @@ void PeopleForm::designPeople(const std::string& caption, int width, int height,
   };
   int label = 0, mark = 0;
   for (const auto& r : rows) {
-    place(Label1.add(label++), r.label, r.left, r.top + 30, 1000, &Frame1);
+    PlaceLabel(Label1.add(label++), r.label, r.left, r.top + 30, 1000, &Frame1);
     r.box->move(r.left + 1000, r.top, r.width, 285);
     r.box->setContainer(&Frame1);
     if (r.required) {
       auto& m = Label2.add(mark++);
       m.setForeColor(ui::vbRed);
-      place(m, "*", r.left + 1000 + r.width + 30, r.top + 30, 150, &Frame1);
+      PlaceLabel(m, "*", r.left + 1000 + r.width + 30, r.top + 30, 150, &Frame1);
     }
   }
 

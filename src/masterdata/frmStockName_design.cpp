@@ -6,11 +6,9 @@ namespace masterdata {
 
 namespace {
 
+// Labels sit 60 twips below the top of the field they name.
 void place(ui::Label& l, const std::string& caption, int left, int top, int width, ui::Control* in) {
-  l.setCaption(caption);
-  l.move(left, top + 60, width, 255);
-  l.setTransparent(true);
-  l.setContainer(in);
+  PlaceLabel(l, caption, left, top + 60, width, in);
 }
 
 }  // namespace
@@ -39,32 +37,14 @@ void frmStockName::design() {
   txtNote.move(1080, 720, 2775, 375);
   txtNote.setContainer(&Frame1);
 
-  struct Button {
-    ui::CommandButton* button;
-    ui::PictureBox* icon;
-    const char* caption;
-    const char* picture;
-    int left, top, iconSize, iconOffset;
-  };
-  const Button buttons[] = {
+  const CodeTableButton buttons[] = {
       {&comAdd, &Picture1, "  新增", "icon:add", 4200, 240, 240, 45},
       {&comDelete, &Picture2, "  删除", "icon:delete", 5160, 240, 240, 45},
       {&comModify, &Picture3, "  修改", "icon:modify", 4200, 600, 240, 45},
       {&comSave, &Picture4, "  保存", "icon:save", 5160, 600, 240, 45},
       {&Command2, &Picture6, "  退出", "icon:close", 4200, 960, 180, 75},
   };
-  for (const auto& b : buttons) {
-    b.button->setCaption(b.caption);
-    b.button->move(b.left, b.top, 855, 330);
-    b.button->setBackColor(ui::rgb(0xC0, 0xFF, 0xFF));
-    b.button->setContainer(&Frame1);
-    b.icon->setPicture(b.picture);
-    b.icon->setBorderStyle(0);
-    b.icon->setBackColor(ui::rgb(0xFF, 0xE0, 0xC0));
-    b.icon->move(b.left + b.iconOffset, b.top + b.iconOffset, b.iconSize, b.iconSize);
-    b.icon->setContainer(&Frame1);
-    b.icon->setTabStop(false);
-  }
+  for (const auto& b : buttons) PlaceCodeTableButton(b, Frame1);
 }
 
 }  // namespace masterdata

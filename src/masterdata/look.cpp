@@ -29,6 +29,26 @@ void SetFieldText(ui::Control& field, const std::string& text) {
     static_cast<ui::ComboBox&>(field).setText(text);
 }
 
+void PlaceLabel(ui::Label& label, const std::string& caption, int left, int top, int width, ui::Control* in) {
+  label.setCaption(caption);
+  label.move(left, top, width, 255);
+  label.setTransparent(true);
+  label.setContainer(in);
+}
+
+void PlaceCodeTableButton(const CodeTableButton& b, ui::Control& frame) {
+  b.button->setCaption(b.caption);
+  b.button->move(b.left, b.top, 855, 330);
+  b.button->setBackColor(ui::rgb(0xC0, 0xFF, 0xFF));
+  b.button->setContainer(&frame);
+  b.icon->setPicture(b.picture);
+  b.icon->setBorderStyle(0);
+  b.icon->setBackColor(ui::rgb(0xFF, 0xE0, 0xC0));
+  b.icon->move(b.left + b.iconOffset, b.top + b.iconOffset, b.iconSize, b.iconSize);
+  b.icon->setContainer(&frame);
+  b.icon->setTabStop(false);
+}
+
 void OverlayButton(ui::PictureBox& icon, ui::CommandButton& button) {
   icon.onClick = [&button] {
     if (button.enabled()) button.onClick();

@@ -28,6 +28,21 @@ std::string FieldText(const ui::Control& field);
 // Sets a text box's or combo box's text by code (Change fires when it differs).
 void SetFieldText(ui::Control& field, const std::string& text);
 
+// A transparent label, 255 twips high, with its caption at (left, top) inside
+// `in` (null: the window itself).
+void PlaceLabel(ui::Label& label, const std::string& caption, int left, int top, int width, ui::Control* in);
+
+// A button of the code-table and warehouse frames (855 x 330, light cyan)
+// with its icon box (light orange) offset from its top left corner.
+struct CodeTableButton {
+  ui::CommandButton* button;
+  ui::PictureBox* icon;
+  const char* caption;
+  const char* picture;
+  int left, top, iconSize, iconOffset;
+};
+void PlaceCodeTableButton(const CodeTableButton& b, ui::Control& frame);
+
 // The icon laid over a button: a click on it runs the button's click while
 // the button is enabled.
 void OverlayButton(ui::PictureBox& icon, ui::CommandButton& button);
