@@ -1,5 +1,9 @@
 #include "product/windows.h"
 
+#include "admin/register_backup.h"
+#include "admin/register_logs.h"
+#include "admin/register_operators.h"
+#include "admin/register_settings.h"
 #include "app/startup.h"
 #include "masterdata/register.h"
 #include "masterdata/register_codes.h"
@@ -18,6 +22,10 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   masterdata::RegisterCodeWindows(registry);
   masterdata::RegisterPeopleWindows(registry);
   registry.add<printing::frmCustomerName>("frmCustomerName");
+  admin::RegisterOperatorWindows(registry);
+  admin::RegisterLogsWindows(registry);
+  admin::RegisterSettingsWindows(registry);
+  admin::RegisterBackupWindows(registry);
 }
 
 }  // namespace product

@@ -1,0 +1,124 @@
+#include "admin/logviewer.h"
+
+#include <iterator>
+#include <vector>
+
+#include "admin/logviewer_show.h"
+#include "app/gridprint.h"
+#include "data/db.h"
+
+namespace admin {
+
+namespace {
+
+constexpr int kPrintSource = 34;
+constexpr int kIdCol = 8;
+constexpr const char* kAll = "全部";
+
+struct LogColumn {
+  const char* heading;
+  int width;
+};
+constexpr LogColumn kColumns[] = {
+    {"序号", 500},   {"操作员", 800}, {"操作时间", 1800}, {"操作模块", 1800}, {"操作内容", 800},
+    {"旧数据", 2300}, {"新数据", 2300}, {"备注", 600},       {"", 0},
+};
+
+void PaintHeadingRow(ui::FlexGrid& grid) {
+  for (int c = 0; c < grid.cols(); ++c) {
+    grid.setCellBackColorAt(0, c, ui::rgb(208, 0, 0));
+    grid.setCellForeColorAt(0, c, ui::vbWindowBackground);
+  }
+}
+
+}  // namespace
+
+frmLog::frmLog(ui::Session& s) : AppForm(s, "frmLog") {
+  Command1.onClick = [this] { QueryLog(); };
+  Picture2.onClick = [this] {
+    if (Command1.enabled()) Command1.press();
+  };
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
+  mshResult.onDblClick = [this] { openRow(); };
+}
+
+void frmLog::Form_Load() {
+  const std::string today = ctx().desktop().today();
+  dtpStart.setValue(today);
+  dtpEnd.setValue(today);
+  fillChoices(Combo1, "OperModu");
+  fillChoices(comContent, "OperContent");
+  QueryLog();
+}
+
+void frmLog::fillChoices(ui::ComboBox& combo, const char* column) {
+  combo.clear();
+  combo.addItem(kAll);
+  // Column names come from this file only; no value enters the text.
+  const std::string sql = std::string("select ") + column + " from Log group by " + column;
+  for (const auto& row : db().query(sql)) combo.addItem(row.at(0));
+  combo.setListIndex(0);
+}
+
+void frmLog::SetLogColumns() {
+  mshResult.clear();
+  mshResult.setRows(1);
+  mshResult.setCols(static_cast<int>(std::size(kColumns)));
+  for (int c = 0; c < mshResult.cols(); ++c) {
+    mshResult.setColWidth(c, kColumns[c].width);
+    mshResult.setTextMatrix(0, c, kColumns[c].heading);
+  }
+  PaintHeadingRow(mshResult);
+}
+
+void frmLog::QueryLog() {
+  SetLogColumns();
+  std::string sql =
+      "select OperMan as 操作员, OperTime as 操作时间, OperModu as 操作模块, OperContent as 操作内容, "
+      "OldData as 旧数据, NewData as 新数据, xNote as 备注, id from Log "
+      "where substr(OperTime, 1, 10) >= ? and substr(OperTime, 1, 10) <= ?";
+  data::Params params{dtpStart.value(), dtpEnd.value()};
+  if (Combo1.text() != kAll) {
+    sql += " and OperModu = ?";
+    params.emplace_back(Combo1.text());
+  }
+  if (comContent.text() != kAll) {
+    sql += " and OperContent = ?";
+    params.emplace_back(comContent.text());
+  }
+  sql += " order by OperTime desc, id desc";
+  const data::Rows rows = db().query(sql, params);
+  if (!rows.empty()) FillLogGrid(rows);
+}
+
+void frmLog::FillLogGrid(const data::Rows& rows) {
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows.size());
+  for (const auto& row : rows) {
+    std::vector<std::string> line;
+    for (std::size_t i = 0; i < row.size(); ++i) line.push_back(row.at(i));
+    cells.push_back(std::move(line));
+  }
+  mshResult.bind(rows.columns->names(), cells);
+  mshResult.setTextMatrix(0, 0, "序号");
+  for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, 0, std::to_string(r));
+  PaintHeadingRow(mshResult);
+  mshResult.setCurrent(1, 0);
+}
+
+void frmLog::toolbarClicked(ui::ToolButton& button) {
+  if (button.key() == "Print") {
+    app::PrintGrid(ctx(), kPrintSource, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+  } else if (button.key() == "Exit") {
+    unload();
+  }
+}
+
+void frmLog::openRow() {
+  // A double-click on the heading row opens nothing.
+  if (mshResult.mouseRow() < 1 || mshResult.row() < 1) return;
+  Id = mshResult.textMatrix(mshResult.row(), kIdCol);
+  ctx().forms().instance<frmLogShow>("frmLogShow").show(ui::Modal, this);
+}
+
+}  // namespace admin

@@ -1,0 +1,13 @@
+#include "admin/register_backup.h"
+
+#include "admin/backup.h"
+#include "admin/reindex.h"
+
+namespace admin {
+
+void RegisterBackupWindows(ui::WindowRegistry& registry) {
+  registry.add<frmCopyData>("frmCopyData");
+  registry.add<frmDataRepair>("frmDataRepair");
+}
+
+}  // namespace admin

@@ -1,0 +1,13 @@
+// The backup and database maintenance windows.
+#pragma once
+
+namespace ui {
+class WindowRegistry;
+}
+
+namespace admin {
+
+// Registers frmCopyData and frmDataRepair under their names.
+void RegisterBackupWindows(ui::WindowRegistry& registry);
+
+}  // namespace admin

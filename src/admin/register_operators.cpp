@@ -1,0 +1,15 @@
+#include "admin/register_operators.h"
+
+#include "admin/operators.h"
+#include "admin/rights_editor.h"
+#include "ui/form.h"
+
+namespace admin {
+
+void RegisterOperatorWindows(ui::WindowRegistry& registry) {
+  registry.add<frmOperManSet>("frmOperManSet");
+  registry.add<frmOperRight>("frmOperRight");
+  registry.add<frmOperRightSet>("frmOperRightSet");
+}
+
+}  // namespace admin

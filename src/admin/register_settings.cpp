@@ -1,0 +1,14 @@
+#include "admin/register_settings.h"
+
+#include "admin/frmOtherSet.h"
+#include "admin/frmOtherSet_printer.h"
+#include "ui/session.h"
+
+namespace admin {
+
+void RegisterSettingsWindows(ui::WindowRegistry& registry) {
+  registry.add<frmOtherSet>("frmOtherSet");
+  registry.add<frmPrinterSetup>("frmPrinterSetup");
+}
+
+}  // namespace admin

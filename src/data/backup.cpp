@@ -1,0 +1,69 @@
+#include "data/backup.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace data {
+
+namespace {
+
+[[noreturn]] void failSystem(const std::filesystem::path& target, int error) {
+  throw DbError(target.string() + ": " + std::strerror(error), SQLITE_CANTOPEN);
+}
+
+// Writes the copy into `file` (already made, empty, owner-only).
+void copyInto(sqlite3* source, const std::filesystem::path& file, const std::filesystem::path& target) {
+  sqlite3* dest = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &dest, SQLITE_OPEN_READWRITE, nullptr);
+  auto fail = [&](int code) {
+    std::string why = dest ? sqlite3_errmsg(dest) : sqlite3_errstr(code);
+    sqlite3_close_v2(dest);
+    throw DbError(target.string() + ": " + why, code);
+  };
+  if (rc != SQLITE_OK) fail(rc);
+  sqlite3_busy_timeout(dest, 5000);
+  sqlite3_backup* b = sqlite3_backup_init(dest, "main", source, "main");
+  if (!b) fail(sqlite3_errcode(dest));
+  rc = sqlite3_backup_step(b, -1);
+  sqlite3_backup_finish(b);
+  if (rc != SQLITE_DONE) fail(rc);
+  rc = sqlite3_errcode(dest);
+  if (rc != SQLITE_OK) fail(rc);
+  // The source's WAL mark came over with its pages: the copy is a plain
+  // single file, whatever opens it next sets its own journal.
+  rc = sqlite3_exec(dest, "pragma journal_mode=delete", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+  rc = sqlite3_close(dest);
+  if (rc != SQLITE_OK) {
+    dest = nullptr;
+    fail(rc);
+  }
+}
+
+}  // namespace
+
+void BackupTo(DbConn& db, const std::filesystem::path& target) {
+  const std::filesystem::path temp = target.string() + ".tmp";
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) failSystem(target, errno);
+  ::close(fd);
+  try {
+    copyInto(db.handle(), temp, target);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    int error = errno;
+    ::unlink(temp.c_str());
+    failSystem(target, error);
+  }
+}
+
+}  // namespace data

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "admin/register_backup.h"
+#include "admin/reindex.h"
+#include "admin/reindex_list.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+class ReindexTest : public testsupport::AppTest {
+ protected:
+  ReindexTest() { admin::RegisterBackupWindows(ctx.forms()); }
+
+  // Index names of the database, sorted.
+  std::set<std::string> indexes() {
+    std::set<std::string> out;
+    for (const auto& r : db().query("select name from sqlite_master where type='index' and sql is not null"))
+      out.insert(r["name"]);
+    return out;
+  }
+  void runMaintenance() {
+    auto& w = ctx.forms().get<admin::frmDataRepair>("frmDataRepair");
+    w.show(ui::Modeless);
+    desk.expectMsgBox("数据库维护完毕!!!", "提示", ui::vbInformation);
+    drv.click(w.Command1);
+    EXPECT_EQ(w.proBar.value(), 23);
+    EXPECT_FALSE(w.Command1.enabled());
+    EXPECT_TRUE(w.Command2.enabled());
+    drv.click(w.Command2);
+    EXPECT_FALSE(w.loaded());
+  }
+};
+
+TEST_F(ReindexTest, RecreatesEveryIndexOfTheExistingTablesAndKeepsTheData) {
+  db().execSchema("create table StoreTmp (FrugNumber TEXT, BatchNumber TEXT)");
+  db().exec("insert into instore(ListNumber, FrugNumber, BatchNumber) values(?, ?, ?)", {"RK001", "F01", "B1"});
+  db().exec("insert into Frug(frugnumber, frugname) values(?, ?)", {"F01", "阿司匹林"});
+  // None of them there to begin with.
+  for (const auto& t : admin::MaintainedIndexes())
+    for (const auto& c : t.columns) db().exec("drop index if exists " + admin::IndexName(t.table, c));
+
+  runMaintenance();
+
+  std::set<std::string> expected;
+  for (const auto& t : admin::MaintainedIndexes()) {
+    // Charge and SellerStatsTmp do not exist here: their statements fail and are skipped.
+    if (t.table == "Charge" || t.table == "SellerStatsTmp") continue;
+    for (const auto& c : t.columns) expected.insert(admin::IndexName(t.table, c));
+  }
+  EXPECT_EQ(expected.size(), 27u);
+  const auto after = indexes();
+  for (const auto& name : expected) EXPECT_TRUE(after.count(name)) << name;
+  EXPECT_EQ(db().scalar("select ListNumber from instore where FrugNumber=?", {"F01"}), "RK001");
+  EXPECT_EQ(db().scalar("select frugname from Frug where frugnumber=?", {"F01"}), "阿司匹林");
+  EXPECT_EQ(db().scalar("pragma integrity_check"), "ok");
+
+  // A second run leaves the same indexes.
+  runMaintenance();
+  EXPECT_EQ(indexes(), after);
+}
+
+TEST_F(ReindexTest, MaintainsThirtyOneIndexesUnderTheSchemaNames) {
+  std::set<std::string> maintained;
+  std::set<std::string> tables;
+  for (const auto& t : admin::MaintainedIndexes()) {
+    tables.insert(admin::IndexName(t.table, "").substr(0, t.table.size()));
+    for (const auto& c : t.columns) maintained.insert(admin::IndexName(t.table, c));
+  }
+  EXPECT_EQ(maintained.size(), 31u);
+  // Every index the schema declares on these tables is maintained under its own name.
+  int declared = 0;
+  for (const auto& r : db().query("select name, lower(tbl_name) as t from sqlite_master "
+                                  "where type='index' and sql is not null")) {
+    if (!tables.count(r["t"])) continue;
+    ++declared;
+    EXPECT_TRUE(maintained.count(r["name"])) << r["name"];
+  }
+  EXPECT_EQ(declared, 25);
+}
+
+}  // namespace
