@@ -11,6 +11,10 @@ void createAll(DbConn& db) {
   db.execSchema(masterdata());
   db.execSchema(ledger());
   db.execSchema(periods());
+  db.execSchema(stock());
+  db.execSchema(finance());
+  db.execSchema(quality());
+  db.execSchema(stats());
 }
 
 }  // namespace data::schema

@@ -14,7 +14,11 @@ namespace schema {
 std::string_view core();        // Log, pay, OperMan, RemoveInstore, Unit
 std::string_view masterdata();  // Provider, Customer, Frug, Seller, Service, FrugType, FrugJx, FrugComputation, StockName
 std::string_view ledger();      // instore
-std::string_view periods();     // TreasurerPeriod, initflag
+std::string_view periods();     // TreasurerPeriod, initflag, InitCash, ConvertTmp
+std::string_view stock();       // PriceAdjust, StoreTmp
+std::string_view finance();     // Charge, ChargeType, Ksj, PayTmp
+std::string_view quality();     // FirstFactory, FirstFrug, ProtectFrug
+std::string_view stats();       // CustomerCount, SellerStatsTmp, instoreStatsTmp
 
 // Creates every missing table and index.
 void createAll(DbConn& db);
