@@ -10,6 +10,7 @@
 #include "masterdata/register_goods.h"
 #include "masterdata/register_people.h"
 #include "printing/frmCustomerName.h"
+#include "stock/register.h"
 #include "ui/form.h"
 #include "ui/session.h"
 
@@ -26,6 +27,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   admin::RegisterLogsWindows(registry);
   admin::RegisterSettingsWindows(registry);
   admin::RegisterBackupWindows(registry);
+  stock::RegisterWindows(registry);
 }
 
 }  // namespace product

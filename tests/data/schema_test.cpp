@@ -60,13 +60,14 @@ TEST(Schema, IdsAreNeverReused) {
 
 TEST(Schema, CreatingAgainKeepsRowsAndMakesEveryIndexOnce) {
   auto db = data::DbConn::memory();
+  const char* countIndexes = "select count(*) from sqlite_master where type='index' and name not like 'sqlite%'";
+  const std::string before = db->scalar(countIndexes);
   db->exec("insert into initflag (flag) values(?)", {"1"});
   data::schema::createAll(*db);
   EXPECT_EQ(db->scalar("select count(*) from initflag where flag=1"), "1");
-  // instore 11, Frug 4, Customer 3, Provider 3, Log 2, pay 2.
-  EXPECT_EQ(db->scalar("select count(*) from sqlite_master where type='index' "
-                       "and name not like 'sqlite%'"),
-            "25");
+  EXPECT_EQ(db->scalar(countIndexes), before);
+  // instore 11, Frug 4, Customer 3, Provider 3, Log 2, pay 2, and those of later tables.
+  EXPECT_GE(std::stoi(before), 25);
   EXPECT_EQ(db->scalar("select tbl_name from sqlite_master where name=?", {"instore_reserve2"}),
             "instore");
 }

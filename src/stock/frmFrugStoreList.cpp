@@ -1,0 +1,96 @@
+#include "stock/frmFrugStoreList.h"
+
+#include "app/gridprint.h"
+#include "data/value.h"
+#include "stock/keysearch.h"
+#include "stock/ledger.h"
+#include "stock/resultgrid.h"
+
+namespace stock {
+
+namespace {
+
+constexpr int kPrintSource = 30;
+constexpr const char* kSelect =
+    "select frugnumber as 商品编号,frugname as 商品名称 ,batchnumber as 生产批号,max(specification) as 规格含量,"
+    "max(factory) as 生产厂家,max(frugunit) as 单位,max(indate) as 有效期至,sum(val(quantity)) as 库存,"
+    "' ' as 平均进价,' ' as 金额 from instore where TreasurerPeriod=?";
+constexpr const char* kGroup =
+    "group by frugnumber,frugname,batchnumber having sum(val(quantity))>0 order by frugnumber,frugname,batchnumber";
+
+const std::vector<GridColumn> kColumns = {
+    {"序号", 600},     {"商品编号", 800}, {"商品名称", 1500}, {"生产批号", 800}, {"规格含量", 1300}, {"生产厂家", 2300},
+    {"单位", 500},     {"有效期至", 1000}, {"库存", 600},      {"平均进价", 900}, {"金额", 900},
+};
+
+}  // namespace
+
+frmFrugStoreList::frmFrugStoreList(ui::Session& s) : AppForm(s, "frmFrugStoreList") {
+  Command1.onClick = [this] { runQuery(); };
+  txtFrugScan.onKeyPress = [this](int& keyAscii) {
+    if (keyAscii == ui::Key::Enter) runQuery();
+  };
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
+    if (b.key() == "Print")
+      app::PrintGrid(ctx(), kPrintSource, "商品库存明细表");
+    else if (b.key() == "Exit")
+      unload();
+  };
+}
+
+void frmFrugStoreList::Form_Load() {
+  period_ = ctx().CurPeriod;
+  SetColumns(mshResult, kColumns, false);
+  QueryStoreList(0, "");
+}
+
+void frmFrugStoreList::Form_Activate() { txtFrugScan.setFocus(); }
+
+void frmFrugStoreList::runQuery() {
+  const std::string key = txtFrugScan.text();
+  if (value::Trim(key).empty())
+    QueryStoreList(0, "");
+  else
+    QueryStoreList(1, key);
+}
+
+void frmFrugStoreList::QueryStoreList(int mode, std::string key) {
+  key = DropApostrophes(key);
+  mshResult.clear();
+  data::Rows rows;
+  if (mode == 0) {
+    rows = db().query(std::string(kSelect) + "   " + kGroup, {period_});
+    if (rows.empty()) return;
+  } else {
+    rows = FindByKey(db(), kSelect, kGroup, {period_}, key, "and",
+                     KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+    if (rows.empty()) {
+      MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
+      return;
+    }
+  }
+  FillStoreListGrid(rows);
+}
+
+void frmFrugStoreList::FillStoreListGrid(const data::Rows& rows) {
+  ShowRows(mshResult, rows);
+  std::string totals[3];
+  for (int r = 1; r < mshResult.rows(); ++r) {
+    const data::Row& row = rows[r - 1];
+    // The batch's cost counts only when its purchase and opening rows hold stock.
+    const PurchaseSums sums = BatchPurchaseSums(db(), period_, row["商品编号"], NullableText(row, "生产批号"));
+    if (sums.quantity > 0) {
+      const std::string cost = value::Format(sums.amount / sums.quantity, "#.00");
+      mshResult.setTextMatrix(r, 9, cost);
+      mshResult.setTextMatrix(r, 10, value::Format(value::Val(cost) * value::Val(mshResult.textMatrix(r, 8)), "#.00"));
+    }
+    for (int i = 0; i < 3; ++i) totals[i] = AddToTotal(totals[i], mshResult.textMatrix(r, 8 + i));
+  }
+  mshResult.setCurrent(1, 1);
+  const int last = mshResult.rows();
+  mshResult.setRows(last + 1);
+  mshResult.setTextMatrix(last, 1, "合计");
+  for (int i = 0; i < 3; ++i) mshResult.setTextMatrix(last, 8 + i, totals[i]);
+}
+
+}  // namespace stock

@@ -1,0 +1,129 @@
+#include "stock/frmInOutStockList.h"
+
+#include "app/gridprint.h"
+#include "data/value.h"
+#include "stock/keysearch.h"
+#include "stock/ledger.h"
+#include "stock/resultgrid.h"
+
+namespace stock {
+
+namespace {
+
+constexpr int kPrintSource = 32;
+constexpr int kFirstClassCol = 7;
+constexpr int kClosingCol = 13;
+
+constexpr const char* kSelect =
+    "select frugnumber as 商品编号,frugname as 商品名称 ,batchnumber as 生产批号,max(specification) as 规格含量,"
+    "max(factory) as 生产厂家,max(frugunit) as 单位,' ' as 期初库存,' ' as 本期入库,' ' as 本期出库,"
+    "' ' as 本期溢损,'' as 赠品,'' as 调拨出库,sum(val(quantity)) as 期末结存,max(stockname) as 仓库 "
+    "from instore where TreasurerPeriod=?";
+constexpr const char* kGroup = "group by frugnumber,frugname,batchnumber order by frugnumber,frugname,batchnumber";
+
+// The six classes of ledger rows, each "0.00" when the batch has none; sales
+// and transfers are stored as outgoing (negative) and shown negated.
+constexpr const char* kClassSums =
+    "select "
+    "case when count(case when substr(listnumber,1,1)='Q' then 1 end)=0 then '0.00' "
+    "else sum(case when substr(listnumber,1,1)='Q' then val(quantity) end) end,"
+    "case when count(case when substr(listnumber,1,1)='R' then 1 end)=0 then '0.00' "
+    "else sum(case when substr(listnumber,1,1)='R' then val(quantity) end) end,"
+    "case when count(case when substr(listnumber,1,1)='X' then 1 end)=0 then '0.00' "
+    "else -sum(case when substr(listnumber,1,1)='X' then val(quantity) end) end,"
+    "case when count(case when substr(listnumber,1,2)='YS' then 1 end)=0 then '0.00' "
+    "else sum(case when substr(listnumber,1,2)='YS' then val(quantity) end) end,"
+    "case when count(case when substr(listnumber,1,2)='ZP' then 1 end)=0 then '0.00' "
+    "else sum(case when substr(listnumber,1,2)='ZP' then val(quantity) end) end,"
+    "case when count(case when substr(listnumber,1,2)='DB' then 1 end)=0 then '0.00' "
+    "else -sum(case when substr(listnumber,1,2)='DB' then val(quantity) end) end "
+    "from instore where TreasurerPeriod=? and frugnumber is ? and frugname is ? and batchnumber is ?";
+
+const std::vector<GridColumn> kColumns = {
+    {"序号", 500},     {"商品编号", 800}, {"商品名称", 1300}, {"生产批号", 800}, {"规格含量", 800},
+    {"生产厂家", 1650}, {"单位", 400},     {"期初库存", 700},  {"本期入库", 700}, {"本期出库", 700},
+    {"本期溢损", 700},  {"赠品", 600},     {"调拨出库", 600},  {"期末结存", 700}, {"仓库", 700},
+};
+
+}  // namespace
+
+frmInOutStockList::frmInOutStockList(ui::Session& s) : AppForm(s, "frmInOutStockList") {
+  Command1.onClick = [this] { runQuery(); };
+  txtFrugScan.onKeyPress = [this](int& keyAscii) {
+    if (keyAscii == ui::Key::Enter) runQuery();
+  };
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
+    if (b.key() == "Print")
+      app::PrintGrid(ctx(), kPrintSource, "商品进销存报表");
+    else if (b.key() == "Exit")
+      unload();
+  };
+}
+
+void frmInOutStockList::Form_Load() {
+  Combo1.clear();
+  for (const auto& row :
+       db().query("select TreasurerPeriod from instore group by TreasurerPeriod order by TreasurerPeriod desc"))
+    Combo1.addItem(row.at(0));
+  if (Combo1.listCount() > 0) Combo1.setListIndex(0);
+  QueryInOut(0, "");
+}
+
+void frmInOutStockList::Form_Activate() { txtFrugScan.setFocus(); }
+
+void frmInOutStockList::runQuery() {
+  const std::string key = txtFrugScan.text();
+  if (value::Trim(key).empty())
+    QueryInOut(0, "");
+  else
+    QueryInOut(1, key);
+}
+
+void frmInOutStockList::SetInOutGrid() {
+  if (mshResult.rows() < 2) mshResult.setRows(2);
+  SetColumns(mshResult, kColumns, true);
+  PaintHeadingRow(mshResult);
+  mshResult.setCurrent(1, 0);
+}
+
+void frmInOutStockList::QueryInOut(int mode, std::string key) {
+  key = DropApostrophes(key);
+  const std::string period = Combo1.text();
+  mshResult.clear();
+  SetInOutGrid();
+  data::Rows rows;
+  if (mode == 0) {
+    rows = db().query(std::string(kSelect) + " " + kGroup, {period});
+    if (rows.empty()) return;
+  } else {
+    rows = FindByKey(db(), kSelect, kGroup, {period}, key, "and",
+                     KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+    if (rows.empty()) {
+      MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
+      return;
+    }
+  }
+  FillInOutReport(rows, period);
+}
+
+void frmInOutStockList::FillInOutReport(const data::Rows& rows, const std::string& period) {
+  ShowRows(mshResult, rows);
+  std::string totals[kClosingCol - kFirstClassCol + 1];
+  for (int r = 1; r < mshResult.rows(); ++r) {
+    const data::Row& row = rows[r - 1];
+    // The classes of this very batch row, so that they add up to its closing stock.
+    auto sums = db().first(kClassSums, {period, NullableParam(NullableText(row, "商品编号")),
+                                        NullableParam(NullableText(row, "商品名称")),
+                                        NullableParam(NullableText(row, "生产批号"))});
+    for (int i = 0; i < 6; ++i) mshResult.setTextMatrix(r, kFirstClassCol + i, sums ? sums->at(i) : "0.00");
+    for (int c = kFirstClassCol; c <= kClosingCol; ++c)
+      totals[c - kFirstClassCol] = AddToTotal(totals[c - kFirstClassCol], mshResult.textMatrix(r, c));
+  }
+  const int last = mshResult.rows();
+  mshResult.setRows(last + 1);
+  mshResult.setTextMatrix(last, 1, "合计");
+  for (int c = kFirstClassCol; c <= kClosingCol; ++c) mshResult.setTextMatrix(last, c, totals[c - kFirstClassCol]);
+  mshResult.setCurrent(1, 1);
+}
+
+}  // namespace stock

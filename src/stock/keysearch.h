@@ -1,0 +1,31 @@
+// The goods search of the stock windows: a numeric key finds the rows whose
+// barcode, then (when none) goods number, begins with it; any other key the
+// rows whose pinyin code, then (when none) name, contains it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/db.h"
+
+namespace stock {
+
+// The columns the rule tries, in the statement's own spelling.
+struct KeyColumns {
+  const char* barcode;
+  const char* number;
+  const char* pyjm;
+  const char* name;
+};
+
+// The key with every apostrophe removed.
+std::string DropApostrophes(std::string_view key);
+
+// Runs head + " <joiner> <column> like ? " + tail for the rule's two tries
+// (params first, the pattern last) and returns the first result with rows,
+// or an empty one. joiner is "where" or "and". "%" and "_" in the key stay
+// wildcards.
+data::Rows FindByKey(data::DbConn& db, std::string_view head, std::string_view tail, const data::Params& params,
+                     const std::string& key, std::string_view joiner, const KeyColumns& columns);
+
+}  // namespace stock
