@@ -9,6 +9,8 @@
 #include "masterdata/register_codes.h"
 #include "masterdata/register_goods.h"
 #include "masterdata/register_people.h"
+#include "finance/register.h"
+#include "periods/register.h"
 #include "printing/frmCustomerName.h"
 #include "stock/register.h"
 #include "ui/form.h"
@@ -28,6 +30,8 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   admin::RegisterSettingsWindows(registry);
   admin::RegisterBackupWindows(registry);
   stock::RegisterWindows(registry);
+  periods::RegisterWindows(registry);
+  finance::RegisterWindows(registry);
 }
 
 }  // namespace product

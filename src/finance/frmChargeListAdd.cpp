@@ -1,0 +1,181 @@
+#include "finance/frmChargeListAdd.h"
+
+#include <algorithm>
+
+#include "app/sharedlog.h"
+#include "data/value.h"
+#include "finance/chargegrid.h"
+#include "finance/frmChargeListQuery.h"
+#include "masterdata/look.h"
+
+namespace finance {
+
+namespace {
+
+constexpr int kModify = 36;
+constexpr const char* kPrintout = "actChargeResult";
+
+}  // namespace
+
+std::string NextChargeNumber(data::DbConn& db, const std::string& date) {
+  std::string day = date;
+  std::erase(day, '-');
+  const std::string newest = db.scalar(
+      "select listnumber from charge where id=(select max(id) from charge where listnumber like ?)", {"FY%"});
+  std::string seq = "0001";
+  if (!newest.empty() && value::Mid(newest, 3, 8) == day) {
+    const long next = static_cast<long>(value::Val(value::Right(newest, 4))) + 1;
+    seq = value::Right("0000" + std::to_string(next), 4);
+  }
+  return "FY" + day + seq;
+}
+
+double AmountValue(const std::string& text) {
+  std::string plain = value::Trim(text);
+  std::erase(plain, ',');
+  return value::Val(plain);
+}
+
+frmChargeListAdd::frmChargeListAdd(ui::Session& s) : AppForm(s, "frmChargeListAdd") {
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
+  masterdata::ChainEnter({&txtDigest, &comChargeType, &comMan}, &txtGetPrice);
+}
+
+void frmChargeListAdd::Form_Load() {
+  Toolbar1.button("NewAdd").setEnabled(false);
+  // The printout is a layout of its own; without it there is nothing to print.
+  Toolbar1.button("Print").setEnabled(ctx().layouts.has(kPrintout));
+  LabRq.setCaption(Today(*this));
+  labMakeList.setCaption(ctx().OperName);
+  prefix_ = "FY";
+  listNumber_.clear();
+
+  comMan.clear();
+  comMan.addItem("");
+  for (const auto& row : db().query("select * from seller order by worknumber")) comMan.addItem(value::Trim(row["name"]));
+  comChargeType.clear();
+  comChargeType.addItem("");
+  for (const auto& row : db().query("select * from chargetype order by typenumber"))
+    comChargeType.addItem(value::Trim(row["typename"]));
+
+  if (ctx().ListMode != kModify) {
+    setCaption("费用单增加");
+    return;
+  }
+  setCaption("费用单修改");
+  Id = ctx().forms().instance<frmChargeListQuery>("frmChargeListQuery").Id;
+  Toolbar1.button("NewAdd").setVisible(false);
+  showCharge();
+}
+
+void frmChargeListAdd::showCharge() {
+  auto row = db().first("select * from charge where id=?", {Id});
+  if (!row) return;
+  labMakeList.setCaption((*row)["OperMan"]);
+  listNumber_ = (*row)["ListNumber"];
+  labListNumber.setCaption(listNumber_);
+  LabRq.setCaption((*row)["OperDate"]);
+  txtDigest.setText((*row)["Comments"]);
+  choose(comChargeType, (*row)["ChargeType"]);
+  choose(comMan, (*row)["BusinessMan"]);
+  txtGetPrice.setText(value::Format(row->num("TotalPrice"), "#.00"));
+}
+
+void frmChargeListAdd::choose(ui::ComboBox& combo, const std::string& text) {
+  if (text.empty()) return;
+  if (combo.findExact(text) < 0) combo.addItem(text);
+  combo.setListIndex(combo.findExact(text));
+}
+
+void frmChargeListAdd::Form_Activate() { txtDigest.setFocus(); }
+
+void frmChargeListAdd::toolbarClicked(ui::ToolButton& button) {
+  const std::string& key = button.key();
+  if (key == "NewAdd") newCharge();
+  else if (key == "Save") save();
+  else if (key == "Print") print();
+  else if (key == "Exit") unload();
+}
+
+bool frmChargeListAdd::checkInput() {
+  const char* refusal = nullptr;
+  const std::string amount = value::Trim(txtGetPrice.text());
+  if (comChargeType.text().empty()) refusal = "[费用项目]不能为空，请重新输入！";
+  else if (value::Trim(comMan.text()).empty()) refusal = "[业务员]不能为空，请重新输入！";
+  else if (amount.empty() || !value::IsNumeric(amount)) refusal = "[支付金额]不能为空，请重新输入！";
+  else if (AmountValue(amount) == 0) refusal = "[支付金额]不能为0，请重新输入！";
+  if (!refusal) return true;
+  MsgBox(refusal);
+  return false;
+}
+
+void frmChargeListAdd::save() {
+  if (!checkInput()) return;
+  const bool adding = ctx().ListMode != kModify;
+  const double amount = AmountValue(txtGetPrice.text());
+  const std::string man = value::Trim(comMan.text());
+  auto& conn = db();
+  std::string number = listNumber_;
+  std::int32_t id = Id;
+  try {
+    data::Transaction tx(conn);
+    std::string before, after;
+    if (adding) {
+      number = NextChargeNumber(conn, Today(*this));
+      conn.exec(
+          "insert into charge (listnumber,comments,chargetype,businessman,totalprice,operdate,TreasurerPeriod,OperMan) "
+          "values(?,?,?,?,?,?,?,?)",
+          {number, txtDigest.text(), comChargeType.text(), man, amount, LabRq.caption(), ctx().CurPeriod,
+           labMakeList.caption()});
+      id = static_cast<std::int32_t>(conn.lastInsertId());
+    } else {
+      number = labListNumber.caption();
+      before = app::GetRecordText(conn, "Charge", "Id", id);
+      conn.exec("update charge set comments=?,chargetype=?,businessman=?,totalprice=? where id=?",
+                {txtDigest.text(), comChargeType.text(), man, amount, id});
+    }
+    after = app::GetRecordText(conn, "Charge", "Id", id);
+    app::WriteLog(conn, ctx().shared(), "费用单", adding ? "增加" : "修改", before, after, "Charge");
+    tx.commit();
+  } catch (const data::DbError&) {
+    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    return;
+  }
+  Id = id;
+  listNumber_ = number;
+  MsgBox(adding ? "费用单增加完成！" : "费用单修改完成！", ui::vbInformation, "提示");
+  labListNumber.setCaption(number);
+  lockInputs(true);
+  Toolbar1.button("Save").setEnabled(false);
+  Toolbar1.button("NewAdd").setEnabled(true);
+}
+
+void frmChargeListAdd::lockInputs(bool locked) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&txtGetPrice, &txtDigest, &comChargeType, &comMan})
+    masterdata::LockField(*c, locked);
+}
+
+void frmChargeListAdd::newCharge() {
+  labListNumber.setCaption("");
+  txtGetPrice.setText("");
+  txtDigest.setText("");
+  lockInputs(false);
+  comChargeType.setListIndex(0);
+  comMan.setListIndex(0);
+  Toolbar1.button("NewAdd").setEnabled(false);
+  Toolbar1.button("Save").setEnabled(true);
+  txtDigest.setFocus();
+}
+
+void frmChargeListAdd::print() {
+  if (Id == 0) {
+    MsgBox("没有打印信息", ui::vbCritical, "提示");
+    return;
+  }
+  auto& c = ctx();
+  c.GridPrintTime = "";
+  c.PrintTitle = "费用单";
+  if (auto layout = c.layouts.create(kPrintout, c)) layout->show(c.reportOutput());
+}
+
+}  // namespace finance

@@ -1,0 +1,85 @@
+#include "finance/frmChargeStats.h"
+
+#include <algorithm>
+
+#include "app/gridprint.h"
+#include "data/value.h"
+#include "finance/chargegrid.h"
+
+namespace finance {
+
+namespace {
+
+constexpr const char* kAll = "全部";
+constexpr int kSalesmanKind = 30;
+
+}  // namespace
+
+frmChargeStats::frmChargeStats(ui::Session& s) : AppForm(s, "frmChargeStats") {
+  Command1.onClick = [this] { run(); };
+  Picture2.onClick = [this] {
+    if (Command1.enabled()) run();
+  };
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
+}
+
+bool frmChargeStats::bySalesman() const { return ctx().ListMode == kSalesmanKind; }
+
+void frmChargeStats::Form_Load() {
+  comChargeType.clear();
+  comChargeType.addItem(kAll);
+  if (bySalesman()) {
+    setCaption("业务员费用汇总统计表");
+    for (const auto& row : db().query("select * from seller order by worknumber"))
+      comChargeType.addItem(value::Trim(row["name"]));
+  } else {
+    setCaption("费用分类汇总统计表");
+    for (const auto& row : db().query("select * from chargetype order by typenumber"))
+      comChargeType.addItem(value::Trim(row["typename"]));
+  }
+  comChargeType.setListIndex(0);
+  dtpStart.setValue(Today(*this));
+  dtpEnd.setValue(Today(*this));
+  SetChargeStatsGrid();
+  QueryChargeStats(0, "");
+}
+
+void frmChargeStats::SetChargeStatsGrid() {
+  SetHeadings(mshResult, {{"序号", 600}, {"费用项目名称", 5000}, {"费用合计", 5000}});
+}
+
+void frmChargeStats::run() {
+  const std::string text = comChargeType.text();
+  if (text == kAll || value::Trim(text).empty()) QueryChargeStats(0, "");
+  else QueryChargeStats(1, value::Trim(text));
+}
+
+void frmChargeStats::QueryChargeStats(int mode, std::string key) {
+  std::erase(key, '\'');
+  SetChargeStatsGrid();
+  // Column names come from here only; the values are bound.
+  const std::string column = bySalesman() ? "businessman" : "chargetype";
+  const std::string heading = bySalesman() ? "业务员" : "费用项目";
+  std::string sql = "select " + column + " as " + heading +
+                    ",sum(totalprice) as 支付金额 from charge where operdate>=? and operdate<=?";
+  data::Params params{dtpStart.value(), dtpEnd.value()};
+  if (mode == 1) {
+    sql += " and " + column + " = ?";
+    params.emplace_back(key);
+  }
+  sql += " group by " + column + " order by " + column;
+  const data::Rows rows = db().query(sql, params);
+  if (!rows.empty()) FillChargeStatsGrid(rows);
+}
+
+void frmChargeStats::FillChargeStatsGrid(const data::Rows& rows) {
+  BindNumbered(mshResult, rows);
+  AppendTotal(mshResult, 1, "合计：", 2, RunningTotal(mshResult, 2));
+}
+
+void frmChargeStats::toolbarClicked(ui::ToolButton& button) {
+  if (button.key() == "Print") app::PrintGrid(ctx(), 12, caption(), dtpStart.value() + "-->" + dtpEnd.value());
+  else if (button.key() == "Exit") unload();
+}
+
+}  // namespace finance

@@ -1,0 +1,150 @@
+#include "periods/carryover.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "data/value.h"
+
+namespace periods {
+
+namespace {
+
+// One side of the books: where its documents, settlements and opening rows
+// are found, and the sign its document amounts take.
+struct Side {
+  const char* kind;       // "SK" receivables, "FK" payables
+  const char* docPrefix;  // first letter of its documents' numbers
+  int sign;               // -1 when amounts are negated
+};
+
+// Closing balance per partner number, name, salesman or buyer and short
+// code: opening rows plus one amount per document minus what was settled.
+// Every group is written, zero and negative balances too.
+void carryBalances(data::DbConn& db, const Side& s, const std::string& period, const Period& next,
+                   const std::string& listNumber) {
+  const std::string sql =
+      "insert into initcash (listnumber,customernumber,pyjm,customername,totalprice,businessman,TreasurerPeriod) "
+      "select ?,providernumber,pyjm,storeupman,"
+      "vbformat(sum(costing)+sum(paymoney)-sum(balancemoney),'#.00'),businessman,? from ("
+      " select providername as storeupman,?*val(PayMoney) as paymoney,0 as balancemoney,0 as costing,"
+      " providerpyjm as pyjm,providernumber,storeupman as businessman from instore"
+      " where substr(listnumber,1,1)=? and TreasurerPeriod=?"
+      " group by instore.providername,instore.listnumber,instore.PayMoney,instore.BalanceMoney,instore.providerpyjm,"
+      "instore.providernumber,instore.storeupman"
+      " union all"
+      " select providername,0,?*val(totalprice),0,pyjm,providernumber,xnote from pay"
+      " where (substr(listnumber,1,2)=? or substr(listnumber,1,1)=?) and TreasurerPeriod=?"
+      " union all"
+      " select customername,0,0,val(totalprice),pyjm,customernumber,businessman from initcash"
+      " where substr(listnumber,1,2)=? and TreasurerPeriod=?"
+      ") group by providernumber,storeupman,businessman,pyjm "
+      "order by providernumber,storeupman,businessman,pyjm";
+  db.exec(sql,
+          {listNumber, next.label, s.sign, s.docPrefix, period, s.sign, s.kind, s.docPrefix, period, s.kind, period});
+}
+
+// Average purchase cost of a batch in the period (receipts, returns and
+// opening stock), "#.00"; ".00" when their quantities sum to 0.
+std::string batchPrice(data::DbConn& db, const std::string& period, const std::string& goods,
+                       const std::string& batch) {
+  auto row = db.first(
+      "select sum(val(quantity)) as q,sum(val(totalprice)) as t from instore where TreasurerPeriod=? and "
+      "(substr(listnumber,1,1)='R' or substr(listnumber,1,1)='Q') and frugnumber=? and batchnumber=?",
+      {period, goods, batch});
+  double q = row ? row->num("q") : 0;
+  double price = q != 0 ? value::Val(value::Format(row->num("t") / q, "#.00")) : 0;
+  return value::Format(price, "#.00");
+}
+
+void carryStock(data::DbConn& db, const std::string& period, const Period& next, const std::string& listNumber,
+                const std::function<void(int)>& step) {
+  db.exec("delete from ConvertTmp");
+  step(12);
+  db.exec("delete from instore where TreasurerPeriod=?", {next.label});
+  step(13);
+  // Closing stock per batch, every kind of row counting.
+  auto batches = db.query(
+      "select frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,max(frugtype) as frugtype,"
+      "max(jx) as jx,sum(val(quantity)) as closing,max(indate) as indate,max(bigclass) as bigclass,"
+      "max(medicalinsurance) as medicalinsurance,max(prescription) as prescription,max(makebill) as makebill,"
+      "max(priceselect) as priceselect,max(confirmnumber) as confirmnumber,max(barcode) as barcode,"
+      "max(stockname) as stockname,max(stockcard) as stockcard from instore where TreasurerPeriod=? "
+      "group by frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit "
+      "order by frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit",
+      {period});
+  step(14);
+  for (const auto& b : batches) {
+    const double closing = b.num("closing");
+    if (closing <= 0) continue;
+    const std::string quantity = value::NumText(closing);
+    const std::string price = batchPrice(db, period, b["frugnumber"], b["batchnumber"]);
+    const std::string total = value::Format(value::Val(quantity) * value::Val(price), "#.00");
+    db.exec(
+        "insert into ConvertTmp (listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,"
+        "frugtype,jx,quantity,TreasurerPeriod,price,indate,totalprice,bigclass,medicalinsurance,prescription,"
+        "makebill,priceselect,confirmnumber,barcode,stockname,stockcard) "
+        "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        {listNumber,
+         b["frugnumber"],
+         b["pyjm"],
+         b["frugname"],
+         b["batchnumber"],
+         b["specification"],
+         b["factory"],
+         b["frugunit"],
+         b["frugtype"],
+         b["jx"],
+         quantity,
+         next.label,
+         price,
+         b["indate"],
+         total,
+         b["bigclass"],
+         b["medicalinsurance"],
+         b["prescription"],
+         b["makebill"],
+         b["priceselect"],
+         b["confirmnumber"],
+         b["barcode"],
+         b["stockname"],
+         b["stockcard"]});
+  }
+  step(15);
+  db.exec(
+      "insert into instore (listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,frugtype,"
+      "jx,quantity,TreasurerPeriod,price,indate,totalprice,bigclass,medicalinsurance,prescription,makebill,"
+      "priceselect,confirmnumber,barcode,stockname,stockcard) "
+      "select listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,frugtype,jx,quantity,"
+      "TreasurerPeriod,price,indate,totalprice,bigclass,medicalinsurance,prescription,makebill,priceselect,"
+      "confirmnumber,barcode,stockname,stockcard from ConvertTmp order by id");
+}
+
+}  // namespace
+
+Period CarryOver(data::DbConn& db, std::string_view period, std::string_view day,
+                 const std::function<void(int)>& progress) {
+  auto next = NextPeriod(period);
+  if (!next) throw std::invalid_argument("not a period label: " + std::string(period));
+  auto step = [&](int n) {
+    if (progress) progress(n);
+  };
+  const std::string p(period);
+  const std::string d(day);
+
+  data::Transaction tx(db);
+  step(1);
+  step(2);
+  db.exec("delete from initcash where TreasurerPeriod=?", {next->label});
+  step(3);
+  carryBalances(db, {"SK", "X", -1}, p, *next, "SK" + d);
+  step(7);
+  carryBalances(db, {"FK", "R", 1}, p, *next, "FK" + d);
+  step(11);
+  carryStock(db, p, *next, "QC" + d, step);
+  step(16);
+  db.exec("update TreasurerPeriod set TreasurerPeriod=?", {next->code});
+  tx.commit();
+  return *next;
+}
+
+}  // namespace periods
