@@ -12,6 +12,7 @@
 #include "finance/register.h"
 #include "periods/register.h"
 #include "printing/frmCustomerName.h"
+#include "stats/register.h"
 #include "stock/register.h"
 #include "ui/form.h"
 #include "ui/session.h"
@@ -32,6 +33,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   stock::RegisterWindows(registry);
   periods::RegisterWindows(registry);
   finance::RegisterWindows(registry);
+  stats::RegisterWindows(registry);
 }
 
 }  // namespace product
