@@ -12,6 +12,7 @@
 #include "finance/register.h"
 #include "periods/register.h"
 #include "printing/frmCustomerName.h"
+#include "quality/register.h"
 #include "stats/register.h"
 #include "stock/register.h"
 #include "ui/form.h"
@@ -34,6 +35,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   periods::RegisterWindows(registry);
   finance::RegisterWindows(registry);
   stats::RegisterWindows(registry);
+  quality::RegisterWindows(registry);
 }
 
 }  // namespace product

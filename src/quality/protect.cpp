@@ -1,0 +1,143 @@
+#include "quality/protect.h"
+
+#include "app/gridprint.h"
+#include "data/value.h"
+#include "quality/grid.h"
+
+namespace quality {
+
+namespace {
+
+const std::vector<GridColumn> kStockColumns = {
+    {"序号", 600},     {"商品编号", 800}, {"商品名称", 1500}, {"生产批号", 800}, {"规格含量", 1350}, {"生产厂家", 2350},
+    {"单位", 500},     {"有效期至", 1000}, {"库存", 600},     {"平均进价", 0},   {"金额", 0}};
+
+constexpr const char* kStockGroups =
+    " from instore where TreasurerPeriod = ? group by frugnumber, frugname, batchnumber "
+    "having sum(val(quantity)) > 0 order by frugnumber, batchnumber";
+
+}  // namespace
+
+std::string NextProtectNumber(data::DbConn& db, const std::string& today) {
+  const std::string day = today.substr(0, 4) + today.substr(5, 2) + today.substr(8, 2);
+  const std::string last = value::Trim(
+      db.scalar("select listnumber from ProtectFrug where listnumber like 'YH%' order by id desc limit 1"));
+  long sequence = 1;
+  if (!last.empty() && value::Mid(last, 3, 8) == day) sequence = static_cast<long>(value::Val(value::Right(last, 4))) + 1;
+  const std::string digits = "0000" + std::to_string(sequence);
+  return "YH" + day + digits.substr(digits.size() - 4);
+}
+
+frmFrugProtect::frmFrugProtect(ui::Session& s) : AppForm(s, "frmFrugProtect") {
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
+    if (b.key() == "Save")
+      save();
+    else if (b.key() == "Exit")
+      unload();
+  };
+}
+
+void frmFrugProtect::Form_Load() {
+  for (ui::ComboBox* combo : {&Combo1, &Combo2}) {
+    combo->addItem("合格");
+    combo->addItem("不合格");
+  }
+  for (const auto& row : db().query("select name from service order by id")) Combo3.addItem(row.at(0));
+  ProtectQuery();
+}
+
+void frmFrugProtect::ProtectQuery() {
+  SetHeadings(mshResult, kStockColumns, kRedHeading, 1);
+  const data::Rows rows = db().query(
+      std::string("select frugnumber as 商品编号, frugname as 商品名称, batchnumber as 生产批号, "
+                  "max(specification) as 规格含量, max(factory) as 生产厂家, max(frugunit) as 单位, "
+                  "max(indate) as 有效期至, sum(val(quantity)) as 库存, ' ' as 平均进价, ' ' as 金额") +
+          kStockGroups,
+      {ctx().CurPeriod});
+  if (!rows.empty()) ShowNumberedRows(mshResult, rows, kRedHeading);
+}
+
+void frmFrugProtect::save() {
+  const std::pair<ui::ComboBox*, const char*> checks[] = {
+      {&Combo1, "外观包装不能为空！"}, {&Combo2, "养护结果不能为空！"}, {&Combo3, "养护员不能为空！"}};
+  for (const auto& [combo, text] : checks) {
+    if (combo->listIndex() < 0) {
+      MsgBox(text, ui::vbInformation, "提示");
+      return;
+    }
+  }
+  const std::string today = ctx().desktop().today();
+  std::string number;
+  {
+    // The number and the rows it numbers are written together.
+    data::Transaction tx(db());
+    number = NextProtectNumber(db(), today);
+    db().exec(std::string("insert into ProtectFrug(listnumber, frugnumber, frugname, batchnumber, specification, "
+                          "factory, frugunit, indate, quantity, packet, protectresult, protectman, operdate) "
+                          "select ?, frugnumber, frugname, batchnumber, max(specification), max(factory), "
+                          "max(frugunit), max(indate), sum(val(quantity)), ?, ?, ?, ?") +
+                  kStockGroups,
+              {number, Combo1.text(), Combo2.text(), Combo3.text(), today, ctx().CurPeriod});
+    tx.commit();
+  }
+  labListNumber.setCaption(number);
+  Toolbar1.button(1).setEnabled(false);
+  MsgBox("数据保存完成！", ui::vbInformation, "提示");
+}
+
+frmFrugProtectList::frmFrugProtectList(ui::Session& s) : AppForm(s, "frmFrugProtectList") {
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
+    if (b.key() == "Print")
+      app::PrintGrid(ctx(), 35, caption());
+    else if (b.key() == "Exit")
+      unload();
+  };
+  mshResult.onDblClick = [this] { openRecord(); };
+}
+
+void frmFrugProtectList::Form_Load() {
+  static const std::vector<GridColumn> columns = {{"序号", 600},     {"养护档案号", 1400}, {"品种", 800},
+                                                  {"外观包装", 1200}, {"养护结果", 1350},   {"养护员", 1480},
+                                                  {"养护日期", 2800}};
+  SetHeadings(mshResult, columns, kRedHeading, 1);
+  const data::Rows rows = db().query(
+      "select listnumber as 养护档案号, count(*) as 品种, packet as 外观包装, protectresult as 养护结果, "
+      "protectman as 养护员, operdate as 养护日期 from ProtectFrug "
+      "group by listnumber, packet, protectresult, protectman, operdate order by listnumber desc");
+  if (!rows.empty()) ShowNumberedRows(mshResult, rows, kRedHeading);
+}
+
+void frmFrugProtectList::openRecord() {
+  if (mshResult.row() <= 0 || mshResult.mouseRow() <= 0) return;
+  ListNumber = mshResult.textMatrix(mshResult.row(), 1);
+  ctx().forms().instance("frmFrugProtectTable").show(ui::Modal, this);
+}
+
+frmFrugProtectTable::frmFrugProtectTable(ui::Session& s) : AppForm(s, "frmFrugProtectTable") {
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
+    if (b.key() == "Print")
+      app::PrintGrid(ctx(), 36, caption());
+    else if (b.key() == "Exit")
+      unload();
+  };
+}
+
+void frmFrugProtectTable::Form_Load() {
+  static const std::vector<GridColumn> columns = {
+      {"序号", 600},     {"商品编号", 0},    {"商品名称", 1500}, {"生产批号", 800}, {"规格含量", 1300},
+      {"生产厂家", 2300}, {"单位", 500},     {"有效期至", 1000}, {"库存", 550},     {"外观包装", 800},
+      {"养护结果", 800},  {"养护员", 650},   {"养护日期", 1000}};
+  const std::string number = ctx().forms().instance<frmFrugProtectList>("frmFrugProtectList").ListNumber;
+  SetHeadings(mshResult, columns, kRedHeading, 1);
+  const data::Rows rows = db().query(
+      "select frugnumber as 商品编号, frugname as 商品名称, batchnumber as 生产批号, specification as 规格含量, "
+      "factory as 生产厂家, frugunit as 单位, indate as 有效期至, quantity as 库存, packet as 外观包装, "
+      "protectresult as 养护结果, protectman as 养护员, operdate as 养护日期 from ProtectFrug "
+      "where listnumber = ? order by frugnumber, id",
+      {number});
+  if (rows.empty()) return;
+  ShowNumberedRows(mshResult, rows, kRedHeading);
+  mshResult.setColWidth(1, 0);  // the goods number orders the lines but is not shown
+}
+
+}  // namespace quality

@@ -1,0 +1,22 @@
+#include "quality/register.h"
+
+#include "quality/batch_indate.h"
+#include "quality/first_factory.h"
+#include "quality/first_frug.h"
+#include "quality/protect.h"
+#include "ui/session.h"
+
+namespace quality {
+
+void RegisterWindows(ui::WindowRegistry& registry) {
+  registry.add<frmBatchNumberIndate>("frmBatchNumberIndate");
+  registry.add<frmFirstFactory>("frmFirstFactory");
+  registry.add<frmFirstFactoryAdd>("frmFirstFactoryAdd");
+  registry.add<frmFirstFrug>("frmFirstFrug");
+  registry.add<frmFirstFrugAdd>("frmFirstFrugAdd");
+  registry.add<frmFrugProtect>("frmFrugProtect");
+  registry.add<frmFrugProtectList>("frmFrugProtectList");
+  registry.add<frmFrugProtectTable>("frmFrugProtectTable");
+}
+
+}  // namespace quality

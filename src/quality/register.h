@@ -1,0 +1,15 @@
+// The quality windows, registered under the names the menus open.
+#pragma once
+
+namespace ui {
+class WindowRegistry;
+}
+
+namespace quality {
+
+// Registers frmBatchNumberIndate, frmFirstFactory, frmFirstFactoryAdd,
+// frmFirstFrug, frmFirstFrugAdd, frmFrugProtect, frmFrugProtectList and
+// frmFrugProtectTable.
+void RegisterWindows(ui::WindowRegistry& registry);
+
+}  // namespace quality
