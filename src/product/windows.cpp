@@ -10,6 +10,7 @@
 #include "masterdata/register_goods.h"
 #include "masterdata/register_people.h"
 #include "finance/register.h"
+#include "lookup/register.h"
 #include "periods/register.h"
 #include "printing/frmCustomerName.h"
 #include "quality/register.h"
@@ -36,6 +37,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   finance::RegisterWindows(registry);
   stats::RegisterWindows(registry);
   quality::RegisterWindows(registry);
+  lookup::RegisterWindows(registry);
 }
 
 }  // namespace product
