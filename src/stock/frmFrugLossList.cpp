@@ -1,0 +1,121 @@
+#include "stock/frmFrugLossList.h"
+
+#include "app/gridprint.h"
+#include "data/value.h"
+#include "stock/keysearch.h"
+#include "stock/resultgrid.h"
+
+namespace stock {
+
+namespace {
+
+constexpr int kPrintSource = 22;
+constexpr int kQuantityCol = 10;
+constexpr int kAmountCol = 12;
+
+constexpr const char* kSelect =
+    "select operdate as 日期,operman as 操作员,adddesreason as 溢损原因,frugname as 商品名称,"
+    "specification as 规格含量,factory as 生产厂家,frugunit as 单位,batchnumber as 生产批号,indate as 有效期至,"
+    "quantity as 数量,price as 进价,totalprice as 金额 from instore where substr(listnumber,1,2)='YS' "
+    "and operdate>=? and operdate<=?";
+// Lines of one day keep the order they were written in.
+constexpr const char* kOrder = "order by operdate desc,id";
+
+const std::vector<GridColumn> kColumns = {
+    {"序号", 450},     {"日期", 1000},    {"操作员", 600}, {"溢损原因", 1300}, {"商品名称", 1400},
+    {"规格含量", 1200}, {"生产厂家", 1500}, {"单位", 500},   {"生产批号", 800},  {"有效期至", 980},
+    {"数量", 500},     {"平均进价", 550},  {"金额", 800},
+};
+
+}  // namespace
+
+frmFrugLossList::frmFrugLossList(ui::Session& s) : AppForm(s, "frmFrugLossList") {
+  Command1.onClick = [this] { runQuery(); };
+  txtFrugScan.onKeyPress = [this](int& keyAscii) {
+    if (keyAscii == ui::Key::Enter) runQuery();
+  };
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
+    if (b.key() == "Print")
+      print();
+    else if (b.key() == "Exit")
+      unload();
+  };
+}
+
+void frmFrugLossList::Form_Load() {
+  const std::string today = session().desktop().today();
+  dtpStart.setValue(today);
+  dtpEnd.setValue(today);
+  SetLossListGrid();
+  QueryLossList(0, "");
+}
+
+void frmFrugLossList::runQuery() {
+  const std::string key = txtFrugScan.text();
+  if (value::Trim(key).empty())
+    QueryLossList(0, "");
+  else
+    QueryLossList(1, key);
+}
+
+void frmFrugLossList::SetLossListGrid() {
+  mshResult.setRows(2);
+  SetColumns(mshResult, kColumns, true);
+  PaintHeadingRow(mshResult);
+  mshResult.setCurrent(1, 0);
+}
+
+void frmFrugLossList::QueryLossList(int mode, std::string key) {
+  if (mode != 0 && mode != 1) return;
+  key = DropApostrophes(key);
+  mshResult.clear();
+  SetLossListGrid();
+  // Totals of an earlier query never stand under a list they do not add up.
+  showTotals(0, 0, 0, 0);
+  const data::Params range = {dtpStart.value(), dtpEnd.value()};
+  data::Rows rows;
+  if (mode == 0) {
+    rows = db().query(std::string(kSelect) + " " + kOrder, range);
+    if (rows.empty()) return;
+  } else {
+    rows = FindByKey(db(), kSelect, kOrder, range, key, "and", KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+    if (rows.empty()) {
+      MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
+      return;
+    }
+  }
+  FillLossGrid(rows);
+}
+
+void frmFrugLossList::FillLossGrid(const data::Rows& rows) {
+  ShowRows(mshResult, rows);
+  // The grid keeps its own headings ("平均进价", not the select's "进价").
+  SetColumns(mshResult, kColumns, true);
+  double lossQuantity = 0, lossAmount = 0, overQuantity = 0, overAmount = 0;
+  for (int r = 1; r < mshResult.rows(); ++r) {
+    const double quantity = value::Val(mshResult.textMatrix(r, kQuantityCol));
+    const double amount = value::Val(value::Format(value::Val(mshResult.textMatrix(r, kAmountCol)), "#.00"));
+    if (quantity < 0) {
+      lossQuantity += quantity;
+      lossAmount += amount;
+    } else {
+      overQuantity += quantity;
+      overAmount += amount;
+    }
+  }
+  showTotals(lossQuantity, lossAmount, overQuantity, overAmount);
+  mshResult.setCurrent(1, 0);
+}
+
+void frmFrugLossList::showTotals(double lossQuantity, double lossAmount, double overQuantity, double overAmount) {
+  Label5.setCaption("报损数量：" + value::NumText(lossQuantity));
+  Label4.setCaption("报损金额：" + value::Format(lossAmount, "0.00"));
+  Label6.setCaption("报溢数量：" + value::NumText(overQuantity));
+  Label7.setCaption("报溢金额：" + value::Format(overAmount, "0.00"));
+}
+
+void frmFrugLossList::print() {
+  app::PrintGrid(ctx(), kPrintSource, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+}
+
+}  // namespace stock
