@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     app::AppContext ctx(desktop, output);
     ctx.AppPath = programFolder().string();
     product::RegisterWindows(ctx.forms());
+    product::RegisterLayouts(ctx.layouts);
     bool running = false;
     desktop.dispatch([&] { running = app::Main(ctx); });
     if (running) rc = desktop.exec();

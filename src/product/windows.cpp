@@ -12,7 +12,7 @@
 #include "finance/register.h"
 #include "lookup/register.h"
 #include "periods/register.h"
-#include "printing/frmCustomerName.h"
+#include "printing/register.h"
 #include "quality/register.h"
 #include "stats/register.h"
 #include "stock/register.h"
@@ -27,7 +27,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   masterdata::RegisterGoodsWindows(registry);
   masterdata::RegisterCodeWindows(registry);
   masterdata::RegisterPeopleWindows(registry);
-  registry.add<printing::frmCustomerName>("frmCustomerName");
+  printing::RegisterWindows(registry);
   admin::RegisterOperatorWindows(registry);
   admin::RegisterLogsWindows(registry);
   admin::RegisterSettingsWindows(registry);
@@ -39,5 +39,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   quality::RegisterWindows(registry);
   lookup::RegisterWindows(registry);
 }
+
+void RegisterLayouts(app::LayoutRegistry& layouts) { printing::RegisterLayouts(layouts); }
 
 }  // namespace product

@@ -1,5 +1,6 @@
 #include "stats/register.h"
 
+#include "stats/customerperiods.h"
 #include "stats/detaillist.h"
 #include "stats/goodscustomers.h"
 #include "stats/periodtotals.h"
@@ -18,6 +19,8 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   registry.add<frmClassStats>("frmClassStats");
   registry.add<frmSellStats>("frmSellStats");
   registry.add<frmFrugList>("frmFrugList");
+  registry.add<frmCustomerTj>("frmCustomerTj");
+  registry.add<frmTjSdScan>("frmTjSdScan");
 }
 
 }  // namespace stats

@@ -193,7 +193,8 @@ TEST_F(SellStatsTest, GoodsRankingDrillsDownToItsCustomers) {
 
 TEST_F(SellStatsTest, CustomerDrillDownKeepsTheRowValues) {
   auto& f = openRange("mnuCustomerSellAcount");
-  drv.dblClickCell(f.mshResult, 1, 2);  // the statistics-period window is not part of this build
+  desk.onModal("frmCustomerTj", [&](ui::Form& w) { w.unload(); });
+  drv.dblClickCell(f.mshResult, 1, 2);
   EXPECT_EQ(f.pCustomer, "城东诊所");
   EXPECT_EQ(f.pCash, "86.00");
   EXPECT_EQ(f.pTjJd, "2009-11-01 --> 2009-12-31");
