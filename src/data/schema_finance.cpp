@@ -1,5 +1,6 @@
 // Charge items and charge documents. A charge names its item and salesman
-// by text; the amount is a number.
+// by text; the amount is a number. PayTmp holds one partner's outstanding
+// documents for the write-off document.
 #include "data/schema.h"
 
 namespace data::schema {
@@ -27,6 +28,18 @@ create table if not exists Charge (
 );
 create index if not exists charge_listnumber on Charge(ListNumber);
 create index if not exists charge_treasurerperiod on Charge(TreasurerPeriod);
+
+create table if not exists PayTmp (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  listnumber TEXT COLLATE NOCASE,
+  operdate TEXT COLLATE NOCASE,
+  businessman TEXT COLLATE NOCASE,
+  kind INTEGER,
+  paymoney REAL,
+  balancemoney TEXT COLLATE NOCASE,
+  leftmoney TEXT COLLATE NOCASE
+);
+create index if not exists paytmp_listnumber on PayTmp(listnumber);
 )sql";
 }
 

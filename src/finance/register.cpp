@@ -4,6 +4,9 @@
 #include "finance/frmChargeListAdd.h"
 #include "finance/frmChargeListQuery.h"
 #include "finance/frmChargeStats.h"
+#include "finance/frmFeeList.h"
+#include "finance/frmGetMoneyQuery.h"
+#include "finance/frmReturnMoneyList.h"
 #include "ui/session.h"
 
 namespace finance {
@@ -13,6 +16,9 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   registry.add<frmChargeListAdd>("frmChargeListAdd");
   registry.add<frmChargeListQuery>("frmChargeListQuery");
   registry.add<frmChargeStats>("frmChargeStats");
+  registry.add<frmGetMoneyQuery>("frmGetMoneyQuery");
+  registry.add<frmReturnMoneyList>("frmReturnMoneyList");
+  registry.add<frmFeeList>("frmFeeList");
 }
 
 }  // namespace finance

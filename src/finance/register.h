@@ -7,7 +7,8 @@ class WindowRegistry;
 
 namespace finance {
 
-// Registers frmChargeList, frmChargeListAdd, frmChargeListQuery and frmChargeStats.
+// Registers frmChargeList, frmChargeListAdd, frmChargeListQuery, frmChargeStats
+// and the balance windows (frmGetMoneyQuery, frmReturnMoneyList, frmFeeList).
 void RegisterWindows(ui::WindowRegistry& registry);
 
 }  // namespace finance

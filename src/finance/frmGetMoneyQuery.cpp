@@ -1,0 +1,137 @@
+#include "finance/frmGetMoneyQuery.h"
+
+#include <algorithm>
+
+#include "app/gridprint.h"
+#include "data/value.h"
+#include "finance/balance.h"
+#include "finance/chargegrid.h"
+
+namespace finance {
+
+namespace {
+
+constexpr const char* kAll = "全部";
+
+}  // namespace
+
+frmGetMoneyQuery::frmGetMoneyQuery(ui::Session& s) : AppForm(s, "frmGetMoneyQuery") {
+  Command1.onClick = [this] { runQuery(); };
+  Picture2.onClick = [this] { runQuery(); };
+  Combo1.onClick = [this] { runQuery(); };
+  txtCustomerScan.onKeyPress = [this](int& key) {
+    if (key == 13) runQuery();
+  };
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
+}
+
+bool frmGetMoneyQuery::bySalesman() const { return ctx().ListMode == 26 || ctx().ListMode == 32; }
+
+void frmGetMoneyQuery::Form_Load() {
+  const auto periods =
+      db().query("select TreasurerPeriod from instore group by TreasurerPeriod order by TreasurerPeriod desc");
+  Combo1.clear();
+  if (periods.empty() || periods[0].at(0) != ctx().CurPeriod) Combo1.addItem(ctx().CurPeriod);
+  for (const auto& r : periods) Combo1.addItem(r.at(0));
+  Label4.setCaption(ctx().CurPeriod);
+
+  switch (ctx().ListMode) {
+    case 25: setCaption("采购应付帐款查询"); Label3.setCaption("供货单位："); break;
+    case 26: setCaption("业务员应收帐款查询"); Label3.setCaption("业务员："); break;
+    case 32: setCaption("采购员应付帐款查询"); Label3.setCaption("采购员："); break;
+    default: setCaption("销售应收帐款查询"); Label3.setCaption("客户检索："); break;
+  }
+  txtCustomerScan.setVisible(!bySalesman());
+  comFrugScan.setVisible(bySalesman());
+  if (bySalesman()) {
+    comFrugScan.clear();
+    comFrugScan.addItem(kAll);
+    for (const auto& r : db().query("select name from seller order by id")) comFrugScan.addItem(r.at(0));
+    comFrugScan.setText(kAll);
+  }
+  // The first period's choice queries like any other choice.
+  Combo1.setListIndex(0);
+  QueryBalances(false, "");
+}
+
+void frmGetMoneyQuery::SetBalanceColumns() {
+  const bool supplier = SideOfMode(ctx().ListMode) == Side::Supplier;
+  std::vector<GridColumn> heads{{"序号", 600}};
+  if (bySalesman()) {
+    heads.push_back({supplier ? "采购员" : "业务员", 900});
+    heads.push_back({supplier ? "供应商编号" : "客户编号", 800});
+    heads.push_back({supplier ? "供应商名称" : "客户名称", 2300});
+    heads.insert(heads.end(), {{"期初余额", 1300}, {"本期发生", 1300}, {"本期还款", 1320}, {"期末余额", 960}});
+  } else {
+    heads.push_back({supplier ? "供应商编号" : "客户编号", 1250});
+    heads.push_back({supplier ? "供应商名称" : "客户名称", 2500});
+    heads.insert(heads.end(), {{"期初余额", 1300}, {"本期发生", 1300}, {"本期还款", 1300}, {"期末余额", 1320}});
+  }
+  SetHeadings(mshResult, heads);
+}
+
+void frmGetMoneyQuery::runQuery() {
+  const std::string key = value::Trim(bySalesman() ? comFrugScan.text() : txtCustomerScan.text());
+  if (key.empty() || key == kAll) QueryBalances(false, "");
+  else QueryBalances(true, key);
+}
+
+void frmGetMoneyQuery::QueryBalances(bool filtered, std::string key) {
+  std::erase(key, '\'');
+  const int mode = ctx().ListMode;
+  const Side side = SideOfMode(mode);
+  const bool supplier = side == Side::Supplier;
+  const bool man = bySalesman();
+  SetBalanceColumns();
+
+  const std::string period = Combo1.text();
+  data::Transaction tx(db());
+  FillBalanceScratch(db(), side, period, man);
+
+  std::string select = "select ";
+  if (man) select += std::string("businessman as ") + (supplier ? "采购员," : "业务员,");
+  select += std::string("providernumber as ") + (supplier ? "供应商编号" : "客户编号") + ",storeupman as " +
+            (supplier ? "供应商名称" : "客户名称") +
+            ",vbformat(total(costing),'#.00') as 期初余额,vbformat(total(paymoney),'#.00') as 本期发生,"
+            "vbformat(total(balancemoney),'#.00') as 本期还款,"
+            "vbformat(total(costing)+total(paymoney)-total(balancemoney),'#.00') as 期末余额 "
+            "from sellerstatstmp";
+  const std::string group = std::string(" group by providernumber,storeupman") + (man ? ",businessman" : "") +
+                            " order by providernumber,storeupman" + (man ? ",businessman" : "");
+  data::Rows rows;
+  if (!filtered) {
+    rows = db().query(select + group);
+  } else if (man) {
+    rows = db().query(select + " where businessman=?" + group, {key});
+  } else if (value::IsNumeric(key)) {
+    rows = db().query(select + " where providernumber like ?" + group, {key + "%"});
+  } else {
+    rows = db().query(select + " where pyjm like ?" + group, {"%" + key + "%"});
+    if (rows.empty()) rows = db().query(select + " where storeupman like ?" + group, {key + "%"});
+  }
+  tx.commit();
+  if (!rows.empty()) {
+    ShowBalances(rows);
+  } else if (filtered && !man) {
+    MsgBox(supplier ? ctx().ProviderScanHelp : ctx().CustomerScanHelp, ui::vbInformation,
+           supplier ? "供应商信息检索" : "客户信息检索");
+  }
+}
+
+void frmGetMoneyQuery::ShowBalances(const data::Rows& rows) {
+  BindNumbered(mshResult, rows);
+  const int first = bySalesman() ? 4 : 3;
+  double totals[4];
+  for (int i = 0; i < 4; ++i) totals[i] = RunningTotal(mshResult, first + i);
+  AppendTotal(mshResult, 1, "合计：", first, totals[0]);
+  const int last = mshResult.rows() - 1;
+  for (int i = 1; i < 4; ++i) mshResult.setTextMatrix(last, first + i, value::Format(totals[i], "#.00"));
+  mshResult.setCurrent(1, 0);
+}
+
+void frmGetMoneyQuery::toolbarClicked(ui::ToolButton& button) {
+  if (button.key() == "Print") app::PrintGrid(ctx(), 13, caption(), "");
+  else if (button.key() == "Exit") unload();
+}
+
+}  // namespace finance
