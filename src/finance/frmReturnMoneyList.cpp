@@ -131,9 +131,16 @@ void frmReturnMoneyList::searchPartner() {
   ScanKey = value::Trim(txtCustomerNumber.text());
   std::erase(ScanKey, '\'');
   const int found = GetCustomer(ScanKey.empty() ? 0 : 1, ScanKey);
-  if (found == 0)
+  if (found == 0) {
     MsgBox(supplier() ? ctx().ProviderScanHelp : ctx().CustomerScanHelp, ui::vbInformation, "信息检索");
-  // Several partners: the partner lookup window is not part of this build.
+    return;
+  }
+  if (found != 2 || !ctx().forms().has("frmProviderQueryWindow")) return;
+  // Several partners (or every partner for an empty key): the lookup serves
+  // this window in modes 22 and 23 and hands the choice to ProcResult.
+  if (mode_ != 22 && mode_ != 23) return;
+  ctx().ListMode = mode_;
+  ctx().forms().instance("frmProviderQueryWindow").show(ui::Modal, this);
 }
 
 void frmReturnMoneyList::ProcResult(const data::Row& rst) {

@@ -8,16 +8,15 @@
 #include "app/context.h"
 #include "data/db.h"
 #include "finance/balance.h"
+#include "lookup/caller.h"
 #include "ui/ui.h"
 
 namespace finance {
 
-class frmReturnMoneyList : public app::AppForm {
+class frmReturnMoneyList : public app::AppForm, public lookup::LookupCaller {
  public:
   explicit frmReturnMoneyList(ui::Session& s);
 
-  // The partner search key: the partner box trimmed, apostrophes removed.
-  std::string ScanKey;
   // The document last double-clicked in the grid (read by the document view).
   std::string pListNumber;
 
@@ -25,7 +24,7 @@ class frmReturnMoneyList : public app::AppForm {
   // partner of the side, 2 when there is any; mode 1: search by key).
   int GetCustomer(int mode, const std::string& key);
   // Puts the partner of `rst` in place and computes its figures and documents.
-  void ProcResult(const data::Row& rst);
+  void ProcResult(const data::Row& rst) override;
 
   ui::Toolbar Toolbar1{this, "Toolbar1"};
   ui::Label Label2{this, "Label2"};

@@ -76,9 +76,16 @@ void frmPriceAdjust::DisplayData(const data::Row& rst) {
 
 void frmPriceAdjust::search() {
   ScanKey = value::Trim(txtScanKey.text());
-  // Several matches (or an empty key) would open the goods lookup window.
   const int found = GetFrug(ScanKey.empty() ? 0 : 1, ScanKey);
-  if (found == 0) MsgBox(ctx().FrugScanHelp, ui::vbInformation, kSearchTitle);
+  if (found == 0) {
+    MsgBox(ctx().FrugScanHelp, ui::vbInformation, kSearchTitle);
+    return;
+  }
+  if (found != 2 || !ctx().forms().has("frmFrugQueryWindow")) return;
+  // Several goods (or every goods for an empty key): the lookup hands the
+  // choice back through DisplayData.
+  ctx().FrugScanFrom = 1;
+  ctx().forms().instance("frmFrugQueryWindow").show(ui::Modal, this);
 }
 
 void frmPriceAdjust::save() {

@@ -8,6 +8,7 @@
 
 #include "app/context.h"
 #include "data/db.h"
+#include "lookup/caller.h"
 #include "ui/ui.h"
 
 namespace stock {
@@ -16,19 +17,17 @@ namespace stock {
 // sequence + 1 when it is of that day, else 0001.
 std::string NextAdjustNumber(data::DbConn& db, const std::string& date);
 
-class frmPriceAdjust : public app::AppForm {
+class frmPriceAdjust : public app::AppForm, public lookup::LookupCaller {
  public:
   explicit frmPriceAdjust(ui::Session& s);
 
-  // The trimmed search key; the goods lookup window reads it when it opens.
-  std::string ScanKey;
   // True when the price is numeric and not 0 (negative prices pass).
   bool VerifyPrice(const std::string& Price) const;
   // Goods search: mode 0 every goods, mode 1 by the key rule. Returns 0 none,
   // 1 one goods found and shown, 2 several. Apostrophes leave the key.
   int GetFrug(int mode, std::string& ScanKey);
   // Fills the goods card from a Frug row (every column); the new prices stay.
-  void DisplayData(const data::Row& rst);
+  void DisplayData(const data::Row& rst) override;
 
   ui::ControlArray<ui::Label> Label1{this, "Label1"};
   ui::Label LabRq{this, "LabRq"};

@@ -7,6 +7,7 @@
 #include "finance/frmFeeList.h"
 #include "finance/frmReturnMoneyList.h"
 #include "ledger_fixture.h"
+#include "lookup/register.h"
 
 namespace {
 
@@ -194,6 +195,27 @@ TEST_F(WriteOffTest, ModificationLeavesItselfOutAndReplacesItsRow) {
   const auto log = db().first("select OperContent,OldData from log order by id desc");
   EXPECT_EQ(log->at(0), "修改");
   EXPECT_NE(log->at(1).find("totalprice:-300|"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WriteOffTest, SeveralMatchingCustomersOpenThePartnerLookupAndTheChosenOneIsTaken) {
+  lookup::RegisterWindows(ctx.forms());
+  auto& f = document(22);
+  Texts listed;
+  desk.onModal("frmProviderQueryWindow", [&](ui::Form& q) {
+    auto& grid = *dynamic_cast<ui::FlexGrid*>(q.control("mshResult"));
+    for (int r = 1; r < grid.rows(); ++r) listed.push_back(grid.textMatrix(r, 1));
+    drv.clickCell(grid, 2, 1);
+    drv.click(*q.control("Command1"));
+  });
+  find(f, "10");
+  EXPECT_EQ(listed, (Texts{"101", "102"}));
+  EXPECT_EQ(f.txtCustomerNumber.text(), "102");
+  EXPECT_EQ(f.txtCustomerName.text(), "乙店");
+  EXPECT_EQ(f.txtPyJm.text(), "yd");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // document row, the goods prices it rewrites and its log row.
 #include <gtest/gtest.h>
 
+#include "lookup/register.h"
 #include "stock/frmPriceAdjust.h"
 #include "stock_fixture.h"
 
@@ -241,6 +242,29 @@ TEST_F(PriceAdjustTest, SaveWithoutGoodsIsRefused) {
   desk.expectMsgBox("请先检索要调价的商品！", "提示", ui::vbCritical);
   drv.click(f.Command2);
   EXPECT_EQ(count("PriceAdjust"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PriceAdjustTest, SeveralMatchesOpenTheGoodsLookupAndTheChosenGoodsFillsTheCard) {
+  lookup::RegisterWindows(ctx.forms());
+  auto& f = win();
+  std::vector<std::string> listed;
+  desk.onModal("frmFrugQueryWindow", [&](ui::Form& q) {
+    auto& grid = *dynamic_cast<ui::FlexGrid*>(q.control("mshResult"));
+    for (int r = 1; r < grid.rows(); ++r) listed.push_back(grid.textMatrix(r, 1));
+    drv.clickCell(grid, 2, 1);
+    drv.click(*q.control("Command1"));
+  });
+  search(f.txtScanKey, "amxl");
+  EXPECT_EQ(listed, (Strings{"101", "102"}));
+  EXPECT_FALSE(ctx.forms().has("frmFrugQueryWindow") && ctx.forms().instance("frmFrugQueryWindow").loaded());
+  EXPECT_EQ(f.txtFrugNumber.text(), "102");
+  EXPECT_EQ(f.txtFrugName.text(), "阿莫西林片");
+  EXPECT_EQ(f.txtOldTradePrice.text(), "3");
+  EXPECT_EQ(f.txtOldRetailPrice.text(), "4");
 }
 
 }  // namespace
