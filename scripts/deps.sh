@@ -5,7 +5,7 @@ pkgs=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libsqlite3-dev libxlsxwriter-dev libsodium-dev libfmt-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-noto-cjk fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei
-      poppler-utils xvfb xauth unzip)
+      qt6-translations-l10n poppler-utils xvfb xauth unzip)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

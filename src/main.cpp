@@ -1,4 +1,4 @@
-// The program: one executable beside its database folder.
+// The program: one executable; its books live in the data folder.
 #include <QApplication>
 #include <filesystem>
 
@@ -6,6 +6,7 @@
 #include "app/pictures.h"
 #include "app/startup.h"
 #include "product/windows.h"
+#include "qtui/environment.h"
 #include "qtui/qt_desktop.h"
 #include "qtui/report_output.h"
 
@@ -27,6 +28,8 @@ QImage programPicture(const std::string& name) {
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
+  QCoreApplication::setApplicationName("qzr");
+  qtui::useChinese();
   qtui::QtDesktop desktop;
   desktop.pictures().setSource(programPicture);
   qtui::ReportOutput output;
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
   {
     app::AppContext ctx(desktop, output);
     ctx.AppPath = programFolder().string();
+    ctx.DataPath = qtui::dataFolder().toStdString();
     product::RegisterWindows(ctx.forms());
     product::RegisterLayouts(ctx.layouts);
     bool running = false;

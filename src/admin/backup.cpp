@@ -4,16 +4,23 @@
 #include <filesystem>
 
 #include "admin/backup_copy.h"
+#include "app/firststart.h"
 #include "app/wait.h"
 
 namespace admin {
 
 namespace {
 
-// Where the folder list starts: the user's home folder, else the program's.
+// Where the folder list starts: the backup folder beside the books, made
+// when missing (the home folder when it cannot be made).
 std::string startFolder(const app::AppContext& ctx) {
+  const auto folder = app::DefaultBackupFolder(app::DataFolder(ctx));
+  std::error_code ec;
+  if (std::filesystem::create_directories(folder, ec))
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+  if (std::filesystem::is_directory(folder, ec)) return folder.string();
   const char* home = std::getenv("HOME");
-  return home && *home ? std::string(home) : ctx.AppPath;
+  return home && *home ? std::string(home) : folder.string();
 }
 
 }  // namespace

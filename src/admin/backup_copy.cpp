@@ -17,7 +17,7 @@ std::string BackupFileName(const std::string& day) { return day + ".db"; }
 
 std::string BackupDatabase(app::AppContext& ctx, const std::string& folder, const std::string& day) {
   if (ctx.DbConn && ctx.DbConn->inTransaction()) return kConnectionBusy;
-  const std::filesystem::path file = ctx.DbConn ? ctx.DbConn->file() : app::DatabaseFile(ctx.AppPath);
+  const std::filesystem::path file = ctx.DbConn ? ctx.DbConn->file() : app::DatabaseFile(app::DataFolder(ctx));
   // Closing checkpoints the WAL into the file; the copy itself goes through
   // the backup API of the reopened connection, so it is consistent either way.
   ctx.DbConn.reset();

@@ -40,7 +40,7 @@ void frmOtherSet::design() {
       {"销售开票方式设置", {4220, 2160, 3800, 1100}},
       {"打印机及纸张设置", {300, 540, 3800, 1900}},
       {"打印机及纸张设置", {4220, 540, 3800, 1900}},
-      {"入库出库单打印格式选择", {300, 2520, 3800, 2100}},
+      {"入库出库单打印格式选择", {300, 2520, 3880, 2100}},
       {"结尾备注", {4220, 2520, 3800, 1260}},
       {"字体大小", {4220, 3900, 3800, 720}},
       {"销售出库报表打印设置", {300, 540, 7720, 1500}},
@@ -95,6 +95,8 @@ void frmOtherSet::design() {
           {"按采购进价比率设置销售价格", "开单不显示销售价格，自己输入销售价格",
            "不按采购进价比率，自己根据情况事先预置每种药品的销售价格（在药品基本信息中输入）"},
           7300);
+  // The third caption runs nearly the frame's width.
+  Option4[2].move(120, Option4[2].top(), 7560, 300);
   fraRate.setContainer(&Frame1[6]);
   fraRate.move(240, 1380, 7240, 2700);
   ui::TextBox* rates[] = {&txtPrice1, &txtPrice2, &txtPrice3, &txtPrice4, &txtPrice5};
@@ -150,7 +152,8 @@ void frmOtherSet::design() {
     auto& o = Option3.add(i);
     o.setContainer(&Frame1[13]);
     o.setCaption(formats[i]);
-    o.move(120 + 1840 * (i / 4), 300 + 330 * (i % 4), 1800, 300);
+    // The first column is wider: format 0 has the long caption.
+    o.move(i < 4 ? 60 : 2085, 300 + 330 * (i % 4), i < 4 ? 2025 : 1770, 300);
   }
   Command4.setCaption("预览");
   place(Command4, Frame1[13], {1300, 1660, 1200, 330});

@@ -41,7 +41,7 @@ void frmQuenzar::startUp() {
 
   c.TodayText = desktop().today();
   if (c.AppPath.empty()) c.AppPath = ProgramFolder();
-  c.DbConn = OpenOrCreateDatabase(c.AppPath);
+  c.DbConn = OpenOrCreateDatabase(DataFolder(c), c.TodayText);
   readCompany();
 
   auto& login = forms().instance<frmLogin>("frmLogin");

@@ -30,7 +30,29 @@ constexpr MenuCommand modal(const char* window, void (*prepare)(C&) = nullptr, G
   return {.window = window, .show = ui::Modal, .guard = guard, .refusal = refusal, .prepare = prepare};
 }
 
+// A label of the form 2009年12月 with a month 01..12.
+bool periodLabelSet(const std::string& label) {
+  const std::string year = "年", month = "月";
+  if (label.size() != 4 + year.size() + 2 + month.size()) return false;
+  auto digits = [&](std::size_t from, std::size_t n) {
+    for (std::size_t i = from; i < from + n; ++i)
+      if (label[i] < '0' || label[i] > '9') return false;
+    return true;
+  };
+  const std::size_t m = 4 + year.size();
+  if (!digits(0, 4) || label.compare(4, year.size(), year) != 0 || !digits(m, 2) ||
+      label.compare(m + 2, month.size(), month) != 0)
+    return false;
+  const int mm = (label[m] - '0') * 10 + (label[m + 1] - '0');
+  return mm >= 1 && mm <= 12;
+}
+
+// Refused before the question when no period is set: nothing to name in it.
 bool askCarryOver(C& c) {
+  if (!periodLabelSet(c.CurPeriod)) {
+    c.MsgBox("会计期间尚未设置，不能作此项操作！", ui::vbCritical, "提示");
+    return false;
+  }
   return c.MsgBox("结转后数据不能回转，确实要结转【" + c.CurPeriod + "】数据吗?[Y/N]", ui::vbYesNo, "重要提示") ==
          ui::vbYes;
 }

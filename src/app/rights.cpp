@@ -58,8 +58,9 @@ void ApplyInitState(AppContext& ctx) {
   }
 
   if (state != 0 && main) {
+    // No period row: the period is not set, so the item that sets it is open.
     auto period = db.first("select flag from TreasurerPeriod");
-    int periodState = period ? wholeFlag(*period) : state;
+    int periodState = period ? wholeFlag(*period) : 0;
     if (periodState == 0) main->enableItem("mnuAccountPeriod", true);
     if (periodState == 1) main->enableItem("mnuAccountPeriod", false);
   }

@@ -17,7 +17,8 @@ struct RunState {
   std::string RightBelowCost;
 
   // Run values.
-  std::string AppPath;
+  std::string AppPath;   // the program's folder
+  std::string DataPath;  // the data folder: database, lock file, backups
   std::string TodayText;
   std::string CurPeriod;
   std::string QuietExit;

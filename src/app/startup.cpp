@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/firststart.h"
 #include "app/frmAbout.h"
 #include "app/frmGlyMM.h"
 #include "app/frmHelp.h"
@@ -32,13 +33,17 @@ InstanceLock::~InstanceLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::string InstanceLockFile(const std::string& appPath) {
-  return (std::filesystem::path(appPath) / "qzr.lock").string();
+std::string InstanceLockFile(const std::string& dataPath) {
+  return (std::filesystem::path(dataPath) / "qzr.lock").string();
 }
 
 bool Main(AppContext& ctx) {
   if (ctx.AppPath.empty()) ctx.AppPath = ProgramFolder();
-  auto lock = InstanceLock::acquire(InstanceLockFile(ctx.AppPath));
+  const auto folder = DataFolder(ctx);
+  std::error_code ec;
+  if (std::filesystem::create_directories(folder, ec))
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+  auto lock = InstanceLock::acquire(InstanceLockFile(folder.string()));
   if (!lock) {
     ctx.MsgBox("该程序已经运行！", ui::vbCritical, "提示");
     ctx.desktop().endProgram();

@@ -13,7 +13,7 @@ class WindowRegistry;
 namespace app {
 
 // Held for the life of a running copy: an exclusive lock on a file in the
-// program's folder. Released when destroyed (or when the process ends).
+// data folder. Released when destroyed (or when the process ends).
 class InstanceLock {
  public:
   // The lock on that file, or null when another holder has it. A file that
@@ -28,13 +28,14 @@ class InstanceLock {
   int fd_;
 };
 
-// The lock file of the copy running from appPath.
-std::string InstanceLockFile(const std::string& appPath);
+// The lock file of the copies working on the books in dataPath.
+std::string InstanceLockFile(const std::string& dataPath);
 
-// Starts the program: when another copy runs from the same folder, shows
+// Starts the program: when another copy works on the same data folder, shows
 // "该程序已经运行！" and ends (nothing else is touched); otherwise shows
 // frmQuenzar, whose load opens the database and logs in. AppPath is the
-// program's folder when left empty. Returns true when the main window is up
+// program's folder when left empty; the data folder (DataFolder) is made when
+// missing, readable by its owner only. Returns true when the main window is up
 // and the event loop should run; false when the program has already ended
 // (second copy, login cancelled or failed, database error) — endProgram()
 // has then been called.

@@ -35,10 +35,10 @@ void frmChargeList::design() {
   mark(Label7, 120, 240, &Frame1);
   place(Label2, "费用编号：", 240, 240, 960, &Frame1);
   mark(Label6, 3120, 240, &Frame1);
-  place(Label4, "费用名称：", 3240, 240, 840, &Frame1);
+  place(Label4, "费用名称：", 3240, 240, 900, &Frame1);
   place(labNote, "备注：", 240, 720, 960, &Frame1);
   txtTypeNumber.move(1200, 240, 1815, 375);
-  txtTypeName.move(4080, 240, 1815, 375);
+  txtTypeName.move(4140, 240, 1755, 375);
   txtNote.move(1200, 720, 4695, 375);
   for (auto* box : {&txtTypeNumber, &txtTypeName, &txtNote}) box->setContainer(&Frame1);
 

@@ -28,9 +28,9 @@ void frmStockName::design() {
   Frame1.setCaption("");
   Frame1.move(20, 4560, 6240, 1455);
 
-  place(Label1, "*", 120, 240, 120, &Frame1);
+  place(Label1, "*", 60, 240, 120, &Frame1);
   Label1.setForeColor(ui::rgb(255, 0, 0));
-  place(Label4, "仓库名称：", 240, 240, 840, &Frame1);
+  place(Label4, "仓库名称：", 180, 240, 900, &Frame1);
   place(labNote, "备注：", 480, 720, 600, &Frame1);
   txtStockName.move(1080, 240, 2775, 375);
   txtStockName.setContainer(&Frame1);

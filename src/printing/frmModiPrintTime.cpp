@@ -18,7 +18,7 @@ void frmModiPrintTime::design() {
   const ui::Font font{"宋体", 10.5};
   setFont(font);
 
-  Label1.move(120, 120);
+  Label1.move(120, 120, 2400, 300);
   Label1.setCaption("当前打印时间");
   Label1.setFont(font);
   Label1.setFontBold(true);

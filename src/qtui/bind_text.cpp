@@ -1,6 +1,4 @@
 // Text boxes and labels.
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,21 +63,8 @@ class TextBoxBinding : public Binding {
   }
 
   bool keyPress(QKeyEvent* e) override {
-    int code = vbKeyCode(*e), shift = vbShift(*e);
-    bool ctrlOnly = (shift & ui::vbCtrlMask) && !(shift & ui::vbAltMask);
-    if (ctrlOnly && (code == 'C' || code == 'X') && tb_.passwordChar().empty()) {
-      std::string sel = tb_.selText();
-      if (!sel.empty()) QApplication::clipboard()->setText(qs(sel));
-    }
+    // Editing keys, the clipboard's included, are the model's (Change after the edit).
     deliverKey(e);
-    if (ctrlOnly && (code == 'X' || code == 'V')) {
-      std::string paste = code == 'V' ? ss(QApplication::clipboard()->text()) : std::string();
-      if (code == 'V' && !tb_.multiLine()) paste = paste.substr(0, paste.find_first_of("\r\n"));
-      dispatch([&] {
-        if (tb_.hasFocus() && ui::input::reachable(tb_) && !tb_.locked() && (code == 'V' || tb_.passwordChar().empty()))
-          tb_.setSelText(paste);
-      });
-    }
     if (view_.attached()) showText();  // the caret may have moved without a notice
     return true;
   }

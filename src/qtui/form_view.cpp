@@ -335,7 +335,7 @@ void FormView::keyPressEvent(QKeyEvent* e) {
     if (code == ui::Key::Enter && form_.defaultButton()) return form_.defaultButton()->onClick();
     if (code == ui::Key::Escape && form_.cancelButton()) return form_.cancelButton()->onClick();
     if (code == ui::Key::Tab) {
-      if (ui::Control* next = form_.nextTabStop(nullptr, shift & ui::vbShiftMask ? -1 : +1)) next->setFocus();
+      if (ui::Control* next = form_.nextTabStop(nullptr, shift & ui::vbShiftMask ? -1 : +1)) ui::input::tabTo(*next);
       return;
     }
     int kc = code;

@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "qtui/convert.h"
 #include "qtui/qt_desktop.h"
@@ -88,6 +89,12 @@ int QtDesktop::msgBox(const std::string& text, int flags, const std::string& tit
     if (a == fallback) box.setDefaultButton(b);
   }
   if (escape) box.setEscapeButton(escape);
+  // Over every window of the program, the main window's included, and active.
+  box.setWindowModality(Qt::ApplicationModal);
+  QTimer::singleShot(0, &box, [&box] {
+    box.raise();
+    box.activateWindow();
+  });
   box.exec();
   int answer = escape ? buttons[0].second : fallback;
   for (auto& [b, a] : buttons)

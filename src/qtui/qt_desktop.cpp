@@ -1,9 +1,12 @@
 #include "qtui/qt_desktop.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -24,6 +27,7 @@ QtDesktop::QtDesktop() {
   // Closing a message box or a window must not end the program by itself:
   // the program ends by endProgram() or when no window is left.
   QApplication::setQuitOnLastWindowClosed(false);
+  qApp->installEventFilter(this);
 }
 
 QtDesktop::~QtDesktop() {
@@ -118,6 +122,32 @@ QWidget* QtDesktop::dialogParent() const {
   FormView* v = f ? viewOf(*f) : nullptr;
   if (v && v->isVisible()) return v;
   return QApplication::activeWindow();
+}
+
+// --- keyboard reach of the menu bar
+
+bool QtDesktop::eventFilter(QObject* watched, QEvent* event) {
+  // Each key reaches the window first, then the widget: seen once, at the widget.
+  if (!watched->isWidgetType() || event->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(event);
+  if (k->key() == Qt::Key_F10 && k->modifiers() == Qt::NoModifier && !k->isAutoRepeat())
+    return openMenuBar(static_cast<QWidget*>(watched));
+  return false;
+}
+
+bool QtDesktop::openMenuBar(QWidget* from) {
+  if (QApplication::activePopupWidget()) return false;
+  auto* view = dynamic_cast<FormView*>(from->window());
+  if (!view || !view->attached() || !view->menuBar()) return false;
+  ui::Form& f = view->form();
+  if (!f.session().acceptsInput(f)) return false;
+  for (QAction* a : view->menuBar()->actions())
+    if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+      view->menuBar()->setActiveAction(nullptr);  // a menu left highlighted opens again
+      view->menuBar()->setActiveAction(a);
+      return true;
+    }
+  return false;
 }
 
 // --- windows
@@ -271,6 +301,10 @@ bool QtDesktop::openFile(const std::string& path) {
   if (!QFileInfo::exists(qs(path))) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(path)));
 }
+
+std::string QtDesktop::clipboardText() { return ss(QGuiApplication::clipboard()->text()); }
+
+void QtDesktop::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }
 
 void QtDesktop::setBusy(bool busy) {
   if (busy) {

@@ -72,13 +72,22 @@ class QtDesktop : public QObject, public ui::Desktop {
   std::optional<std::string> chooseSaveFile(const std::string& title, const std::string& filter,
                                             const std::string& suggested) override;
   std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder) override;
+  std::string clipboardText() override;
+  void setClipboardText(const std::string& text) override;
   void setBusy(bool busy) override;
   void endProgram() override;
   void formShown(ui::Form& form, ui::ShowMode mode) override;
   void formHidden(ui::Form& form) override;
   void formUnloaded(ui::Form& form) override;
 
+ protected:
+  // F10 opens the menu bar of the window it is pressed in (then the arrows
+  // move through it, Esc leaves it).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The menu bar of the window holding `from`, its first menu opened.
+  bool openMenuBar(QWidget* from);
   QWidget* dialogParent() const;
   void showError(const QString& text);
   void scheduleFollow();

@@ -1,6 +1,11 @@
 #include "qtui/render.h"
 
+#include <QAbstractButton>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QFontInfo>
 #include <QLayout>
 #include <QRawFont>
@@ -113,6 +118,110 @@ std::vector<std::string> missingGlyphs(const ui::Form& form) {
   check(form.name(), form.caption(), form.font(), out);
   for (ui::Control* c : form.controls())
     for (const std::string& t : textsOf(*c)) check(c->path(), t, c->font(), out);
+  return out;
+}
+
+namespace {
+
+QString shownCaption(const std::string& caption) {
+  QString in = qs(caption), out;
+  for (int i = 0; i < in.size(); ++i) {
+    if (in[i] == '&' && i + 1 < in.size()) ++i;
+    out += in[i];
+  }
+  return out;
+}
+
+void tooNarrow(std::vector<std::string>& out, const ui::Control& c, const QString& text, int needs, int has) {
+  if (needs <= has) return;
+  out.push_back(c.path() + ": " + ss(text) + " needs " + std::to_string(needs) + " px, has " + std::to_string(has));
+}
+
+}  // namespace
+
+std::vector<std::string> clippedCaptions(ui::Form& form) {
+  std::vector<std::string> out;
+  FormView view(form, nullptr, nullptr);
+  view.flush();
+  if (view.layout()) view.layout()->activate();
+  for (ui::Control* c : form.controls()) {
+    // Hidden ones too: a tab or a state shows them later.
+    QWidget* w = c->visible() ? view.widgetOf(*c) : nullptr;
+    if (!w) continue;
+    const QFontMetrics fm(w->font());
+    switch (c->kind()) {
+      case ui::Kind::Label: {
+        auto& l = static_cast<ui::Label&>(*c);
+        QString t = shownCaption(l.caption());
+        if (t.trimmed().isEmpty() || l.autoSize()) break;
+        QRect room = static_cast<QLabel*>(w)->contentsRect();
+        if (l.wordWrap()) {
+          int h = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, t).height();
+          tooNarrow(out, *c, t, h, room.height());
+        } else {
+          tooNarrow(out, *c, t, fm.horizontalAdvance(t), room.width());
+        }
+        break;
+      }
+      case ui::Kind::CommandButton: {
+        auto* b = static_cast<QPushButton*>(w);
+        QString t = b->text();
+        if (t.trimmed().isEmpty()) break;
+        int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        tooNarrow(out, *c, t, fm.horizontalAdvance(t) + icon + 6, w->width());
+        tooNarrow(out, *c, t, fm.height() + 4, w->height());
+        break;
+      }
+      case ui::Kind::CheckBox:
+      case ui::Kind::OptionButton: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        QString t = b->text();
+        if (t.trimmed().isEmpty()) break;
+        bool check = c->kind() == ui::Kind::CheckBox;
+        QStyle* st = w->style();
+        int mark = st->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                   st->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+        tooNarrow(out, *c, t, mark + fm.horizontalAdvance(t) + 1, w->width());
+        break;
+      }
+      case ui::Kind::Frame: {
+        auto& f = static_cast<ui::Frame&>(*c);
+        QString t = shownCaption(f.caption());
+        if (!t.trimmed().isEmpty()) tooNarrow(out, *c, t, fm.horizontalAdvance(t) + 16, w->width());
+        break;
+      }
+      case ui::Kind::TabStrip: {
+        auto* bar = w->findChild<QTabBar*>();
+        if (!bar) break;
+        for (int i = 0; i < bar->count(); ++i) {
+          QRect r = bar->tabRect(i);
+          if (r.right() >= w->width())
+            tooNarrow(out, *c, bar->tabText(i), r.right() + 1, w->width());
+          else
+            tooNarrow(out, *c, bar->tabText(i), fm.horizontalAdvance(bar->tabText(i)) + 8, r.width());
+        }
+        break;
+      }
+      case ui::Kind::FlexGrid: {
+        auto& g = static_cast<ui::FlexGrid&>(*c);
+        QFontMetrics gm(uiFont(g.font()));
+        for (int r = 0; r < g.fixedRows() && r < g.rows(); ++r)
+          for (int col = 0; col < g.cols(); ++col) {
+            QString t = qs(g.textMatrix(r, col)).trimmed();
+            int width = g.colWidth(col);
+            if (t.isEmpty() || width <= 0) continue;
+            tooNarrow(out, *c, t, gm.horizontalAdvance(t) + 4, px(width));
+          }
+        break;
+      }
+      case ui::Kind::TextBox:
+      case ui::Kind::ComboBox:
+        if (c->kind() == ui::Kind::TextBox && static_cast<ui::TextBox&>(*c).multiLine()) break;
+        tooNarrow(out, *c, QStringLiteral("一行"), fm.height() + 2, w->height());
+        break;
+      default: break;
+    }
+  }
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "qtui/report_output.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QUrl>
@@ -29,7 +30,17 @@ bool ReportOutput::print(const reports::Document& document) {
 }
 
 bool ReportOutput::openFile(const std::string& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  const QString file = QString::fromStdString(path);
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return true;
+  // Nothing here opens it: the user is told where the saved file is.
+  QMessageBox box(QMessageBox::Information, QStringLiteral("提示"),
+                  QStringLiteral("文件已保存到：\n%1\n本机没有能打开它的程序。").arg(file), QMessageBox::NoButton,
+                  parent_);
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+  box.exec();
+  return false;
 }
 
 }  // namespace qtui

@@ -48,7 +48,8 @@ void ReportPageView::paintEvent(QPaintEvent*) {
 
 ReportPreview::ReportPreview(reports::Report& report, QWidget* parent)
     : QDialog(parent), report_(report) {
-  setWindowTitle(QString::fromStdString(report.name()));
+  const reports::Document& doc = report.document();
+  setWindowTitle(QString::fromStdString(doc.caption.empty() ? report.name() : doc.caption));
   setModal(true);
 
   toolbar_ = new QToolBar(this);

@@ -131,7 +131,7 @@ bool writeReportPdf(const reports::Document& document, const QString& path) {
   QPdfWriter writer(path);
   writer.setPageLayout(reportPageLayout(document));
   writer.setResolution(1200);
-  writer.setTitle(QString::fromStdString(document.title));
+  writer.setTitle(QString::fromStdString(document.caption.empty() ? document.title : document.caption));
   writer.setCreator(QStringLiteral("qzr"));
   return paintDocument(document, writer);
 }
@@ -139,7 +139,7 @@ bool writeReportPdf(const reports::Document& document, const QString& path) {
 bool printReport(const reports::Document& document, QPrinter& printer) {
   printer.setFullPage(true);
   printer.setPageLayout(reportPageLayout(document));
-  printer.setDocName(QString::fromStdString(document.title));
+  printer.setDocName(QString::fromStdString(document.caption.empty() ? document.title : document.caption));
   return paintDocument(document, printer);
 }
 

@@ -28,7 +28,7 @@ void frmFrugProtect::design() {
     ui::Label& label = Label1.add(i);
     label.setCaption(captions[i]);
     label.setTransparent(true);
-    label.move(120 + i * 2700, 810, 1000, 255);
+    label.move(120 + i * 2700, 810, i == 3 ? 1080 : 1000, 255);
     if (i < 3) {
       combos[i]->setStyle(ui::cbDropDownList);
       combos[i]->move(1120 + i * 2700, 750, 1500, 330);

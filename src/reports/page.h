@@ -42,6 +42,7 @@ struct Page {
 
 struct Document {
   std::string title;        // the layout's name
+  std::string caption;      // what the preview and the PDF are called: the printed title
   std::string printerName;  // empty: the default printer
   int paperSize = kPaperA4;
   Twips paperWidth = 0, paperHeight = 0;  // portrait

@@ -32,9 +32,23 @@ class Runner {
 
     for (auto [page, item] : countSlots_)
       doc_.pages[page].items[item].text = std::to_string(doc_.pages.size());
+    doc_.caption = printedTitle();
   }
 
  private:
+  // The title label as printed on the first page (labTitle, else the text in
+  // the largest font); the layout's name when the first page has no text.
+  std::string printedTitle() const {
+    auto blank = [](const std::string& t) { return t.find_first_not_of(" \t\r\n") == std::string::npos; };
+    if (doc_.pages.empty()) return r_.name_;
+    const Page& first = doc_.pages.front();
+    if (const Item* t = first.find("labTitle"); t && !blank(t->text)) return t->text;
+    const Item* best = nullptr;
+    for (const Item& it : first.items)
+      if (it.kind == ItemKind::Text && !blank(it.text) && (!best || it.font.size > best->font.size)) best = &it;
+    return best ? best->text : r_.name_;
+  }
+
   void snapshotPaper() {
     const Printer& p = r_.printer_;
     doc_.title = r_.name_;

@@ -112,22 +112,28 @@ void frmTjSdScan::design() {
   Command1.setCaption("  执行");
   Command1.move(4200, 120, 1100, 400);
   Picture1.move(4260, 180, 280, 280);
+  Picture1.setPicture("icon:search");
+  Picture1.setBorderStyle(0);
   Command6.setCaption("   帮助");
   Command6.move(5450, 120, 1100, 400);
   Picture6.move(5510, 180, 280, 280);
+  Picture6.setPicture("icon:help");
+  Picture6.setBorderStyle(0);
   OverlayIcon(Picture1, Command1);
   OverlayIcon(Picture6, Command6);
   mshResult.move(120, 660, 10000, 5500);
   mshResult.setFixedRows(1);
   mshResult.setFixedCols(1);
   Frame1.move(120, 6250, 10000, 700);
-  for (auto [button, icon, text, left] :
-       {std::tuple{&comPrint, &Picture2, "  打印", 6800}, {&comExit, &Picture3, "  退出", 8300}}) {
+  for (auto [button, icon, text, left, picture] : {std::tuple{&comPrint, &Picture2, "  打印", 6800, "icon:print"},
+                                                   {&comExit, &Picture3, "  退出", 8300, "icon:close"}}) {
     button->setContainer(&Frame1);
     button->setCaption(text);
     button->move(left, 200, 1200, 400);
     icon->setContainer(&Frame1);
     icon->move(left + 60, 260, 280, 280);
+    icon->setPicture(picture);
+    icon->setBorderStyle(0);
     OverlayIcon(*icon, *button);
   }
 }

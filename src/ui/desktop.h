@@ -66,6 +66,9 @@ class Desktop {
   virtual std::optional<std::string> chooseSaveFile(const std::string& title, const std::string& filter,
                                                     const std::string& suggested) = 0;
   virtual std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder) = 0;
+  // The clipboard's text: what Ctrl+C and Ctrl+X put there, Ctrl+V takes.
+  virtual std::string clipboardText() { return clipboard_; }
+  virtual void setClipboardText(const std::string& text) { clipboard_ = text; }
   // The busy (hourglass) pointer on or off.
   virtual void setBusy(bool busy) {}
   // Ends the program once the running handler returns (the original's End).
@@ -76,6 +79,9 @@ class Desktop {
   virtual void formShown(Form& form, ShowMode mode) {}
   virtual void formHidden(Form& form) {}
   virtual void formUnloaded(Form& form) {}
+
+ private:
+  std::string clipboard_;
 };
 
 }  // namespace ui

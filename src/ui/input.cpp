@@ -7,6 +7,7 @@
 #include "ui/menu.h"
 #include "ui/misc_controls.h"
 #include "ui/session.h"
+#include "ui/text_controls.h"
 #include "ui/utf8.h"
 
 namespace ui::input {
@@ -97,6 +98,20 @@ std::string unreachable(const Control& c) {
 
 bool reachable(const Control& c) { return unreachable(c).empty(); }
 
+void tabTo(Control& next) {
+  // Reached by Tab, a box has its whole text selected (GotFocus may choose otherwise).
+  if (next.kind() == Kind::TextBox) {
+    auto& tb = static_cast<TextBox&>(next);
+    tb.setSelStart(0);
+    tb.setSelLength(static_cast<int>(utf8::length(tb.text())));
+  } else if (next.kind() == Kind::ComboBox) {
+    auto& cb = static_cast<ComboBox&>(next);
+    cb.setSelStart(0);
+    cb.setSelLength(static_cast<int>(utf8::length(cb.text())));
+  }
+  next.setFocus();
+}
+
 bool focus(Control& c) {
   if (!reachable(c) || !c.canFocus()) return false;
   return c.setFocus();
@@ -122,7 +137,7 @@ bool key(Control& c, int keyCode, int shift) {
   if (!reachable(c) || !ensureFocus(c)) return false;
   Form& f = *c.form();
   if (keyCode == Key::Tab && !(shift & (vbCtrlMask | vbAltMask))) {
-    if (Control* next = f.nextTabStop(&c, shift & vbShiftMask ? -1 : +1)) next->setFocus();
+    if (Control* next = f.nextTabStop(&c, shift & vbShiftMask ? -1 : +1)) tabTo(*next);
     return true;
   }
   if (keyCode == Key::Enter && !(shift & (vbCtrlMask | vbAltMask))) {

@@ -30,6 +30,9 @@ bool reachable(const Control& c);
 
 // Moves the focus into the control (LostFocus, GotFocus).
 bool focus(Control& c);
+// The focus moved by Tab: a text box or editable combo box gets its whole
+// text selected, then the focus (LostFocus, GotFocus).
+void tabTo(Control& next);
 // Mouse click: the control takes the focus when its type does, then its
 // click action (a button's Click, a check box's tick, an option's choice).
 bool click(Control& c);

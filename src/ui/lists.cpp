@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/desktop.h"
+#include "ui/form.h"
 #include "ui/utf8.h"
 
 namespace ui {
@@ -163,13 +165,15 @@ void ComboBox::keyDownAction(int keyCode, int shift) {
   if (style_ == cbDropDownList) return;
   if (keyCode == Key::Delete) {
     if (locked_) return;
-    std::string before = edit_.text;
+    EditBuffer before = edit_;
     edit_.deleteForward();
+    edit_.rememberForUndo(before);
     listIndex_ = findExact(edit_.text);
-    editTextChanged(before);
+    editTextChanged(before.text);
     return;
   }
-  edit_.moveCaret(keyCode);
+  edit_.moveCaret(keyCode, shift & vbShiftMask);
+  changed("Selection");
 }
 
 void ComboBox::keyPressAction(char32_t ch) {
@@ -180,16 +184,20 @@ void ComboBox::keyPressAction(char32_t ch) {
     if (i >= 0) setListIndex(i);
     return;
   }
-  std::string before = edit_.text;
-  if (ch == 8) {
+  EditBuffer before = edit_;
+  Desktop* desktop = form() ? &form()->desktop() : nullptr;
+  if (EditShortcut(edit_, ch, desktop, {locked_, false, false, 0})) {
+    changed("Selection");
+  } else if (ch == 8) {
     edit_.backspace();
   } else if (ch >= 32) {
     edit_.insert(utf8::encode(ch));
   } else {
     return;
   }
+  edit_.rememberForUndo(before);
   listIndex_ = findExact(edit_.text);
-  editTextChanged(before);
+  editTextChanged(before.text);
 }
 
 // --- ListBox

@@ -1,5 +1,7 @@
 #include "ui/text_controls.h"
 
+#include "ui/desktop.h"
+#include "ui/form.h"
 #include "ui/utf8.h"
 
 namespace ui {
@@ -14,6 +16,7 @@ TextBox::TextBox() : TextBox(nullptr, "") {}
 void TextBox::setText(const std::string& t) {
   if (edit_.text == t) {
     edit_.select(0, 0);
+    edit_.forgetUndo();
     return;
   }
   edit_.assign(t);
@@ -73,17 +76,25 @@ std::string TextBox::displayText() const {
 void TextBox::keyDownAction(int keyCode, int shift) {
   if (keyCode == Key::Delete) {
     if (locked_) return;
-    std::string before = edit_.text;
+    EditBuffer before = edit_;
     edit_.deleteForward();
-    edited(before);
+    edit_.rememberForUndo(before);
+    edited(before.text);
     return;
   }
-  edit_.moveCaret(keyCode);
+  edit_.moveCaret(keyCode, shift & vbShiftMask);
+  changed("Selection");
 }
 
 void TextBox::keyPressAction(char32_t ch) {
+  EditBuffer before = edit_;
+  Desktop* desktop = form() ? &form()->desktop() : nullptr;
+  if (EditShortcut(edit_, ch, desktop, {locked_, !passwordChar_.empty(), multiLine_, maxLength_})) {
+    changed("Selection");
+    edited(before.text);
+    return;
+  }
   if (locked_) return;
-  std::string before = edit_.text;
   if (ch == 8) {
     edit_.backspace();
   } else if (ch == 13) {
@@ -91,7 +102,8 @@ void TextBox::keyPressAction(char32_t ch) {
   } else if (ch >= 32) {
     edit_.insert(utf8::encode(ch), maxLength_);
   }
-  edited(before);
+  edit_.rememberForUndo(before);
+  edited(before.text);
 }
 
 Label::Label(Form* form, std::string name, int index) : Control(form, std::move(name), Kind::Label, index) {}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/firststart.h"
 #include "app/password.h"
 #include "support/app_fixture.h"
@@ -10,7 +13,7 @@ class FirstStartTest : public testsupport::AppTest {};
 
 TEST_F(FirstStartTest, DeliveredAdministratorHasEveryRightAndAHashedPassword) {
   testsupport::TempDir fresh;
-  auto made = app::OpenOrCreateDatabase(fresh.path());
+  auto made = app::OpenOrCreateDatabase(fresh.path(), "2010-03-31");
   EXPECT_TRUE(std::filesystem::exists(fresh.path() / "database" / "qzrdata.db"));
   EXPECT_EQ(made->scalar("select count(*) from OperMan"), "1");
   auto row = made->first("select * from OperMan");
@@ -32,8 +35,21 @@ TEST_F(FirstStartTest, PasswordsCompareWithoutLetterCase) {
 
 TEST_F(FirstStartTest, OpeningAgainKeepsTheDatabaseAndAddsNoOperator) {
   ctx.DbConn.reset();
-  ctx.DbConn = app::OpenOrCreateDatabase(dir.path());
+  ctx.DbConn = app::OpenOrCreateDatabase(dir.path(), "2010-03-31");
   EXPECT_EQ(db().scalar("select count(*) from OperMan"), "1");
+  EXPECT_EQ(db().scalar("select count(*) from TreasurerPeriod"), "0");  // no rows added to a database in use
+}
+
+TEST_F(FirstStartTest, NewDatabaseHoldsThePeriodNotYetSetAndStateZero) {
+  testsupport::TempDir fresh;
+  // Leftovers of a first start cut short are replaced, never opened.
+  std::filesystem::create_directories(fresh.path() / "database");
+  std::ofstream(fresh.path() / "database" / "qzrdata.db.new") << "half-written";
+  auto made = app::OpenOrCreateDatabase(fresh.path(), "2010-03-31");
+  EXPECT_EQ(made->scalar("select treasurerperiod || '/' || flag from TreasurerPeriod"), "201003/0");
+  EXPECT_EQ(made->scalar("select count(*) || '/' || max(flag) from initflag"), "1/0");
+  EXPECT_EQ(made->scalar("select count(*) from OperMan"), "1");
+  EXPECT_FALSE(std::filesystem::exists(fresh.path() / "database" / "qzrdata.db.new"));
 }
 
 TEST_F(FirstStartTest, ContextHandsTheDesktopClockToTheWriters) {

@@ -139,7 +139,7 @@ TEST_F(RightsTest, InitialisationStateEnablesItsItems) {
       {0, 1, false, false, false},
       {1, 0, true, true, true},
       {1, 1, false, true, true},
-      {1, std::nullopt, false, true, true},
+      {1, std::nullopt, true, true, true},
       {2, 0, true, true, false},
       {2, 1, false, true, false},
       {2, std::nullopt, true, true, false},

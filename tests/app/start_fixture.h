@@ -35,9 +35,10 @@ class StartTest : public testsupport::AppTest {
   StartTest() {
     app::RegisterAppWindows(ctx.forms());
     // Nothing of the fixture's login: the start-up fills it.
-    std::string appPath = ctx.AppPath;
+    std::string appPath = ctx.AppPath, dataPath = ctx.DataPath;
     static_cast<app::RunState&>(ctx) = app::RunState{};
     ctx.AppPath = appPath;
+    ctx.DataPath = dataPath;
     ctx.DbConn.reset();
   }
 
@@ -55,7 +56,7 @@ class StartTest : public testsupport::AppTest {
   template <class F>
   void withDb(F f) {
     if (ctx.dbOpen()) return f(ctx.db());
-    auto db = data::DbConn::open(app::DatabaseFile(ctx.AppPath));
+    auto db = data::DbConn::open(app::DatabaseFile(ctx.DataPath));
     f(*db);
   }
 

@@ -21,6 +21,7 @@ TEST_F(StartTest, SecondCopyIsRefusedAndTouchesNothing) {
   app::AppContext second(desk2, out);
   app::RegisterAppWindows(second.forms());
   second.AppPath = ctx.AppPath;
+  second.DataPath = ctx.DataPath;
   desk2.expectMsgBox("该程序已经运行！", "提示", ui::vbCritical);
   EXPECT_FALSE(app::Main(second));
   EXPECT_TRUE(desk2.ended);
@@ -174,9 +175,12 @@ std::string fileText(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST_F(StartTest, FirstStartMakesTheDatabaseWithoutTheClearPassword) {
-  ctx.AppPath = (dir.path() / "fresh").string();
-  std::filesystem::create_directories(ctx.AppPath);
+TEST_F(StartTest, FirstStartMakesTheBooksInTheDataFolderWithoutTheClearPassword) {
+  const auto program = dir.path() / "program";
+  const auto data = dir.path() / "data" / "qzr";  // made by the start
+  std::filesystem::create_directories(program);
+  ctx.AppPath = program.string();
+  ctx.DataPath = data.string();
   desk.onModal<app::frmLogin>("frmLogin", [&](app::frmLogin& f) {
     EXPECT_TRUE(f.Label5.visible());  // the initial credentials still work
     EXPECT_EQ(f.Label5.caption(), "初始用户代码：1111 用户密码:407253");
@@ -186,11 +190,22 @@ TEST_F(StartTest, FirstStartMakesTheDatabaseWithoutTheClearPassword) {
   });
   ASSERT_TRUE(app::Main(ctx));
   EXPECT_EQ(ctx.OperName, "管理员");
+  // The delivered period: this month, not yet set.
+  EXPECT_EQ(ctx.CurPeriod, "2009年12月");
+  withDb([](data::DbConn& db) {
+    EXPECT_EQ(db.scalar("select count(*) from TreasurerPeriod"), "1");
+    EXPECT_EQ(db.scalar("select treasurerperiod || '/' || flag from TreasurerPeriod"), "200912/0");
+    EXPECT_EQ(db.scalar("select group_concat(flag) from initflag"), "0");
+  });
+  EXPECT_TRUE(std::filesystem::exists(data / "qzr.lock"));
+  EXPECT_EQ(std::filesystem::status(data).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  EXPECT_TRUE(std::filesystem::is_empty(program));  // nothing of the books beside the program
   desk.expectMsgBox("确实退出系统吗?[Y/N]", "提示", ui::vbYesNo, ui::vbYes);
   drv.clickMenu(item("mnuExit"));
   ASSERT_TRUE(desk.ended);
   int files = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ctx.AppPath) / "database")) {
+  for (const auto& e : std::filesystem::directory_iterator(data / "database")) {
     ++files;
     EXPECT_EQ(fileText(e.path()).find("407253"), std::string::npos) << e.path();
   }
@@ -209,8 +224,8 @@ TEST_F(StartTest, HintLabelHiddenOnceTheInitialPasswordChanged) {
 }
 
 TEST_F(StartTest, UnopenableDatabaseShowsItsOwnErrorAndEnds) {
-  ctx.AppPath = (dir.path() / "broken").string();
-  auto file = app::DatabaseFile(ctx.AppPath);
+  ctx.DataPath = (dir.path() / "broken").string();
+  auto file = app::DatabaseFile(ctx.DataPath);
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file) << "this is no database file, only text that fills the first page of it. "
                       << std::string(4096, 'x');

@@ -1,5 +1,6 @@
 // Every window of the product, opened and drawn offscreen: it loads, shows
-// something, and its Chinese texts have glyphs in their faces. Windows added
+// something, its Chinese texts have glyphs in their faces and no caption is
+// cut off by its control. Windows added
 // to the registry later are covered without changing this test.
 #include <iostream>
 
@@ -61,6 +62,7 @@ TEST_F(AllWindowsTest, EveryRegisteredWindowDrawsItselfWithChineseGlyphs) {
     if (!keep.isEmpty()) img.save(keep + "/" + QString::fromStdString(name) + ".png");
     EXPECT_GT(qtui::inkPixels(img), 200) << name << " draws nothing";
     for (const std::string& missing : qtui::missingGlyphs(*form)) ADD_FAILURE() << missing;
+    for (const std::string& clipped : qtui::clippedCaptions(*form)) ADD_FAILURE() << "clipped: " << clipped;
     try {
       ctx.forms().unload(name);
     } catch (const std::exception& e) {

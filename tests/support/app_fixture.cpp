@@ -9,6 +9,7 @@ AppTest::AppTest() {
   desk.onFailure = [this](const std::string& m) { failures_.push_back(m); };
   desk.setNow(ui::DateTime{2009, 12, 15, 9, 0, 0, 0});
   ctx.AppPath = dir.path().string();
+  ctx.DataPath = dir.path().string();
   // As the first start makes it, with the password hashed once per test program.
   static const std::string hash = app::HashPassword(app::InitialPassword());
   ctx.DbConn = data::DbConn::create(app::DatabaseFile(dir.path()));
