@@ -178,7 +178,6 @@ void frmUpdate::receiveBody(HttpTransfer::State state) {
     written_ += static_cast<std::int64_t>(chunk.size());
     TimeoutCount = 0;
     ProgressBar1.setValue(static_cast<int>(std::min<std::int64_t>(written_, ProgressBar1.max())));
-    desktop().doEvents();
   }
   if (written_ >= length(CurrentFile)) {
     out_.close();

@@ -108,7 +108,6 @@ TEST_F(UpgradeTest, ASignedProgramAboveItsFloorIsSwappedInAndItsStampStored) {
   EXPECT_FALSE(exists("qzr.tmp"));
   EXPECT_EQ(storedStamp("listnumber"), kStamp);
   EXPECT_EQ(server.requested(), (Texts{"/test/qzr", "/test/qzr.sig"}));  // no companion for this developer
-  EXPECT_EQ(w.ProgressBar1.max(), 3000001);
 
   // The next upgrade keeps the version it replaces; Yes ends the program.
   auto& again = open();

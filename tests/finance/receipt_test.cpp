@@ -267,8 +267,9 @@ TEST_F(ReceiptTest, PrintingShowsTheReceiptPrintoutAndWarnsOfAMissingPrinter) {
   auto& f = newReceipt();
   add(f, "甲", "1", "1");
   drv.retype(f.Combo1, "城东诊所");
+  desk.expectMsgBox("当期入库单据已成功保存，是否打印[Y/N]", "提示", ui::vbYesNo, ui::vbYes);
   desk.expectMsgBox("打印机设置不正确！", "提示", ui::vbCritical);
-  save(f, ui::vbYes);
+  drv.click(f.Command1);
   ASSERT_EQ(out.previewed.size(), 1u);
   EXPECT_EQ(out.previewed[0].pages.at(0).find("labListNumber")->text, "单据编号：SJ200912150001");
 
