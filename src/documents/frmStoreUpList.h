@@ -174,6 +174,8 @@ class frmStoreUpList : public app::AppForm, public lookup::LookupCaller, public 
     std::string uncounted, carried, limit, terms;
   };
   Tally readTally();
+  // The tally values the gift document reads (all but the terms).
+  void publishTally(const Tally& t);
 
   // frmStoreUpList_save.cpp
   void SaveList();

@@ -30,15 +30,19 @@ frmStoreUpList::Tally frmStoreUpList::readTally() {
   return t;
 }
 
-void frmStoreUpList::CheckGiftDue() {
-  if (FormListMode < 4) return;
-  const Tally t = readTally();
+void frmStoreUpList::publishTally(const Tally& t) {
   auto& c = ctx();
   c.TallyCustomerNumber = value::Trim(txtProvider.text());
   c.TallyCustomerName = value::Trim(txtProviderName.text());
   c.TallyUncounted = t.uncounted;
   c.TallyCarried = t.carried;
   c.TallyLimit = t.limit;
+}
+
+void frmStoreUpList::CheckGiftDue() {
+  if (FormListMode < 4) return;
+  const Tally t = readTally();
+  publishTally(t);
   const double held = value::RoundHalfUp(value::Val(t.uncounted) + value::Val(t.carried), 2);
   if (value::Val(t.limit) > held) {
     Timer1.setEnabled(false);
@@ -57,12 +61,8 @@ void frmStoreUpList::Timer1_Timer() {
 
 void frmStoreUpList::count() {
   const Tally t = readTally();
+  publishTally(t);
   auto& c = ctx();
-  c.TallyCustomerNumber = value::Trim(txtProvider.text());
-  c.TallyCustomerName = value::Trim(txtProviderName.text());
-  c.TallyUncounted = t.uncounted;
-  c.TallyCarried = t.carried;
-  c.TallyLimit = t.limit;
   c.TallyTerms = t.terms;
   const int from = c.StoreScanFrom;
   auto& forms = c.forms();
