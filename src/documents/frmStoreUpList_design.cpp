@@ -93,9 +93,9 @@ void frmStoreUpList::design() {
   txtDfDh.move(10320, 1440, 1455, 300);
   txtDfDh.setBackColor(kCyan);
 
-  label(labPrice, "销售价格选择：", 120, 1840, 1200);
+  label(labPrice, "销售价格选择：", 60, 1840, 1260);
   comPrice.move(1320, 1800, 1215, 300);
-  label(Label7, "是否开票：", 2760, 1840, 840);
+  label(Label7, "是否开票：", 2700, 1840, 900);
   comMakeBill.move(3600, 1800, 975, 300);
   label(Label1, "结算类型：", 4800, 1840, 960);
   comBalance.move(5760, 1800, 1575, 300);

@@ -139,7 +139,7 @@ void tooNarrow(std::vector<std::string>& out, const ui::Control& c, const QStrin
 
 }  // namespace
 
-std::vector<std::string> clippedCaptions(ui::Form& form) {
+std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings) {
   std::vector<std::string> out;
   FormView view(form, nullptr, nullptr);
   view.flush();
@@ -203,6 +203,7 @@ std::vector<std::string> clippedCaptions(ui::Form& form) {
         break;
       }
       case ui::Kind::FlexGrid: {
+        if (!gridHeadings) break;
         auto& g = static_cast<ui::FlexGrid&>(*c);
         QFontMetrics gm(uiFont(g.font()));
         for (int r = 0; r < g.fixedRows() && r < g.rows(); ++r)

@@ -33,12 +33,12 @@ QString resolvedFamily(const ui::Font& font);
 // "frmX.Label1: 库 not in AR PL UMing CN". Empty when all can be drawn.
 std::vector<std::string> missingGlyphs(const ui::Form& form);
 
-// The captions of the form's shown controls that do not fit the room their
+// The captions of the form's visible controls that do not fit the room their
 // widget gives them, measured in the font they are drawn in: labels, command
 // buttons, check and option buttons (beside their mark), tabs, frame
-// captions, grid headings (fixed rows) and one line of a text or combo box.
-// One line each: "frmX.Label1: 计量单位名称： needs 84 px, has 80". Empty when
-// all fit.
-std::vector<std::string> clippedCaptions(ui::Form& form);
+// captions, one line of a text or combo box and, with gridHeadings, the
+// headings of grids (fixed rows, as the columns are sized now). One line
+// each: "frmX.Label1: 计量单位名称： needs 84 px, has 80". Empty when all fit.
+std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings = true);
 
 }  // namespace qtui

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "admin/password_change.h"
+#include "admin/register_logs.h"
 #include "admin/register_operators.h"
 #include "app/frmGlyMM.h"
 #include "app/start_fixture.h"
@@ -18,6 +19,7 @@ class FirstDayTest : public apptest::StartTest {
  protected:
   FirstDayTest() {
     admin::RegisterOperatorWindows(ctx.forms());
+    admin::RegisterLogsWindows(ctx.forms());
     periods::RegisterWindows(ctx.forms());
     standInForAllWindows();
     ctx.DataPath = (dir.path() / "books").string();  // nothing there yet
