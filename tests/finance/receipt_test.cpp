@@ -6,6 +6,7 @@
 #include "finance/frmKsj.h"
 #include "finance/frmModiSj.h"
 #include "finance/receipts.h"
+#include "ledger/numbering.h"
 #include "finance_fixture.h"
 #include "printing/register.h"
 #include "reports/report.h"
@@ -74,7 +75,7 @@ TEST_F(ReceiptTest, NumbersFollowTheNewestLineOfTheDayAndPassOverNumbersInUse) {
   for (const Case& c : cases) {
     db().exec("delete from ksj");
     for (const auto& n : c.existing) addStored(n, "x", "1");
-    EXPECT_EQ(finance::NextReceiptNumber(db(), "2009-12-15"), c.next) << c.what;
+    EXPECT_EQ(ledger::NextListNumber(db(), ledger::ReceiptRule(), "2009-12-15"), c.next) << c.what;
   }
 }
 
