@@ -66,18 +66,12 @@ std::string NextListNumber(data::DbConn& db, const NumberRule& rule, std::string
     // Read at most four digits: a longer tail cannot push the count past range.
     sequence = static_cast<int>(std::clamp(value::Val(value::Right(newest, 4)), 0.0, double(kLastSequence)));
   }
-  if (!rule.skipTaken) {
-    if (sequence >= kLastSequence) throw SequenceExhausted(rule.prefix);
-    return numberOf(rule.prefix, day, sequence + 1);
-  }
-  // Past 9999 the walk goes on from 0001: a number freed by a voided
-  // document is taken before the day is given up.
   const std::string taken = "select 1 from " + table + " where listnumber=?";
-  for (int step = 1; step <= kLastSequence; ++step) {
-    std::string candidate = numberOf(rule.prefix, day, (sequence + step - 1) % kLastSequence + 1);
-    if (!db.first(taken, {candidate})) return candidate;
+  for (int next = sequence + 1;; ++next) {
+    if (next > kLastSequence) throw SequenceExhausted(rule.prefix);
+    std::string candidate = numberOf(rule.prefix, day, next);
+    if (!rule.skipTaken || !db.first(taken, {candidate})) return candidate;
   }
-  throw SequenceExhausted(rule.prefix);
 }
 
 }  // namespace ledger

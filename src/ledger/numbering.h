@@ -54,11 +54,9 @@ inline constexpr const char* kSequenceExhaustedText = "今日单据编号已用�
 // The next number of the rule for the day `today` ("YYYY-MM-DD" or
 // "YYYYMMDD"). When the newest row of the prefix carries the same day, the
 // sequence continues from its last four digits; otherwise it starts at 0001.
-// A rule with skipTaken walks on past numbers present in the table, and on
-// from 0001 past 9999, so that it gives any number of the day still free.
-// Never wraps to 0000 nor writes five digits: throws SequenceExhausted when
-// no number is left (for a rule without skipTaken, when the newest is 9999).
-// Reads only; data::DbError on a failed statement.
+// A rule with skipTaken walks on past numbers present in the table. Reads
+// only; throws SequenceExhausted instead of going past 9999, data::DbError
+// on a failed statement.
 std::string NextListNumber(data::DbConn& db, const NumberRule& rule, std::string_view today);
 
 }  // namespace ledger

@@ -74,13 +74,13 @@ TEST_F(Numbering, TheDayBoundaryIsTheDayPassedIn) {
 }
 
 // At the end of the day's sequence no rule wraps to 0000 or writes five
-// digits: a rule that does not look for free numbers reports that the day's
-// numbers are used up.
+// digits: each reports that the numbers are used up.
 TEST_F(Numbering, EndOfTheSequenceIsReported) {
   const std::pair<NumberRule, const char*> rules[] = {
-      {ledger::OpeningStockRule(), "instore"}, {ledger::ChargeRule(), "Charge"},
-      {ledger::ProtectRule(), "ProtectFrug"},  {ledger::PayRule("SK"), "pay"},
-      {ledger::PriceAdjustRule(), "PriceAdjust"},
+      {ledger::InstoreRule("RK"), "instore"}, {ledger::OpeningStockRule(), "instore"},
+      {ledger::ChargeRule(), "Charge"},       {ledger::ProtectRule(), "ProtectFrug"},
+      {ledger::PayRule("SK"), "pay"},         {ledger::PriceAdjustRule(), "PriceAdjust"},
+      {ledger::ReceiptRule(), "Ksj"},
   };
   for (const auto& [rule, table] : rules) {
     SCOPED_TRACE(rule.prefix);
@@ -99,24 +99,10 @@ TEST_F(Numbering, EndOfTheSequenceIsReported) {
   }
 }
 
-// A rule that passes over numbers in use goes on from 0001 past 9999 and
-// gives up only when every number of the day is taken.
-TEST_F(Numbering, WalkPastTheEndTakesAFreeNumberOrReportsNone) {
-  for (const auto& [rule, table] : {std::pair{ledger::InstoreRule("DB"), "instore"},
-                                    std::pair{ledger::ReceiptRule(), "Ksj"}}) {
-    SCOPED_TRACE(rule.prefix);
-    data::Transaction tx(*db_);
-    for (int n = 1; n <= 9999; ++n) {
-      if (n == 3) continue;  // voided
-      char number[32];
-      std::snprintf(number, sizeof number, "%s20240305%04d", rule.prefix.c_str(), n);
-      db_->exec(std::string("insert into ") + table + " (ListNumber) values(?)", {number});
-    }
-    EXPECT_EQ(NextListNumber(*db_, rule, "2024-03-05"), rule.prefix + "202403050003");
-    db_->exec(std::string("insert into ") + table + " (ListNumber) values(?)", {rule.prefix + "202403050003"});
-    EXPECT_THROW(NextListNumber(*db_, rule, "2024-03-05"), ledger::SequenceExhausted);
-    EXPECT_EQ(NextListNumber(*db_, rule, "2024-03-06"), rule.prefix + "202403060001");
-  }
+TEST_F(Numbering, WalkThatRunsPastTheEndIsReported) {
+  // The newest row is 9997 and the two after it are taken by older rows.
+  store("instore", {"DB202403059998", "DB202403059999", "DB202403059997"});
+  EXPECT_THROW(NextListNumber(*db_, ledger::InstoreRule("DB"), "2024-03-05"), ledger::SequenceExhausted);
 }
 
 }  // namespace
