@@ -4,13 +4,13 @@
 // carry-over refused before its question while no period is known.
 #include <gtest/gtest.h>
 
-#include "admin/password_change.h"
+#include "admin/frmPassWordSet.h"
 #include "admin/register_logs.h"
 #include "admin/register_operators.h"
 #include "app/frmGlyMM.h"
 #include "app/start_fixture.h"
 #include "periods/initdata.h"
-#include "periods/period.h"
+#include "periods/frmTreasurerPeriod.h"
 #include "periods/register.h"
 
 namespace {
