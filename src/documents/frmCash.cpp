@@ -68,4 +68,13 @@ void frmCash::Command1_Click() {
   unload();
 }
 
+void TakeCash(app::AppContext& c) {
+  if (!c.forms().has("frmCash")) return;
+  auto& cash = c.forms().instance<frmCash>("frmCash");
+  if (c.ShowChange == "1")
+    cash.show(ui::Modal);
+  else
+    cash.ClearSale();
+}
+
 }  // namespace documents

@@ -41,4 +41,8 @@ class frmCash : public app::AppForm {
   void Command1_Click();
 };
 
+// After a sale is saved (CashAmount set): with ShowChange "1" the dialog,
+// modally; otherwise the last sale's cash and change are cleared.
+void TakeCash(app::AppContext& c);
+
 }  // namespace documents
