@@ -115,23 +115,19 @@ void frmZpList::SetZpListGrid() {
 void frmZpList::QueryGiftsByGoods() {
   // The goods key is searched as typed, a leading blank included.
   const std::string typed = txtFrugScan.text();
-  const std::string key = stock::DropApostrophes(value::Trim(typed).empty() ? std::string() : typed);
-  mshResult.clear();
-  SetZpListGrid();
-  const data::Params range = {dtpStart.value(), dtpEnd.value()};
-  data::Rows rows;
-  if (key.empty()) {
-    rows = db().query(std::string(kSelect) + " " + kOrder, range);
-  } else {
-    rows = stock::FindByKey(db(), kSelect, kOrder, range, key, "and",
-                            stock::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
-    if (rows.empty()) MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
-  }
-  if (!rows.empty()) FillZpList(rows);
+  query(value::Trim(typed).empty() ? std::string() : typed,
+        stock::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"}, ctx().FrugScanHelp, "商品信息检索");
 }
 
 void frmZpList::QueryGiftsByCustomer() {
-  const std::string key = stock::DropApostrophes(value::Trim(Text1.text()));
+  // A numeric key is a customer number: there is no second try.
+  query(value::Trim(Text1.text()), stock::KeyColumns{"providernumber", "providernumber", "providerpyjm", "providername"},
+        ctx().CustomerScanHelp, "客户信息检索");
+}
+
+void frmZpList::query(const std::string& typed, const stock::KeyColumns& columns, const std::string& help,
+                      const char* title) {
+  const std::string key = stock::DropApostrophes(typed);
   mshResult.clear();
   SetZpListGrid();
   const data::Params range = {dtpStart.value(), dtpEnd.value()};
@@ -139,10 +135,8 @@ void frmZpList::QueryGiftsByCustomer() {
   if (key.empty()) {
     rows = db().query(std::string(kSelect) + " " + kOrder, range);
   } else {
-    // A numeric key is a customer number: there is no second try.
-    rows = stock::FindByKey(db(), kSelect, kOrder, range, key, "and",
-                            stock::KeyColumns{"providernumber", "providernumber", "providerpyjm", "providername"});
-    if (rows.empty()) MsgBox(ctx().CustomerScanHelp, ui::vbInformation, "客户信息检索");
+    rows = stock::FindByKey(db(), kSelect, kOrder, range, key, "and", columns);
+    if (rows.empty()) MsgBox(help, ui::vbInformation, title);
   }
   if (!rows.empty()) FillZpList(rows);
 }

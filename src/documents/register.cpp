@@ -6,6 +6,7 @@
 #include "documents/frmStoreUpList.h"
 #include "documents/frmZpList.h"
 #include "documents/frmZpListAdd.h"
+#include "documents/frmZpTj.h"
 #include "ui/session.h"
 
 namespace documents {
@@ -22,6 +23,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   registry.add<frmCash>("frmCash");
   registry.add<frmZpListAdd>("frmZpListAdd");
   registry.add<frmZpList>("frmZpList");
+  registry.add<frmZpTj>("frmZpTj");
 }
 
 }  // namespace documents
