@@ -14,6 +14,7 @@
 #include "bench/bench_env.h"
 #include "data/backup.h"
 #include "data/distinct.h"
+#include "ledger/numbering.h"
 #include "periods/carryover.h"
 #include "stock/frmFrugStoreList.h"
 #include "admin/logviewer.h"
@@ -92,6 +93,10 @@ std::vector<Op> Ops() {
       {"stock_lookup_by_barcode", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleBarcode); }},
       {"stock_lookup_by_number", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleGoods); }},
       {"stock_lookup_by_pinyin", OpenStoreList, [](Env& e) { SearchStoreList(e, e.samplePyJm); }},
+      {"next_list_number_sale", nullptr,
+       [](Env& e) { benchmark::DoNotOptimize(ledger::NextListNumber(e.db(), ledger::InstoreRule("XS"), e.lastDay)); }},
+      {"next_list_number_gift", nullptr,
+       [](Env& e) { benchmark::DoNotOptimize(ledger::NextListNumber(e.db(), ledger::InstoreRule("ZP"), e.lastDay)); }},
       {"price_list", nullptr, menu("mnuFrugPriceQuery")},
       {"low_stock_alarm", nullptr, menu("mnuFrugStoreLowAlarm")},
       {"expiry_list", nullptr, menu("mnuExpiratoinList")},

@@ -14,6 +14,7 @@
 #include "app/quickreport.h"
 #include "data/distinct.h"
 #include "ledger/batchstock.h"
+#include "ledger/numbering.h"
 #include "periods/carryover.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
@@ -126,6 +127,13 @@ TEST_F(PlanTest, BatchStockReadsOnlyTheGoodsRows) {
        }))
     EXPECT_NE(p.lines.front().find("INDEX " + std::string(kBatchIndex) + " (FrugNumber=?"), std::string::npos)
         << p.lines.front() << "\n  in " << p.sql;
+}
+
+TEST_F(PlanTest, NumberingLooksUpTheNewestNumberOfTheKind) {
+  // A kind written lately, and one never written (its search over all its numbers).
+  expectLookUps(plansOf([&] { ledger::NextListNumber(db(), ledger::InstoreRule("XS"), "2009-12-15"); }), {});
+  expectLookUps(plansOf([&] { ledger::NextListNumber(db(), ledger::InstoreRule("ZP"), "2009-12-15"); }),
+                {"instore_listnumber"});
 }
 
 TEST_F(PlanTest, PeriodAndYearListsJumpFromValueToValue) {
