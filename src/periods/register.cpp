@@ -1,6 +1,10 @@
 #include "periods/register.h"
 
 #include "periods/convert.h"
+#include "periods/frmFrugInitAddModi.h"
+#include "periods/frmFrugInitSet.h"
+#include "periods/frmGetMoneyAddModi.h"
+#include "periods/frmGetMoneySet.h"
 #include "periods/initdata.h"
 #include "periods/period.h"
 #include "periods/periodstate.h"
@@ -14,6 +18,10 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   registry.add<frmTreasurerPeriod>("frmTreasurerPeriod");
   registry.add<frmTreasurerPeriodConvert>("frmTreasurerPeriodConvert");
   registry.add<frmTreasurerPeriodState>("frmTreasurerPeriodState");
+  registry.add<frmFrugInitSet>("frmFrugInitSet");
+  registry.add<frmFrugInitAddModi>("frmFrugInitAddModi");
+  registry.add<frmGetMoneySet>("frmGetMoneySet");
+  registry.add<frmGetMoneyAddModi>("frmGetMoneyAddModi");
 }
 
 }  // namespace periods

@@ -1,0 +1,125 @@
+// Saving a loss or overflow document: the reason and every line checked
+// (stock per batch over the whole document), then the YS number, one ledger
+// row per line and the log row in one transaction.
+#include <exception>
+#include <map>
+
+#include "app/sharedlog.h"
+#include "data/value.h"
+#include "stock/frmFrugLoss.h"
+
+namespace stock {
+
+namespace {
+
+// Today's next number of the prefix: the newest row's sequence + 1 when it
+// is of today, else 1, passing over numbers already in use.
+std::string NextLossNumber(data::DbConn& db, const std::string& prefix, const std::string& today) {
+  std::string day = today;
+  std::erase(day, '-');
+  const std::string newest = value::Trim(db.scalar(
+      "select listnumber from instore where id=(select max(id) from instore where substr(listnumber,1,2)=?)",
+      {prefix}));
+  if (newest.empty()) return prefix + day + "0001";
+  long last = value::Mid(newest, 3, 8) == day ? static_cast<long>(value::Val(value::Right(newest, 4))) : 0;
+  for (;;) {
+    const std::string candidate = prefix + day + value::Right("0000" + std::to_string(++last), 4);
+    if (!db.first("select 1 from instore where listnumber=?", {candidate})) return candidate;
+  }
+}
+
+}  // namespace
+
+bool frmFrugLoss::refuseAt(const std::string& text, int row, int col) {
+  MsgBox(text, ui::vbCritical, "提示");
+  if (row > 0) FocusCell(row, col);
+  return false;
+}
+
+double frmFrugLoss::batchStock(const std::string& number, const std::string& batch) {
+  const auto row = db().first(
+      "select sum(val(quantity)) from instore where TreasurerPeriod=? and frugnumber=? and batchnumber=? "
+      "group by frugnumber,frugname,batchnumber having sum(val(quantity))>0",
+      {ctx().CurPeriod, number, batch});
+  return row ? value::RoundEven(value::Val(row->at(0))) : 0;
+}
+
+void frmFrugLoss::SaveList() {
+  const std::string reason = value::Trim(txtAddDesReason.text());
+  if (reason.empty()) {
+    MsgBox("【溢损原因】不能为空，请重新输入！", ui::vbCritical, "提示");
+    txtAddDesReason.setFocus();
+    return;
+  }
+  auto cell = [this](int r, int c) { return value::Trim(mshResult.textMatrix(r, c)); };
+  const int last = mshResult.rows() - 1;
+
+  // What the document takes from each batch, all its lines together.
+  std::map<std::pair<std::string, std::string>, double> perBatch;
+  for (int r = 1; r <= last; ++r)
+    perBatch[{cell(r, losscol::Key), cell(r, losscol::Batch)}] += value::Val(mshResult.textMatrix(r, losscol::Quantity));
+
+  for (int r = 1; r <= last; ++r) {
+    const std::string number = cell(r, losscol::Key);
+    if (number.empty()) return (void)refuseAt("【商品编号】不能为空，请重新输入！", r, losscol::Key);
+    if (cell(r, losscol::Name).empty()) return (void)refuseAt("【商品名称】不能为空，请重新输入！", 0, 0);
+    const auto goods = db().first("select frugname from frug where frugnumber=?", {number});
+    if (!goods) return (void)refuseAt("【商品编号】错误，商品信息中无该商品编号，请重新输入！", r, losscol::Key);
+    if (value::Trim(goods->at(0)) != cell(r, losscol::Name))
+      return (void)refuseAt("【商品编号】错误，商品编号与商品名称不符，请重新输入！", r, losscol::Key);
+    if (cell(r, losscol::Unit).empty()) return (void)refuseAt("【计量单位】不能为空，请重新输入！", 0, 0);
+    const std::string batch = cell(r, losscol::Batch);
+    if (batch.empty()) return (void)refuseAt("【生产批号】不能为空，请重新输入！", r, losscol::Batch);
+    std::string indate = mshResult.textMatrix(r, losscol::Indate);
+    if (!VerifyIndate(indate, r, losscol::Indate)) return (void)refuseAt(ctx().IndateHelp, 0, 0);
+    std::string quantity = mshResult.textMatrix(r, losscol::Quantity);
+    if (!VerifyQuantity(mshResult.textMatrix(r, losscol::Name), quantity)) return FocusCell(r, losscol::Quantity);
+    if (value::Val(quantity) < 0 && !VerifyStoreNumber(perBatch[{number, batch}], batchStock(number, batch)))
+      return FocusCell(r, losscol::Quantity);
+    if (!VerifyPrice(mshResult.textMatrix(r, losscol::Price))) return FocusCell(r, losscol::Price);
+    if (cell(r, losscol::Amount).empty()) return (void)refuseAt("【金额】不能为空，请重新输入！", 0, 0);
+  }
+
+  auto& conn = db();
+  std::string listNumber;
+  try {
+    data::Transaction tx(conn);
+    listNumber = NextLossNumber(conn, ListPrefix, session().desktop().today());
+    for (int r = 1; r <= last; ++r) {
+      const auto g = conn.first(
+          "select pyjm,barcode,frugtype,jx,bigclass,medicalinsurance,prescription from frug where frugnumber=?",
+          {cell(r, losscol::Key)});
+      auto attr = [&](int i) { return g ? value::Trim(g->at(i)) : std::string(); };
+      conn.exec(
+          "insert into instore (listnumber,frugnumber,pyjm,frugname,specification,factory,frugunit,batchnumber,"
+          "indate,quantity,price,totalprice,barcode,commonname,operdate,balancetype,paymoney,balancemoney,operman,"
+          "storeupman,providername,providernumber,providerpyjm,treasurerperiod,frugtype,costing,AddDesReason,jx,"
+          "bigclass,MedicalInsurance,Prescription,confirmnumber) "
+          "values(?,?,?,?,?,?,?,?,?,?,?,?,?,'',?,'','','',?,'','','','',?,?,'',?,?,?,?,?,?)",
+          {listNumber, cell(r, losscol::Key), attr(0), cell(r, losscol::Name), cell(r, losscol::Spec),
+           cell(r, losscol::Factory), cell(r, losscol::Unit), cell(r, losscol::Batch), cell(r, losscol::Indate),
+           cell(r, losscol::Quantity), cell(r, losscol::Price), cell(r, losscol::Amount), attr(1), LabRq.caption(),
+           value::Trim(labMakeList.caption()), ctx().CurPeriod, attr(2), reason, attr(3), attr(4), attr(5), attr(6),
+           cell(r, losscol::Confirm)});
+    }
+    std::string before;
+    std::string after = app::GetListText(conn, "instore", listNumber);
+    app::WriteLog(conn, ctx().shared(), "商品溢损单", "增加", before, after, "Instore");
+    tx.commit();
+  } catch (const std::exception&) {
+    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    return;
+  }
+
+  MsgBox("当期入库单据已成功保存!", ui::vbInformation, "提示");
+  ModifyFlag = 0;
+  Toolbar1.button("NewAdd").setEnabled(true);
+  for (const char* key : {"Save", "Add", "Del"}) Toolbar1.button(key).setEnabled(false);
+  labListNumber.setCaption(listNumber);
+  Text1.setLocked(true);
+  Text1.setBackColor(ui::vbButtonFace);
+  mshResult.setEnabled(false);
+  txtAddDesReason.setEnabled(false);
+}
+
+}  // namespace stock
