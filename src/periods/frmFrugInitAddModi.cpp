@@ -6,7 +6,7 @@
 #include "data/value.h"
 #include "masterdata/look.h"
 #include "periods/frmFrugInitSet.h"
-#include "stock/indate.h"
+#include "stock/linechecks.h"
 #include "stock/keysearch.h"
 
 namespace periods {
@@ -140,14 +140,7 @@ bool frmFrugInitAddModi::VerifyQuantity(const std::string& CompareStr) {
 }
 
 bool frmFrugInitAddModi::VerifyPrice(const std::string& CompareStr) {
-  const std::string trimmed = value::Trim(CompareStr);
-  std::string refusal;
-  if (CompareStr.empty())
-    refusal = "【单价】不能为空！";
-  else if (!trimmed.empty() && !value::IsNumeric(trimmed))
-    refusal = "【单价】应输入数字！";
-  else if (value::Val(trimmed) < 0)
-    refusal = "【单价】应大于零！";
+  const std::string refusal = stock::PriceRefusal(CompareStr);
   if (refusal.empty()) return true;
   MsgBox(refusal, ui::vbCritical, "提示");
   return false;

@@ -2,7 +2,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stock/indate.h"
+#include "stock/linechecks.h"
 #include "stock/keysearch.h"
 #include "stock/ledger.h"
 #include "stock/resultgrid.h"
@@ -218,14 +218,7 @@ bool frmFrugLoss::VerifyStoreNumber(double Quantity1, double Quantity2) {
 }
 
 bool frmFrugLoss::VerifyPrice(const std::string& CompareStr) {
-  const std::string trimmed = value::Trim(CompareStr);
-  std::string refusal;
-  if (CompareStr.empty())
-    refusal = "【单价】不能为空！";
-  else if (!trimmed.empty() && !value::IsNumeric(trimmed))
-    refusal = "【单价】应输入数字！";
-  else if (value::Val(trimmed) < 0)
-    refusal = "【单价】应大于零！";
+  const std::string refusal = PriceRefusal(CompareStr);
   if (refusal.empty()) return true;
   MsgBox(refusal, ui::vbCritical, "提示");
   return false;

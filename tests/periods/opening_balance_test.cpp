@@ -51,11 +51,6 @@ class OpeningBalanceTest : public periodstest::PeriodsTest {
     put(d.txtCustomerNumber, key);
     drv.press(d.txtCustomerNumber, ui::Key::Enter);
   }
-  // Replaces a box's text as a person does: select all, type (or delete).
-  void put(ui::Control& box, const std::string& text) {
-    drv.retype(box, text);
-    if (text.empty()) drv.press(box, ui::Key::Back);
-  }
   void fill(frmGetMoneyAddModi& d, const std::string& amount, const std::string& man, const std::string& note = "") {
     put(d.txtTotalPrice, amount);
     put(d.comMan, man);
@@ -64,11 +59,6 @@ class OpeningBalanceTest : public periodstest::PeriodsTest {
   void saveExpecting(frmGetMoneyAddModi& d, const std::string& message, int icon = ui::vbCritical) {
     desk.expectMsgBox(message, "提示", icon);
     drv.click(d.comSave);
-  }
-  static Strings column(const ui::FlexGrid& g, int c) {
-    Strings out;
-    for (int r = 1; r < g.rows(); ++r) out.push_back(g.textMatrix(r, c));
-    return out;
   }
 };
 

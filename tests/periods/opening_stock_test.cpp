@@ -64,19 +64,9 @@ class OpeningStockTest : public periodstest::PeriodsTest {
     put(d.txtPrice, price);
     put(d.Combo1, store);
   }
-  // Replaces a box's text as a person does: select all, type (or delete).
-  void put(ui::Control& box, const std::string& text) {
-    drv.retype(box, text);
-    if (text.empty()) drv.press(box, ui::Key::Back);
-  }
   void saveExpecting(frmFrugInitAddModi& d, const std::string& message, int icon = ui::vbCritical) {
     desk.expectMsgBox(message, "提示", icon);
     drv.click(d.comSave);
-  }
-  static Strings column(const ui::FlexGrid& g, int c) {
-    Strings out;
-    for (int r = 1; r < g.rows(); ++r) out.push_back(g.textMatrix(r, c));
-    return out;
   }
   static Strings items(const ui::ComboBox& combo) {
     Strings out;

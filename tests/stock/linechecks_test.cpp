@@ -1,7 +1,7 @@
-// Expiry dates typed in the loss and opening-stock windows.
+// Expiry dates and prices typed in the loss and opening-stock windows.
 #include <gtest/gtest.h>
 
-#include "stock/indate.h"
+#include "stock/linechecks.h"
 
 namespace {
 
@@ -33,6 +33,14 @@ TEST(IndateTest, ShortNumericFormsAreSpeltOutAndAcceptedDatesKeptAsYyyyMmDd) {
     else
       EXPECT_FALSE(r.text.has_value());
   }
+}
+
+TEST(PriceCheckTest, EmptyLettersAndNegativesAreRefusedZeroAndBlanksPass) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "【单价】不能为空！"}, {"x1", "【单价】应输入数字！"}, {"-0.5", "【单价】应大于零！"},
+      {"0", ""},                 {"  ", ""},                   {" 12.50 ", ""},
+  };
+  for (const auto& [typed, refusal] : cases) EXPECT_EQ(stock::PriceRefusal(typed), refusal) << typed;
 }
 
 }  // namespace

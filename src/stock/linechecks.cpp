@@ -1,4 +1,4 @@
-#include "stock/indate.h"
+#include "stock/linechecks.h"
 
 #include "data/value.h"
 
@@ -39,6 +39,14 @@ IndateCheck CheckIndate(std::string_view typed) {
   std::string normalised;
   if (value::IsDate(t, &normalised)) return {true, normalised};
   return {false, t};
+}
+
+std::string PriceRefusal(std::string_view typed) {
+  const std::string trimmed = value::Trim(typed);
+  if (typed.empty()) return "【单价】不能为空！";
+  if (!trimmed.empty() && !value::IsNumeric(trimmed)) return "【单价】应输入数字！";
+  if (value::Val(trimmed) < 0) return "【单价】应大于零！";
+  return {};
 }
 
 }  // namespace stock

@@ -1,6 +1,6 @@
-// Expiry dates typed into the loss and opening-stock windows: the short
-// numeric forms yyyymm and yyyymmdd are spelt out, and every date accepted
-// is kept as "YYYY-MM-DD".
+// Checks of typed line values shared by the loss and opening-stock windows.
+// Expiry dates: the short numeric forms yyyymm and yyyymmdd are spelt out,
+// and every date accepted is kept as "YYYY-MM-DD".
 #pragma once
 
 #include <optional>
@@ -23,5 +23,9 @@ struct IndateCheck {
 // text is then a calendar date, which is returned as "YYYY-MM-DD"; an invalid
 // text is returned trimmed (or rewritten) as it stands.
 IndateCheck CheckIndate(std::string_view typed);
+
+// Why a typed unit price is refused, or "" when it passes: empty, not
+// numeric (a text of blanks counts as 0), below 0. Zero passes.
+std::string PriceRefusal(std::string_view typed);
 
 }  // namespace stock
