@@ -4,6 +4,8 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "ledger/instorerow.h"
+#include "ledger/numbering.h"
 #include "masterdata/look.h"
 #include "periods/frmFrugInitSet.h"
 #include "stock/linechecks.h"
@@ -16,15 +18,6 @@ namespace {
 constexpr const char* kModule = "商品期初库存设置";
 
 }  // namespace
-
-std::string NextOpeningStockNumber(data::DbConn& db, const std::string& today) {
-  std::string day = today;
-  std::erase(day, '-');
-  const std::string newest = value::Trim(db.scalar(
-      "select listnumber from instore where id=(select max(id) from instore where substr(listnumber,1,2)='QC')"));
-  if (newest.empty() || value::Mid(newest, 3, 8) != day) return "QC" + day + "0001";
-  return "QC" + day + value::Right("0000" + value::NumText(value::Val(value::Right(newest, 4)) + 1), 4);
-}
 
 frmFrugInitAddModi::frmFrugInitAddModi(ui::Session& s) : AppForm(s, "frmFrugInitAddModi") {
   txtFrugNumber.onKeyPress = [this](int& key) {
@@ -191,16 +184,29 @@ void frmFrugInitAddModi::SaveOpeningStock() {
     if (!duplicate) {
       std::string before, after;
       if (!modify) {
-        const std::string listNumber = NextOpeningStockNumber(conn, session().desktop().today());
-        conn.exec(
-            "insert into instore (listnumber,pyjm,frugnumber,frugname,specification,factory,frugunit,batchnumber,"
-            "indate,quantity,price,totalprice,frugtype,jx,TreasurerPeriod,confirmnumber,bigclass,medicalinsurance,"
-            "prescription,stockname,barcode) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-            {listNumber, t(txtPyJm), number, t(txtFrugName), t(txtSpecification), t(txtFactory), t(txtFrugUnit),
-             batch, txtIndate.text(), txtQuantity.text(), txtPrice.text(), txtTotalPrice.text(), txtFrugType.text(),
-             txtJx.text(), period, t(txtConfirmNumber), t(txtBigClass), t(txtMedicalInsurance), t(txtPrescription),
-             store, txtBarcode.text()});
-        rowId_ = static_cast<int>(conn.lastInsertId());
+        ledger::InstoreRow row;
+        row.listnumber = ledger::NextListNumber(conn, ledger::OpeningStockRule(), session().desktop().today());
+        row.pyjm = t(txtPyJm);
+        row.frugnumber = number;
+        row.frugname = t(txtFrugName);
+        row.specification = t(txtSpecification);
+        row.factory = t(txtFactory);
+        row.frugunit = t(txtFrugUnit);
+        row.batchnumber = batch;
+        row.indate = txtIndate.text();
+        row.quantity = txtQuantity.text();
+        row.price = txtPrice.text();
+        row.totalprice = txtTotalPrice.text();
+        row.frugtype = txtFrugType.text();
+        row.jx = txtJx.text();
+        row.treasurerperiod = period;
+        row.confirmnumber = t(txtConfirmNumber);
+        row.bigclass = t(txtBigClass);
+        row.MedicalInsurance = t(txtMedicalInsurance);
+        row.Prescription = t(txtPrescription);
+        row.stockname = store;
+        row.barcode = txtBarcode.text();
+        rowId_ = static_cast<int>(ledger::WriteInstoreRow(conn, ledger::OpeningStockColumns(), row));
       } else {
         before = app::GetRecordText(conn, "instore", "Id", rowId_);
         conn.exec(
@@ -213,6 +219,9 @@ void frmFrugInitAddModi::SaveOpeningStock() {
       app::WriteLog(conn, ctx().shared(), kModule, modify ? "修改" : "增加", before, after, "Instore");
       tx.commit();
     }
+  } catch (const ledger::SequenceExhausted& e) {
+    MsgBox(e.what(), ui::vbCritical, "提示");
+    return;
   } catch (const std::exception&) {
     MsgBox("数据录入错误！", ui::vbCritical, "提示");
     return;

@@ -12,10 +12,6 @@
 
 namespace periods {
 
-// The next opening-stock number of the day: the newest QC row's sequence + 1
-// when it is of `today` ("YYYY-MM-DD"), else 0001.
-std::string NextOpeningStockNumber(data::DbConn& db, const std::string& today);
-
 class frmFrugInitAddModi : public app::AppForm, public lookup::LookupCaller {
  public:
   explicit frmFrugInitAddModi(ui::Session& s);

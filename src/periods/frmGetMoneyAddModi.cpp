@@ -4,6 +4,7 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "ledger/numbering.h"
 #include "masterdata/look.h"
 #include "periods/frmGetMoneySet.h"
 #include "stock/keysearch.h"
@@ -169,12 +170,12 @@ void frmGetMoneyAddModi::SaveOpeningBalance() {
                           {ListPre, number, ctx().CurPeriod, man})
                       .has_value();
       if (!duplicate) {
-        std::string day = session().desktop().today();
-        std::erase(day, '-');
+        const std::string listNumber =
+            ledger::NextListNumber(conn, ledger::OpeningBalanceRule(ListPre), session().desktop().today());
         conn.exec(
             "insert into initcash (listnumber,customernumber,pyjm,customername,totalprice,businessman,"
             "TreasurerPeriod,xnote) values(?,?,?,?,?,?,?,?)",
-            {ListPre + day + "0001", number, value::Trim(txtPyJm.text()), value::Trim(txtCustomerName.text()),
+            {listNumber, number, value::Trim(txtPyJm.text()), value::Trim(txtCustomerName.text()),
              value::Trim(txtTotalPrice.text()), man, ctx().CurPeriod, value::Trim(txtNote.text())});
         const int id = static_cast<int>(conn.lastInsertId());
         after = app::GetRecordText(conn, "initcash", "Id", id);

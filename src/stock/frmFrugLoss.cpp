@@ -2,9 +2,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "ledger/batchstock.h"
 #include "stock/linechecks.h"
 #include "stock/keysearch.h"
-#include "stock/ledger.h"
 #include "stock/resultgrid.h"
 
 namespace stock {
@@ -182,8 +182,9 @@ void frmFrugLoss::FillLineFromStock(const data::Row& row) {
       {losscol::Indate, "有效期至"}, {losscol::Confirm, "批准文号"},
   };
   for (const auto& [col, name] : cells) mshResult.setTextMatrix(r, col, row[name]);
-  const PurchaseSums sums = BatchPurchaseSums(db(), ctx().CurPeriod, row["商品编号"], NullableText(row, "生产批号"));
-  if (sums.quantity > 0) mshResult.setTextMatrix(r, losscol::Price, value::Format(sums.amount / sums.quantity, "#.00"));
+  const ledger::PurchaseSums sums =
+      ledger::BatchPurchaseSums(db(), ctx().CurPeriod, row["商品编号"], ledger::NullableText(row, "生产批号"));
+  if (sums.quantity > 0) mshResult.setTextMatrix(r, losscol::Price, value::Format(ledger::AverageCost(sums), "#.00"));
 }
 
 bool frmFrugLoss::VerifyIndate(std::string& Indate, int xRow, int xCol) {

@@ -79,8 +79,9 @@ class frmFrugLoss : public app::AppForm, public lookup::LookupCaller {
   void cellClicked();
   void toolbarClicked(ui::ToolButton& button);
   bool refuseAt(const std::string& text, int row, int col);
-  // The batch's stock in the period, as a whole number; 0 when none.
-  double batchStock(const std::string& number, const std::string& batch);
+  // The batch's stock in the period, as a whole number; 0 when it is not
+  // above 0.
+  double batchStock(const std::string& number, const std::string& name, const std::string& batch);
   std::string mode() const;
 
   std::string ListPrefix;

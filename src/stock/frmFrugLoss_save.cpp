@@ -6,29 +6,12 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "ledger/batchstock.h"
+#include "ledger/instorerow.h"
+#include "ledger/numbering.h"
 #include "stock/frmFrugLoss.h"
 
 namespace stock {
-
-namespace {
-
-// Today's next number of the prefix: the newest row's sequence + 1 when it
-// is of today, else 1, passing over numbers already in use.
-std::string NextLossNumber(data::DbConn& db, const std::string& prefix, const std::string& today) {
-  std::string day = today;
-  std::erase(day, '-');
-  const std::string newest = value::Trim(db.scalar(
-      "select listnumber from instore where id=(select max(id) from instore where substr(listnumber,1,2)=?)",
-      {prefix}));
-  if (newest.empty()) return prefix + day + "0001";
-  long last = value::Mid(newest, 3, 8) == day ? static_cast<long>(value::Val(value::Right(newest, 4))) : 0;
-  for (;;) {
-    const std::string candidate = prefix + day + value::Right("0000" + std::to_string(++last), 4);
-    if (!db.first("select 1 from instore where listnumber=?", {candidate})) return candidate;
-  }
-}
-
-}  // namespace
 
 bool frmFrugLoss::refuseAt(const std::string& text, int row, int col) {
   MsgBox(text, ui::vbCritical, "提示");
@@ -36,12 +19,9 @@ bool frmFrugLoss::refuseAt(const std::string& text, int row, int col) {
   return false;
 }
 
-double frmFrugLoss::batchStock(const std::string& number, const std::string& batch) {
-  const auto row = db().first(
-      "select sum(val(quantity)) from instore where TreasurerPeriod=? and frugnumber=? and batchnumber=? "
-      "group by frugnumber,frugname,batchnumber having sum(val(quantity))>0",
-      {ctx().CurPeriod, number, batch});
-  return row ? value::RoundEven(value::Val(row->at(0))) : 0;
+double frmFrugLoss::batchStock(const std::string& number, const std::string& name, const std::string& batch) {
+  const double stock = ledger::BatchStock(db(), ctx().CurPeriod, ledger::BatchKey{number, name, batch});
+  return stock > 0 ? value::RoundEven(stock) : 0;
 }
 
 void frmFrugLoss::SaveList() {
@@ -74,7 +54,7 @@ void frmFrugLoss::SaveList() {
     if (!VerifyIndate(indate, r, losscol::Indate)) return (void)refuseAt(ctx().IndateHelp, 0, 0);
     std::string quantity = mshResult.textMatrix(r, losscol::Quantity);
     if (!VerifyQuantity(mshResult.textMatrix(r, losscol::Name), quantity)) return FocusCell(r, losscol::Quantity);
-    if (value::Val(quantity) < 0 && !VerifyStoreNumber(perBatch[{number, batch}], batchStock(number, batch)))
+    if (value::Val(quantity) < 0 && !VerifyStoreNumber(perBatch[{number, batch}], batchStock(number, cell(r, losscol::Name), batch)))
       return FocusCell(r, losscol::Quantity);
     if (!VerifyPrice(mshResult.textMatrix(r, losscol::Price))) return FocusCell(r, losscol::Price);
     if (cell(r, losscol::Amount).empty()) return (void)refuseAt("【金额】不能为空，请重新输入！", 0, 0);
@@ -84,28 +64,45 @@ void frmFrugLoss::SaveList() {
   std::string listNumber;
   try {
     data::Transaction tx(conn);
-    listNumber = NextLossNumber(conn, ListPrefix, session().desktop().today());
+    listNumber = ledger::NextListNumber(conn, ledger::InstoreRule(ListPrefix), session().desktop().today());
     for (int r = 1; r <= last; ++r) {
       const auto g = conn.first(
           "select pyjm,barcode,frugtype,jx,bigclass,medicalinsurance,prescription from frug where frugnumber=?",
           {cell(r, losscol::Key)});
       auto attr = [&](int i) { return g ? value::Trim(g->at(i)) : std::string(); };
-      conn.exec(
-          "insert into instore (listnumber,frugnumber,pyjm,frugname,specification,factory,frugunit,batchnumber,"
-          "indate,quantity,price,totalprice,barcode,commonname,operdate,balancetype,paymoney,balancemoney,operman,"
-          "storeupman,providername,providernumber,providerpyjm,treasurerperiod,frugtype,costing,AddDesReason,jx,"
-          "bigclass,MedicalInsurance,Prescription,confirmnumber) "
-          "values(?,?,?,?,?,?,?,?,?,?,?,?,?,'',?,'','','',?,'','','','',?,?,'',?,?,?,?,?,?)",
-          {listNumber, cell(r, losscol::Key), attr(0), cell(r, losscol::Name), cell(r, losscol::Spec),
-           cell(r, losscol::Factory), cell(r, losscol::Unit), cell(r, losscol::Batch), cell(r, losscol::Indate),
-           cell(r, losscol::Quantity), cell(r, losscol::Price), cell(r, losscol::Amount), attr(1), LabRq.caption(),
-           value::Trim(labMakeList.caption()), ctx().CurPeriod, attr(2), reason, attr(3), attr(4), attr(5), attr(6),
-           cell(r, losscol::Confirm)});
+      ledger::InstoreRow row;
+      row.listnumber = listNumber;
+      row.frugnumber = cell(r, losscol::Key);
+      row.pyjm = attr(0);
+      row.frugname = cell(r, losscol::Name);
+      row.specification = cell(r, losscol::Spec);
+      row.factory = cell(r, losscol::Factory);
+      row.frugunit = cell(r, losscol::Unit);
+      row.batchnumber = cell(r, losscol::Batch);
+      row.indate = cell(r, losscol::Indate);
+      row.quantity = cell(r, losscol::Quantity);
+      row.price = cell(r, losscol::Price);
+      row.totalprice = cell(r, losscol::Amount);
+      row.barcode = attr(1);
+      row.operdate = LabRq.caption();
+      row.operman = value::Trim(labMakeList.caption());
+      row.treasurerperiod = ctx().CurPeriod;
+      row.frugtype = attr(2);
+      row.AddDesReason = reason;
+      row.jx = attr(3);
+      row.bigclass = attr(4);
+      row.MedicalInsurance = attr(5);
+      row.Prescription = attr(6);
+      row.confirmnumber = cell(r, losscol::Confirm);
+      ledger::WriteInstoreRow(conn, ledger::LossGiftColumns(), row);
     }
     std::string before;
     std::string after = app::GetListText(conn, "instore", listNumber);
     app::WriteLog(conn, ctx().shared(), "商品溢损单", "增加", before, after, "Instore");
     tx.commit();
+  } catch (const ledger::SequenceExhausted& e) {
+    MsgBox(e.what(), ui::vbCritical, "提示");
+    return;
   } catch (const std::exception&) {
     MsgBox("数据录入错误！", ui::vbCritical, "提示");
     return;
