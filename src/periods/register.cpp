@@ -1,13 +1,13 @@
 #include "periods/register.h"
 
-#include "periods/convert.h"
 #include "periods/frmFrugInitAddModi.h"
 #include "periods/frmFrugInitSet.h"
 #include "periods/frmGetMoneyAddModi.h"
 #include "periods/frmGetMoneySet.h"
+#include "periods/frmTreasurerPeriod.h"
+#include "periods/frmTreasurerPeriodConvert.h"
+#include "periods/frmTreasurerPeriodState.h"
 #include "periods/initdata.h"
-#include "periods/period.h"
-#include "periods/periodstate.h"
 #include "ui/session.h"
 
 namespace periods {
