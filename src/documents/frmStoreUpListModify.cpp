@@ -103,7 +103,7 @@ void frmStoreUpListModify::design() {
   for (int i = 0; i < 3; ++i) {
     auto& o = Option1.add(i);
     o.setCaption(options[i]);
-    o.move(7860 + i * 780, 780, 780, 255);
+    o.move(7860 + (i > 0 ? 680 + (i - 1) * 860 : 0), 780, i == 0 ? 680 : 860, 255);
   }
   Command1.setCaption("   查询");
   Command1.move(10260, 720, 1320, 400);
