@@ -16,7 +16,8 @@ namespace finance {
 // sequence after the newest FY row's when that row is of the same day, else 0001.
 std::string NextChargeNumber(data::DbConn& db, const std::string& date);
 
-// An amount as typed read as a number (thousands separators allowed).
+// An amount as typed read as a number (thousands separators allowed); 0 when
+// it is no number or one no shop holds (value::ReadAmount).
 double AmountValue(const std::string& text);
 
 class frmChargeListAdd : public app::AppForm {
