@@ -9,6 +9,7 @@
 #include "finance/frmChargeListAdd.h"
 #include "finance/frmModiSj.h"
 #include "finance/receipts.h"
+#include "ledger/numbering.h"
 #include "masterdata/look.h"
 
 namespace finance {
@@ -144,9 +145,12 @@ void frmKsj::SaveReceipt() {
   try {
     data::Transaction tx(db());
     number = modify ? ctx().forms().instance<frmModiSj>("frmModiSj").pListNumber
-                    : NextReceiptNumber(db(), Today(*this));
+                    : ledger::NextListNumber(db(), ledger::ReceiptRule(), Today(*this));
     writeLines(number, modify);
     tx.commit();
+  } catch (const ledger::SequenceExhausted& e) {
+    MsgBox(e.what(), ui::vbCritical, "提示");
+    return;
   } catch (const data::DbError&) {
     MsgBox("收据保存失败,数据未作任何改动！", ui::vbCritical, "提示");
     return;

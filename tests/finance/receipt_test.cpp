@@ -5,7 +5,7 @@
 
 #include "finance/frmKsj.h"
 #include "finance/frmModiSj.h"
-#include "finance/receipts.h"
+#include "ledger/numbering.h"
 #include "finance_fixture.h"
 #include "printing/register.h"
 #include "reports/report.h"
@@ -69,12 +69,11 @@ TEST_F(ReceiptTest, NumbersFollowTheNewestLineOfTheDayAndPassOverNumbersInUse) {
       {"earlier day newest, 0001 of today taken", {"SJ200912150001", "SJ200912140005"}, "SJ200912150002"},
       {"newest of today is 0007", {"SJ200912150003", "SJ200912150007"}, "SJ200912150008"},
       {"0001 rewritten after 0002", {"SJ200912150002", "SJ200912150001"}, "SJ200912150003"},
-      {"newest of today is 9999", {"SJ200912150002", "SJ200912159999"}, "SJ200912150001"},
   };
   for (const Case& c : cases) {
     db().exec("delete from ksj");
     for (const auto& n : c.existing) addStored(n, "x", "1");
-    EXPECT_EQ(finance::NextReceiptNumber(db(), "2009-12-15"), c.next) << c.what;
+    EXPECT_EQ(ledger::NextListNumber(db(), ledger::ReceiptRule(), "2009-12-15"), c.next) << c.what;
   }
 }
 
@@ -203,7 +202,15 @@ TEST_F(ReceiptTest, SaveRefusesNoLinesAndABlankCustomerWritingNothing) {
   drv.click(f.Command1);
   EXPECT_EQ(f.activeControl(), &f.Combo1);
   EXPECT_EQ(count("ksj"), 0);
+
+  // The day's numbers used up: said so, nothing written.
+  addStored("SJ200912159999", "x", "1");
+  drv.retype(f.Combo1, "城东诊所");
+  desk.expectMsgBox(ledger::kSequenceExhaustedText, "提示", ui::vbCritical);
+  drv.click(f.Command1);
+  EXPECT_EQ(count("ksj"), 1);
   EXPECT_TRUE(f.Command1.enabled());
+  EXPECT_EQ(f.labBh.caption(), "单据编号：");
 }
 
 TEST_F(ReceiptTest, AModificationReplacesTheLinesUnderTheSameNumberWithTodayAndTheOperator) {
