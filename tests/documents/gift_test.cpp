@@ -4,6 +4,7 @@
 #include "document_fixture.h"
 #include "documents/frmZpList.h"
 #include "documents/frmZpListAdd.h"
+#include "documents/revision.h"
 
 namespace doctest {
 namespace {
@@ -201,6 +202,37 @@ TEST_F(GiftTest, TheDetailListTotalsTheGivenLinesAndSearchesByGoodsOrCustomer) {
   drv.press(l.Text1, ui::Key::Enter);
   EXPECT_EQ(l.mshResult.rows(), 2);
   EXPECT_EQ(l.mshResult.textMatrix(1, 1), "");
+}
+
+// The revision list as far as the document uses it.
+class RevisionStandIn : public app::AppForm, public documents::RevisionList {
+ public:
+  explicit RevisionStandIn(ui::Session& s) : AppForm(s, "frmStoreUpListModify") {}
+  void mshRefresh() override {}
+};
+
+TEST_F(GiftTest, AModifiedSaleTakenUpByAGiftIsNotCountedAgain) {
+  count("103", [&](frmZpListAdd& z) {
+    fill(z, 1, {"1001", "阿莫西林", "10片", "本地药厂", "盒", "B1", "2011-06-30", "1", "12.00", "12.00", ""});
+    desk.expectMsgBox("赠品单据已成功保存!", "提示", ui::vbInformation);
+    drv.clickButton(z.Toolbar1, "Save");
+    drv.clickButton(z.Toolbar1, "Exit");
+  });
+  if (!ctx.forms().has("frmStoreUpListModify"))
+    ctx.forms().add("frmStoreUpListModify", [](ui::Session& s) { return std::make_unique<RevisionStandIn>(s); });
+  dynamic_cast<documents::RevisionList&>(ctx.forms().instance("frmStoreUpListModify")).pListNumber = "XS200912010001";
+  db().exec("update instore set priceselect='预售价一',price='100.00',storeupman='张三',balancetype='全部欠款挂帐' where listnumber='XS200912010001'");
+  auto& m = kind(6);
+  m.mshResult.setTextMatrix(1, L::kAmount, "100.00");  // 1 + 1 of 100 each: 200 now
+  desk.expectMsgBox("当期入库单据已成功保存，是否打印[Y/N]", "提示", 0, ui::vbNo);
+  drv.clickButton(m.Toolbar1, "Save");
+  EXPECT_EQ(sql("select group_concat(distinct reserve2) from instore where listnumber='XS200912010001'"),
+            "ZP200912150001");
+  count("103", [&](frmZpListAdd& z) {
+    EXPECT_EQ(z.Text3.text(), "0.00");
+    z.ModifyFlag = 0;
+    drv.clickButton(z.Toolbar1, "Exit");
+  });
 }
 
 }  // namespace
