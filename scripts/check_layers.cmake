@@ -8,8 +8,8 @@ set(levels
   ledger 3 forms 3
   masterdata 4
   lookup 5
-  stock 6 periods 6 finance 6 quality 6 stats 6 admin 6
-  documents 7 printing 7
+  stock 6 finance 6 quality 6 stats 6 admin 6
+  documents 7 printing 7 periods 7
   product 8)
 list(LENGTH levels n)
 math(EXPR last "${n} - 1")
