@@ -1,0 +1,23 @@
+// A busy period of the stock ledger for the crash and backup tests.
+#pragma once
+
+#include <string>
+
+namespace data {
+class DbConn;
+}
+
+namespace robust {
+
+inline constexpr const char* kPeriod = "2009年12月";
+
+// Fills the current period with about `rows` ledger rows in one transaction:
+// goods 1..rows/100, two batches each, one receipt of 1000 and sales of 1 per
+// batch, each sale with its receivable; the period row, a salesman, a
+// customer and a charge item. Returns the number of batches (all in stock).
+int FillLedger(data::DbConn& db, int rows);
+
+// Stock per goods and balance per customer, as one text to compare.
+std::string StockAndBalances(data::DbConn& db);
+
+}  // namespace robust
