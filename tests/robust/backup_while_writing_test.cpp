@@ -40,7 +40,9 @@ int documents(data::DbConn& db) {
   const int lines = std::stoi(db.scalar("select count(*) from instore where ListNumber like 'XW%'"));
   const int pays = std::stoi(db.scalar("select count(*) from pay where listnumber like 'XW%'"));
   EXPECT_EQ(lines, pays) << "a document without its receivable";
-  if (lines > 0) EXPECT_EQ(db.scalar("select max(ListNumber) from instore where ListNumber like 'XW%'"), docNumber(lines));
+  if (lines > 0) {
+    EXPECT_EQ(db.scalar("select max(ListNumber) from instore where ListNumber like 'XW%'"), docNumber(lines));
+  }
   return lines;
 }
 

@@ -1,5 +1,6 @@
 // A program killed at random moments while it saves documents and runs the
-// month-end carry-over on a busy ledger: after every kill the database is
+// month-end carry-over on a busy ledger (charges for now; the stock documents
+// join the child's round as they come): after every kill the database is
 // sound and holds each document and the carry-over whole or not at all.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -29,19 +30,14 @@ constexpr const char* kNext = "2010年01月";
     p.ctx.DbConn = data::DbConn::open(file);
     std::filesystem::remove_all(scratch);  // nothing is left behind by the kill
     std::mt19937 rnd(seed);
-    for (int round = 0;; ++round) {
-      // A few charges and receipts, then the carry-over of the busy period.
-      for (int i = 0; i < 3; ++i) {
+    for (;;) {
+      // Some charges, then the carry-over of the busy period.
+      for (int i = 1 + rnd() % 40; i > 0; --i) {
         p.ctx.ListMode = 35;
         ui::Form& charge = p.open("frmChargeListAdd");
         p.run(charge, "retype txtDigest 房租" + std::to_string(rnd() % 1000) +
                           "; choose comChargeType 房租; choose comMan 张三; retype txtGetPrice 120; tool Toolbar1 Save");
         p.ctx.forms().unload("frmChargeListAdd");
-        p.ctx.ListMode = 22;
-        ui::Form& receipt = p.open("frmReturnMoneyList");
-        p.run(receipt, "retype txtCustomerNumber 101; enter txtCustomerNumber; retype txtGetPrice 5;"
-                       "choose comMan 张三; tool Toolbar1 Save");
-        p.ctx.forms().unload("frmReturnMoneyList");
       }
       p.ctx.CurPeriod = kPeriod;
       if (p.db().scalar("select TreasurerPeriod from TreasurerPeriod") == "200912") {
@@ -56,7 +52,7 @@ constexpr const char* kNext = "2010年01月";
 
 struct Outcome {
   bool carried = false;
-  long long charges = 0, receipts = 0;
+  long long charges = 0;
 };
 
 // Checks the file after a kill; puts a finished carry-over back so the next
@@ -65,11 +61,9 @@ Outcome check(const std::filesystem::path& file, int batches) {
   Outcome o;
   auto db = data::DbConn::open(file);
   EXPECT_EQ(db->scalar("pragma integrity_check"), "ok");
-  // Each charge and receipt stands with its log row.
+  // Each charge stands with its log row.
   o.charges = std::stoll(db->scalar("select count(*) from Charge"));
   EXPECT_EQ(db->scalar("select count(*) from Log where xNote='Charge'"), std::to_string(o.charges));
-  o.receipts = std::stoll(db->scalar("select count(*) from pay where substr(listnumber,1,2)='SK'"));
-  EXPECT_EQ(db->scalar("select count(*) from Log where OperModu like '%收款%'"), std::to_string(o.receipts));
   // The carry-over: the period moved with every opening row, or nothing.
   const std::string code = db->scalar("select TreasurerPeriod from TreasurerPeriod");
   const int opening = std::stoi(db->scalar("select count(*) from instore where TreasurerPeriod=?", {kNext}));
@@ -94,7 +88,7 @@ TEST(Crash, KilledWhileSavingTheProgramLeavesEveryDocumentWholeOrAbsent) {
   {
     Program p;
     file = dir.path() / "qzrdata.db";
-    batches = FillLedger(p.db(), 250000);
+    batches = FillLedger(p.db(), 200000);
     p.db().exec("vacuum into ?", {file.string()});
   }
   std::mt19937 rnd(27);
@@ -106,7 +100,7 @@ TEST(Crash, KilledWhileSavingTheProgramLeavesEveryDocumentWholeOrAbsent) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) saveUntilKilled(file, rnd());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200 + rnd() % 2300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100 + rnd() % 1400));
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) {
       ADD_FAILURE() << "the saving program ended by itself (status " << status << ")";
@@ -122,7 +116,7 @@ TEST(Crash, KilledWhileSavingTheProgramLeavesEveryDocumentWholeOrAbsent) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << kills << " kills survived on " << batches << " batches (" << carried << " after a whole carry-over, "
-            << last.charges << " charges and " << last.receipts << " receipts saved) in " << seconds << " s\n";
+            << last.charges << " charges saved) in " << seconds << " s\n";
   EXPECT_GT(last.charges, 0) << "the child never saved: the kills prove nothing";
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <set>
 
 #include "data/value.h"
 #include "robust/program.h"
@@ -81,7 +82,7 @@ std::string lower(std::string s) {
 }
 
 struct Sweep {
-  int windows = 0, fields = 0, rounds = 0, clicks = 0;
+  int windows = 0, fields = 0, rounds = 0, clicks = 0, writes = 0, stored = 0;
 };
 
 class WindowSweep {
@@ -90,22 +91,37 @@ class WindowSweep {
 
   void run() {
     p_.db().execSchema(kSeed);
-    testsupport::StatementFault writes(p_.db());
-    writes_ = &writes;
     ui::Form* form = reopen();
     if (!form) return;
     ++totals_.windows;
-    std::vector<std::string> inputs;
+    // The boxes open as loaded, then those a button opens (增加, 修改, 设置).
+    std::vector<std::pair<std::string, std::string>> inputs;  // box, button that opens it
+    std::set<std::string> seen;
     for (ui::Control* c : form->controls())
-      if (isInput(*c)) inputs.push_back(ref(*c));
-    for (const std::string& input : inputs) {
+      if (isInput(*c) && seen.insert(ref(*c)).second) inputs.push_back({ref(*c), ""});
+    std::vector<std::string> openers;
+    for (ui::Control* c : form->controls())
+      if (c->kind() == ui::Kind::CommandButton && c->isShown() && c->isEnabled()) openers.push_back(ref(*c));
+    for (const std::string& opener : openers) {
+      try {
+        p_.ctx.forms().unload(window_);
+        form = reopen();
+        if (!form) break;
+        if (ui::Control* b = FindControl(*form, opener); b && b->isShown() && b->isEnabled()) p_.drv.click(*b);
+        if (!(form = reopen())) break;
+        for (ui::Control* c : form->controls())
+          if (isInput(*c) && seen.insert(ref(*c)).second) inputs.push_back({ref(*c), opener});
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << window_ << "." << opener << ": " << e.what();
+      }
+    }
+    for (const auto& [input, opener] : inputs) {
       ++totals_.fields;
       for (const Hostile& v : hostileValues()) {
         ++totals_.rounds;
-        round(input, v);
+        round(input, opener, v);
       }
     }
-    writes_ = nullptr;
     EXPECT_EQ(p_.db().scalar("pragma integrity_check"), "ok") << window_;
   }
 
@@ -120,6 +136,13 @@ class WindowSweep {
       ADD_FAILURE() << window_ << " does not load: " << e.what();
       return nullptr;
     }
+  }
+
+  // Clicks the button that opens the box when the box is closed.
+  void openBox(ui::Form& form, const std::string& input, const std::string& opener) {
+    ui::Control* c = FindControl(form, input);
+    if (opener.empty() || (c && isInput(*c))) return;
+    if (ui::Control* b = FindControl(form, opener); b && b->isShown() && b->isEnabled()) p_.drv.click(*b);
   }
 
   // Types the value where the input is; returns what the box then holds.
@@ -142,13 +165,14 @@ class WindowSweep {
     return held;
   }
 
-  void round(const std::string& input, const Hostile& v) {
+  void round(const std::string& input, const std::string& opener, const Hostile& v) {
     std::string where = window_ + "." + input + " \"" + v.text.substr(0, 30) + "\"";
     std::vector<std::string> held;
-    int writesBefore = writes_->count();
+    testsupport::StatementFault writes(p_.db());  // counts the round's writes
     try {
       ui::Form* form = reopen();
       if (!form) return;
+      openBox(*form, input, opener);
       if (auto h = enter(*form, input, v)) held.push_back(*h);
       // Every enabled button, the value typed again before each.
       std::vector<std::pair<std::string, int>> buttons;
@@ -168,10 +192,12 @@ class WindowSweep {
           auto* bar = static_cast<ui::Toolbar*>(c);
           const ui::ToolButton& b = bar->button(index);
           if (!b.enabled() || !b.visible() || b.style() == ui::tbrSeparator) continue;
+          openBox(*form, input, opener);
           if (auto h = enter(*form, input, v)) held.push_back(*h);
           ++totals_.clicks;
           p_.drv.clickButton(*bar, index);
         } else {
+          openBox(*form, input, opener);
           if (auto h = enter(*form, input, v)) held.push_back(*h);
           ++totals_.clicks;
           p_.drv.click(*c);
@@ -181,7 +207,12 @@ class WindowSweep {
       ADD_FAILURE() << where << ": " << e.what();
     }
     p_.failures.clear();
-    if (!v.marker.empty() && writes_->count() != writesBefore) checkStored(where, v, held);
+    const bool sameConnection = writes.onConnection(p_.db());
+    if (!sameConnection) writes.forget();
+    if (!sameConnection || writes.count() > 0) {
+      ++totals_.writes;
+      if (!v.marker.empty()) checkStored(where, v, held);
+    }
   }
 
   // Every stored text holding the value's marker holds what the box held.
@@ -191,6 +222,7 @@ class WindowSweep {
         for (std::size_t i = 0; i < row.size(); ++i) {
           const std::string cell = lower(row.at(i));
           if (cell.find(lower(v.marker)) == std::string::npos) continue;
+          ++totals_.stored;
           bool whole = false;
           for (const std::string& h : held)
             whole = whole || cell.find(lower(value::Trim(h))) != std::string::npos;
@@ -204,7 +236,6 @@ class WindowSweep {
   std::string window_;
   Sweep& totals_;
   Program p_;
-  testsupport::StatementFault* writes_ = nullptr;
 };
 
 TEST(WindowSweep, HostileInputInEveryBoxOfEveryWindowBreaksNothing) {
@@ -219,7 +250,8 @@ TEST(WindowSweep, HostileInputInEveryBoxOfEveryWindowBreaksNothing) {
     WindowSweep(name, totals).run();
   }
   std::cout << totals.windows << " windows x " << totals.fields << " fields x " << hostileValues().size()
-            << " values swept (" << totals.rounds << " rounds, " << totals.clicks << " button clicks)\n";
+            << " values swept (" << totals.rounds << " rounds, " << totals.clicks << " button clicks, "
+            << totals.writes << " rounds that wrote, " << totals.stored << " stored values read back)\n";
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ StatementFault::StatementFault(data::DbConn& db) : db_(db.handle()) {
 }
 
 StatementFault::~StatementFault() {
+  if (!db_) return;
   try {
     std::string ddl;
     sqlite3_stmt* st = nullptr;
@@ -75,6 +76,12 @@ StatementFault::~StatementFault() {
   }
   sqlite3_trace_v2(db_, 0, nullptr, nullptr);
   sqlite3_create_function_v2(db_, "qz_fault_hit", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+bool StatementFault::onConnection(data::DbConn& db) const {
+  // Temporary triggers live and die with their connection.
+  return db_ && db.handle() == db_ &&
+         db.scalar("select count(*) from temp.sqlite_master where name like 'qz_fault_%'") != "0";
 }
 
 void StatementFault::ignore(std::vector<std::string> tables) { ignored_ = std::move(tables); }

@@ -35,6 +35,11 @@ class StatementFault {
   // Fails the nth write statement from now (1 = the next); 0 fails none.
   // Resets the count.
   void failAt(int nth, std::string table = "");
+  // Whether it still sits on that connection; false once the program closed
+  // the connection it was made on and opened another (a backup does).
+  bool onConnection(data::DbConn& db) const;
+  // The connection it was made on has gone: the destructor leaves it alone.
+  void forget() { db_ = nullptr; }
   // Writes to these tables (scratch tables of queries) neither count nor fail.
   void ignore(std::vector<std::string> tables);
   // Write statements counted since the last failAt (or construction).
