@@ -6,6 +6,7 @@
 #include "admin/logviewer_show.h"
 #include "app/gridprint.h"
 #include "data/db.h"
+#include "data/distinct.h"
 
 namespace admin {
 
@@ -55,8 +56,7 @@ void frmLog::fillChoices(ui::ComboBox& combo, const char* column) {
   combo.clear();
   combo.addItem(kAll);
   // Column names come from this file only; no value enters the text.
-  const std::string sql = std::string("select ") + column + " from Log group by " + column;
-  for (const auto& row : db().query(sql)) combo.addItem(row.at(0));
+  for (const auto& text : data::DistinctValues(db(), "Log", column, data::Order::Ascending)) combo.addItem(text);
   combo.setListIndex(0);
 }
 
@@ -76,8 +76,11 @@ void frmLog::QueryLog() {
   std::string sql =
       "select OperMan as 操作员, OperTime as 操作时间, OperModu as 操作模块, OperContent as 操作内容, "
       "OldData as 旧数据, NewData as 新数据, xNote as 备注, id from Log "
-      "where substr(OperTime, 1, 10) >= ? and substr(OperTime, 1, 10) <= ?";
-  data::Params params{dtpStart.value(), dtpEnd.value()};
+      "where substr(OperTime, 1, 10) >= ? and substr(OperTime, 1, 10) <= ? and OperTime >= ? and OperTime < ?";
+  // The last two bounds follow from the first two and let the time index
+  // find the days' rows: a time starting with the end day sorts below it
+  // followed by a byte no text holds.
+  data::Params params{dtpStart.value(), dtpEnd.value(), dtpStart.value(), dtpEnd.value() + "\xFF"};
   if (Combo1.text() != kAll) {
     sql += " and OperModu = ?";
     params.emplace_back(Combo1.text());

@@ -1,6 +1,7 @@
 #include "admin/register_backup.h"
 
 #include "admin/backup.h"
+#include "admin/frmUpdate.h"
 #include "admin/reindex.h"
 
 namespace admin {
@@ -8,6 +9,7 @@ namespace admin {
 void RegisterBackupWindows(ui::WindowRegistry& registry) {
   registry.add<frmCopyData>("frmCopyData");
   registry.add<frmDataRepair>("frmDataRepair");
+  registry.add<frmUpdate>("frmUpdate");
 }
 
 }  // namespace admin

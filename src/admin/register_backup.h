@@ -7,7 +7,7 @@ class WindowRegistry;
 
 namespace admin {
 
-// Registers frmCopyData and frmDataRepair under their names.
+// Registers frmCopyData, frmDataRepair and frmUpdate under their names.
 void RegisterBackupWindows(ui::WindowRegistry& registry);
 
 }  // namespace admin

@@ -8,11 +8,11 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
   static const std::vector<IndexedTable> tables = {
       {"Instore",
        {"ListNumber", "FrugNumber", "PyJm", "FrugName", "BatchNumber", "BarCode", "OperDate", "ProviderName",
-        "ProviderNumber", "TreasurerPeriod", "Reserve2"}},
+        "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, BatchNumber, TreasurerPeriod"}},
       {"Frug", {"FrugNumber", "FrugName", "PyJm", "BarCode"}},
       {"Charge", {"ListNumber", "TreasurerPeriod"}},
       {"Customer", {"ProviderNumber", "ProviderName", "PyJm"}},
-      {"Log", {"OperModu", "OperContent"}},
+      {"Log", {"OperModu", "OperContent", "OperTime"}},
       {"Pay", {"ListNumber", "TreasurerPeriod"}},
       {"Provider", {"ProviderNumber", "ProviderName", "PyJm"}},
       {"SellerStatsTmp", {"ProviderNumber", "StoreUpMan"}},
@@ -22,8 +22,11 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
 }
 
 std::string IndexName(const std::string& table, const std::string& column) {
-  std::string name = table + "_" + column;
-  for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string name;
+  for (char c : table + "_" + column) {
+    if (c == ' ') continue;
+    name += c == ',' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
   return name;
 }
 
@@ -45,7 +48,7 @@ void rebuildTable(app::AppContext& ctx, const IndexedTable& t,
   for (const auto& column : t.columns) tryExec(db, "drop index if exists " + IndexName(t.table, column));
   for (const auto& column : t.columns) {
     if (beforeCreate) beforeCreate(t.table, column);
-    tryExec(db, "create index " + IndexName(t.table, column) + " on " + t.table + " (" + column + " asc)");
+    tryExec(db, "create index " + IndexName(t.table, column) + " on " + t.table + " (" + column + ")");
   }
   tx.commit();
 }

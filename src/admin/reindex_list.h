@@ -1,4 +1,4 @@
-// The single-column indexes the database maintenance drops and re-creates.
+// The indexes the database maintenance drops and re-creates.
 #pragma once
 
 #include <functional>
@@ -10,16 +10,18 @@
 namespace admin {
 
 // One table and its indexed columns, in the order they are handled. Each
-// index is named table_column in lower case, as the schema names it.
+// index is named table_column in lower case, as the schema names it; an
+// entry of several columns ("A, B") is one index over them, named table_a_b.
 struct IndexedTable {
   std::string table;
   std::vector<std::string> columns;
 };
 
-// The nine tables and their 31 indexes, in maintenance order.
+// The nine tables and their 33 indexes, in maintenance order.
 const std::vector<IndexedTable>& MaintainedIndexes();
 
-// The index name of a column: "instore_listnumber".
+// The index name of a column: "instore_listnumber"; of several columns
+// "instore_frugnumber_batchnumber_treasurerperiod".
 std::string IndexName(const std::string& table, const std::string& column);
 
 // Drops and re-creates every maintained index, table by table. A table's

@@ -19,6 +19,7 @@ create table if not exists Log (
 );
 create index if not exists log_opermodu on Log (OperModu);
 create index if not exists log_opercontent on Log (OperContent);
+create index if not exists log_opertime on Log (OperTime);
 
 create table if not exists pay (
   id INTEGER PRIMARY KEY AUTOINCREMENT,

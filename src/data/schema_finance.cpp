@@ -1,6 +1,7 @@
 // Charge items and charge documents. A charge names its item and salesman
 // by text; the amount is a number. PayTmp holds one partner's outstanding
-// documents for the write-off document.
+// documents for the write-off document. Ksj holds issued receipts, one row
+// per line, their figures as text.
 #include "data/schema.h"
 
 namespace data::schema {
@@ -40,6 +41,29 @@ create table if not exists PayTmp (
   leftmoney TEXT COLLATE NOCASE
 );
 create index if not exists paytmp_listnumber on PayTmp(listnumber);
+
+create table if not exists Ksj (
+  Id INTEGER PRIMARY KEY AUTOINCREMENT,
+  ListNumber TEXT COLLATE NOCASE,
+  Zy TEXT COLLATE NOCASE,
+  FrugName TEXT COLLATE NOCASE,
+  FrugNumber TEXT COLLATE NOCASE,
+  PyJm TEXT COLLATE NOCASE,
+  Sl TEXT COLLATE NOCASE,
+  Dj TEXT COLLATE NOCASE,
+  Je TEXT COLLATE NOCASE,
+  OperMan TEXT COLLATE NOCASE,
+  OperDate TEXT COLLATE NOCASE,
+  ProviderName TEXT COLLATE NOCASE,
+  ProviderPyJm TEXT COLLATE NOCASE,
+  PrintTitle TEXT COLLATE NOCASE,
+  reserve1 TEXT COLLATE NOCASE,
+  reserve2 TEXT COLLATE NOCASE,
+  reserve3 TEXT COLLATE NOCASE,
+  reserve4 TEXT COLLATE NOCASE
+);
+create index if not exists ksj_listnumber on Ksj(ListNumber);
+create index if not exists ksj_operdate on Ksj(OperDate);
 )sql";
 }
 

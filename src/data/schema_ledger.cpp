@@ -64,6 +64,10 @@ create index if not exists instore_providername on instore (ProviderName);
 create index if not exists instore_providernumber on instore (ProviderNumber);
 create index if not exists instore_treasurerperiod on instore (TreasurerPeriod);
 create index if not exists instore_reserve2 on instore (reserve2);
+-- A batch's rows of one period: goods first, so a batch's rows of every
+-- period sit together and one look-up finds them.
+create index if not exists instore_frugnumber_batchnumber_treasurerperiod
+  on instore (FrugNumber, BatchNumber, TreasurerPeriod);
 )sql";
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/gridprint.h"
+#include "data/distinct.h"
 #include "data/value.h"
 #include "finance/balance.h"
 #include "finance/chargegrid.h"
@@ -28,11 +29,10 @@ frmGetMoneyQuery::frmGetMoneyQuery(ui::Session& s) : AppForm(s, "frmGetMoneyQuer
 bool frmGetMoneyQuery::bySalesman() const { return ctx().ListMode == 26 || ctx().ListMode == 32; }
 
 void frmGetMoneyQuery::Form_Load() {
-  const auto periods =
-      db().query("select TreasurerPeriod from instore group by TreasurerPeriod order by TreasurerPeriod desc");
+  const auto periods = data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending);
   Combo1.clear();
-  if (periods.empty() || periods[0].at(0) != ctx().CurPeriod) Combo1.addItem(ctx().CurPeriod);
-  for (const auto& r : periods) Combo1.addItem(r.at(0));
+  if (periods.empty() || periods[0] != ctx().CurPeriod) Combo1.addItem(ctx().CurPeriod);
+  for (const auto& period : periods) Combo1.addItem(period);
   Label4.setCaption(ctx().CurPeriod);
 
   switch (ctx().ListMode) {

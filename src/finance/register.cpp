@@ -6,6 +6,9 @@
 #include "finance/frmChargeStats.h"
 #include "finance/frmFeeList.h"
 #include "finance/frmGetMoneyQuery.h"
+#include "finance/frmKsj.h"
+#include "finance/frmModiSj.h"
+#include "finance/frmSjList.h"
 #include "finance/frmReturnMoneyList.h"
 #include "ui/session.h"
 
@@ -19,6 +22,10 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   registry.add<frmGetMoneyQuery>("frmGetMoneyQuery");
   registry.add<frmReturnMoneyList>("frmReturnMoneyList");
   registry.add<frmFeeList>("frmFeeList");
+  registry.add<frmKsj>("frmKsj");
+  registry.add<frmModiSj>("frmModiSj");
+  registry.add<frmSjQuery>("frmSjQuery");
+  registry.add<frmSjList>("frmSjList");
 }
 
 }  // namespace finance

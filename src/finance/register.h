@@ -8,7 +8,8 @@ class WindowRegistry;
 namespace finance {
 
 // Registers frmChargeList, frmChargeListAdd, frmChargeListQuery, frmChargeStats
-// and the balance windows (frmGetMoneyQuery, frmReturnMoneyList, frmFeeList).
+// the balance windows (frmGetMoneyQuery, frmReturnMoneyList, frmFeeList) and
+// the receipt windows (frmKsj, frmModiSj, frmSjQuery, frmSjList).
 void RegisterWindows(ui::WindowRegistry& registry);
 
 }  // namespace finance

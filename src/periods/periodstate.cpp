@@ -1,5 +1,6 @@
 #include "periods/periodstate.h"
 
+#include "data/distinct.h"
 #include "masterdata/look.h"
 #include "periods/initdata.h"
 
@@ -83,11 +84,10 @@ void frmTreasurerPeriodState::design() {
 
 void frmTreasurerPeriodState::Form_Load() {
   auto& c = ctx();
-  auto periods =
-      db().query("select TreasurerPeriod from instore group by TreasurerPeriod order by TreasurerPeriod desc");
+  const auto periods = data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending);
   if (!periods.empty()) {
-    if (periods[0].at(0) != c.CurPeriod) Combo1.addItem(c.CurPeriod);
-    for (const auto& row : periods) Combo1.addItem(row.at(0));
+    if (periods[0] != c.CurPeriod) Combo1.addItem(c.CurPeriod);
+    for (const auto& period : periods) Combo1.addItem(period);
     Combo1.setListIndex(0);
   }
   Label2.setCaption(Label2.caption() + c.CurPeriod);

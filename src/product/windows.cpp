@@ -9,6 +9,7 @@
 #include "masterdata/register_codes.h"
 #include "masterdata/register_goods.h"
 #include "masterdata/register_people.h"
+#include "documents/register.h"
 #include "finance/register.h"
 #include "lookup/register.h"
 #include "periods/register.h"
@@ -38,6 +39,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   stats::RegisterWindows(registry);
   quality::RegisterWindows(registry);
   lookup::RegisterWindows(registry);
+  documents::RegisterWindows(registry);
 }
 
 void RegisterLayouts(app::LayoutRegistry& layouts) { printing::RegisterLayouts(layouts); }

@@ -3,6 +3,7 @@
 #include "quality/batch_indate.h"
 #include "quality/first_factory.h"
 #include "quality/first_frug.h"
+#include "quality/frmFrugStockUpCheck.h"
 #include "quality/protect.h"
 #include "ui/session.h"
 
@@ -15,6 +16,8 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   registry.add<frmFirstFrug>("frmFirstFrug");
   registry.add<frmFirstFrugAdd>("frmFirstFrugAdd");
   registry.add<frmFrugProtect>("frmFrugProtect");
+  registry.add<frmFrugStockUpCheck>("frmFrugStockUpCheck");
+  registry.add<frmFrugStockCheckWindow>("frmFrugStockCheckWindow");
   registry.add<frmFrugProtectList>("frmFrugProtectList");
   registry.add<frmFrugProtectTable>("frmFrugProtectTable");
 }

@@ -8,8 +8,9 @@ class WindowRegistry;
 namespace quality {
 
 // Registers frmBatchNumberIndate, frmFirstFactory, frmFirstFactoryAdd,
-// frmFirstFrug, frmFirstFrugAdd, frmFrugProtect, frmFrugProtectList and
-// frmFrugProtectTable.
+// frmFirstFrug, frmFirstFrugAdd, frmFrugProtect, frmFrugProtectList,
+// frmFrugProtectTable and the registers frmFrugStockUpCheck with
+// frmFrugStockCheckWindow.
 void RegisterWindows(ui::WindowRegistry& registry);
 
 }  // namespace quality

@@ -138,7 +138,7 @@ void frmSingleFrugStockUp::QueryDetailList(int mode, const std::string& rawKey) 
   const std::string key = WithoutApostrophes(rawKey);
   EmptyGrid(mshResult);
   const std::string base = "select " + SelectColumns(kind_) +
-                           " from instore where ListNumber like ? and OperDate >= ? and OperDate <= ?";
+                           " from instore where +ListNumber like ? and OperDate >= ? and OperDate <= ?";
   const data::Params range{BeginsWith(classLetter_), dtpStart.value(), dtpEnd.value()};
 
   if (mode == 0) {

@@ -29,7 +29,7 @@ void frmFrugList::mshRefresh(int, const std::string&) {
       "select FrugNumber as 商品编号, max(FrugName) as 商品名称, ProviderName as 客户名称, "
       "max(Specification) as 规格含量, max(Factory) as 生产厂家, max(FrugUnit) as 单位, "
       "0 - sum(val(Quantity)) as 销售数量, round(0 - sum(val(TotalPrice)), 2) as 销售额 from instore "
-      "where ListNumber like ? and FrugNumber = ? and OperDate >= ? and OperDate <= ? "
+      "where +ListNumber like ? and FrugNumber = ? and OperDate >= ? and OperDate <= ? "
       "group by ProviderName, FrugNumber order by 0 - sum(val(Quantity)) desc, min(id)",
       {"X%", opener.pFrugNumber, opener.pBeg, opener.pEnd});
   if (!rows.empty()) FillGoodsCustomers(rows);

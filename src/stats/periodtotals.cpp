@@ -14,6 +14,10 @@ constexpr int kPurchasePrintSource = 14;
 // A purchase-side payment: money paid on a receipt or return, or a write-off.
 constexpr const char* kPurchasePay = "(listnumber like ? or listnumber like ?)";
 
+// The kind of document; with a date range "+" keeps the planner on the
+// dates, the kind alone spanning every year.
+const char* KindCondition(int mode) { return mode == 0 ? "ListNumber like ?" : "+ListNumber like ?"; }
+
 }  // namespace
 
 // ---- frmSell ----
@@ -49,8 +53,8 @@ void frmSell::QuerySellSummary(int mode) {
   const char* key = mode == 0 ? "TreasurerPeriod" : "OperDate";
   std::string insert = std::string("insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select ") +
                        key +
-                       ", 0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore "
-                       "where ListNumber like ?";
+                       ", 0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where " +
+                       KindCondition(mode);
   data::Params params{"X%"};
   if (mode != 0) {
     insert += " and OperDate >= ? and OperDate <= ?";
@@ -131,7 +135,7 @@ void frmFrugPurchaseStats::QueryPurchaseStats(int mode) {
   const char* key = mode == 0 ? "TreasurerPeriod" : "OperDate";
   std::string sql = std::string("select ") + key + " as " + (mode == 0 ? "会计期间" : "操作日期") +
                     ", vbformat(sum(val(TotalPrice)), '#.00') as 采购金额合计, ' ' as 付款金额合计, "
-                    "' ' as 新增应付帐款合计 from instore where ListNumber like ?";
+                    "' ' as 新增应付帐款合计 from instore where " + KindCondition(mode);
   data::Params params{"R%"};
   if (mode != 0) {
     sql += " and OperDate >= ? and OperDate <= ?";

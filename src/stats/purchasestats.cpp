@@ -11,8 +11,9 @@ namespace stats {
 
 namespace {
 
-// Purchase-side rows (receipts and returns) of the date range.
-constexpr const char* kRangeCondition = "ListNumber like ? and OperDate >= ? and OperDate <= ?";
+// Purchase-side rows (receipts and returns) of the date range; "+" keeps the
+// planner on the dates, the kind alone spanning every year.
+constexpr const char* kRangeCondition = "+ListNumber like ? and OperDate >= ? and OperDate <= ?";
 
 void SetHeadings(ui::FlexGrid& grid, const std::vector<std::string>& headings, const std::vector<int>& widths) {
   EmptyGrid(grid);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/gridprint.h"
+#include "data/distinct.h"
 #include "data/value.h"
 #include "stats/statsgrid.h"
 
@@ -123,18 +124,16 @@ void frmSellStats::Form_Load() {
   if (k >= 10 && k <= 12) {
     Tolerant([&] {
       comYearMonth.clear();
-      const data::Rows periods =
-          db().query("select distinct TreasurerPeriod from instore order by TreasurerPeriod desc");
-      if (periods.empty() || periods[0].at(0) != c.CurPeriod) comYearMonth.addItem(c.CurPeriod);
-      for (const auto& row : periods) comYearMonth.addItem(row.at(0));
+      const auto periods = data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending);
+      if (periods.empty() || periods[0] != c.CurPeriod) comYearMonth.addItem(c.CurPeriod);
+      for (const auto& period : periods) comYearMonth.addItem(period);
       comYearMonth.setListIndex(0);
     });
   } else if (k >= 13) {
     Tolerant([&] {
       comYearMonth.clear();
-      for (const auto& row :
-           db().query("select distinct substr(OperDate, 1, 4) as y from instore order by y desc"))
-        comYearMonth.addItem(row.at(0));
+      for (const auto& year : data::DistinctValues(db(), "instore", "OperDate", data::Order::Descending, 4))
+        comYearMonth.addItem(year);
       if (comYearMonth.listCount() > 0) comYearMonth.setListIndex(0);
     });
   }
@@ -240,7 +239,9 @@ void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
     return;
   }
 
-  std::string where = "ListNumber like ?";
+  // The kind alone spans every year: "+" keeps the planner on the dates or
+  // the period, which always narrow further.
+  std::string where = "+ListNumber like ?";
   data::Params params{"X%"};
   switch (PeriodOf(k)) {
     case Period::Range:
@@ -257,8 +258,11 @@ void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
       params.emplace_back(comYearMonth.text());
       break;
     case Period::Year:
-      where += " and substr(TreasurerPeriod, 1, 4) = ?";
+      // The bounds follow from the year and let the period index find its months.
+      where += " and substr(TreasurerPeriod, 1, 4) = ? and TreasurerPeriod >= ? and TreasurerPeriod < ?";
       params.emplace_back(comYearMonth.text());
+      params.emplace_back(comYearMonth.text());
+      params.emplace_back(comYearMonth.text() + "\xFF");
       break;
   }
 

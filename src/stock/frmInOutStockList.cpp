@@ -1,6 +1,7 @@
 #include "stock/frmInOutStockList.h"
 
 #include "app/gridprint.h"
+#include "data/distinct.h"
 #include "data/value.h"
 #include "stock/keysearch.h"
 #include "stock/ledger.h"
@@ -62,9 +63,8 @@ frmInOutStockList::frmInOutStockList(ui::Session& s) : AppForm(s, "frmInOutStock
 
 void frmInOutStockList::Form_Load() {
   Combo1.clear();
-  for (const auto& row :
-       db().query("select TreasurerPeriod from instore group by TreasurerPeriod order by TreasurerPeriod desc"))
-    Combo1.addItem(row.at(0));
+  for (const auto& period : data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending))
+    Combo1.addItem(period);
   if (Combo1.listCount() > 0) Combo1.setListIndex(0);
   QueryInOut(0, "");
 }

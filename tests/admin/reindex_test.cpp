@@ -63,14 +63,14 @@ TEST_F(ReindexTest, RecreatesEveryIndexOfTheExistingTablesAndKeepsTheData) {
   EXPECT_EQ(indexes(), after);
 }
 
-TEST_F(ReindexTest, MaintainsThirtyOneIndexesUnderTheSchemaNames) {
+TEST_F(ReindexTest, MaintainsEveryIndexUnderTheSchemaNames) {
   std::set<std::string> maintained;
   std::set<std::string> tables;
   for (const auto& t : admin::MaintainedIndexes()) {
     tables.insert(admin::IndexName(t.table, "").substr(0, t.table.size()));
     for (const auto& c : t.columns) maintained.insert(admin::IndexName(t.table, c));
   }
-  EXPECT_EQ(maintained.size(), 31u);
+  EXPECT_EQ(maintained.size(), 33u);
   // Every index the schema declares on these tables is maintained under its own name.
   int declared = 0;
   for (const auto& r : db().query("select name, lower(tbl_name) as t from sqlite_master "

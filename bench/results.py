@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes the benchmark table: results.py <data folder> <sizes...> > RESULTS.md"""
+import glob
+import json
+import os
+import sys
+
+folder, sizes = sys.argv[1], [int(s) for s in sys.argv[2:]]
+
+
+def load(size):
+    out = {}
+    for f in glob.glob(os.path.join(folder, "results_%d" % size, "*.json")):
+        with open(f) as fh:
+            for b in json.load(fh).get("benchmarks", []):
+                op, kind = b["name"].split("/")[:2]
+                out.setdefault(op, {})[kind] = b
+    return out
+
+
+def ms(b):
+    return b["real_time"] if b and b.get("time_unit") == "ms" else None
+
+
+def label(n):
+    return "%dk" % (n // 1000) if n < 1000000 else "%gM" % (n / 1000000)
+
+
+results = {n: load(n) for n in sizes}
+ops = []
+for n in sizes:
+    for op in results[n]:
+        if op not in ops:
+            ops.append(op)
+
+print("# Benchmark results\n")
+print("Each operation timed through the program's windows on the test desktop (program) and as the same")
+print("statements replayed bare on SQLite (bare); ratio = program / bare. Growth is the program's time at the")
+print("largest size over the smallest. Peak is the process's resident memory. Written by bench/run.sh.\n")
+head = "| operation |"
+rule = "|---|"
+for n in sizes:
+    head += " %s program ms | bare ms | ratio | peak MB |" % label(n)
+    rule += "---:|---:|---:|---:|"
+if len(sizes) > 1:
+    head += " growth %s→%s |" % (label(sizes[0]), label(sizes[-1]))
+    rule += "---:|"
+print(head)
+print(rule)
+for op in ops:
+    line = "| %s |" % op
+    first = last = None
+    for n in sizes:
+        r = results[n].get(op, {})
+        p, b = ms(r.get("program")), ms(r.get("bare"))
+        peak = r.get("program", {}).get("peak_MB")
+        line += " %s | %s | %s | %s |" % (
+            "%.1f" % p if p is not None else "–",
+            "%.1f" % b if b is not None else "–",
+            "%.2f" % (p / b) if p and b else "–",
+            "%.0f" % peak if peak else "–",
+        )
+        if p is not None:
+            first = p if first is None else first
+            last = p
+    if len(sizes) > 1:
+        line += " %s |" % ("%.1fx" % (last / first) if first and last else "–")
+    print(line)

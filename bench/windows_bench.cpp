@@ -1,0 +1,201 @@
+// The waits of a shop's day, timed through the program's own windows on the
+// test desktop (Program) beside the same statements replayed bare on SQLite
+// (Bare). Run on a generated database: QZR_BENCH_DB=... qzr_bench_windows.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/quickreport.h"
+#include "bench/bench_env.h"
+#include "data/backup.h"
+#include "data/distinct.h"
+#include "periods/carryover.h"
+#include "stock/frmFrugStoreList.h"
+#include "admin/logviewer.h"
+#include "app/firststart.h"
+#include "app/frmLogin.h"
+#include "app/startup.h"
+#include "product/windows.h"
+#include "stats/sellstats.h"
+
+namespace {
+
+using bench::Env;
+
+// One wait: what a person does, and whether it writes (then it runs in a
+// transaction rolled back afterwards, so every run finds the same books).
+struct Op {
+  const char* name;
+  std::function<void(Env&)> setup;  // untimed, before the runs
+  std::function<void(Env&)> act;
+  bool writes = false;
+  std::function<void(Env&)> bare;  // when the work is no SQL statement
+};
+
+void Rolled(Env& e, const std::function<void()>& work) {
+  data::Transaction tx(e.db());
+  work();
+}
+
+void QuickInOut(Env& e) {
+  const app::QuickQuery q = app::QuickReportQuery("医保商品", "进销存报表", e.lastPeriod);
+  const app::BoundSql b = app::PlainQuickQuery(q);
+  for (const auto& row : e.db().query(b.sql, b.params))
+    benchmark::DoNotOptimize(app::BatchMovements(e.db(), row.at(0), row.at(2), e.lastPeriod));
+}
+
+void SearchStoreList(Env& e, const std::string& key) {
+  auto& f = e.ctx().forms().instance<stock::frmFrugStoreList>("frmFrugStoreList");
+  e.drv().retype(f.txtFrugScan, key);
+  e.drv().press(f.txtFrugScan, ui::Key::Enter);
+}
+
+// Picks the last month in a window's date range and presses its query button.
+template <class Window>
+void QueryMonth(Env& e, Window& f) {
+  e.drv().pickDate(f.dtpStart, e.monthStart);
+  e.drv().pickDate(f.dtpEnd, e.lastDay);
+  e.drv().click(f.Command1);
+}
+
+void OpenStoreList(Env& e) { e.openMenu("mnuFrugStoreListQuery"); }
+
+std::vector<Op> Ops() {
+  auto menu = [](const char* item) { return [item](Env& e) { e.openMenu(item); }; };
+  return {
+      {"stock_query", nullptr, menu("mnuFrugStoreQuery")},
+      {"stock_detail_by_batch", nullptr, menu("mnuFrugStoreListQuery")},
+      {"purchase_sales_stock_report", nullptr, menu("mnuFrugInOutStoreReport")},
+      {"month_end_carry_over", nullptr,
+       [](Env& e) { Rolled(e, [&] { periods::CarryOver(e.db(), e.lastPeriod, e.lastDay.substr(0, 4) + e.lastDay.substr(5, 2) + e.lastDay.substr(8, 2)); }); },
+       true},
+      {"quick_report_purchase_sales_stock", nullptr, QuickInOut},
+      {"sales_stats_month", nullptr, menu("mnuOperManSellMonthReport")},
+      {"sales_stats_month_by_dates", nullptr,
+       [](Env& e) { QueryMonth(e, static_cast<stats::frmSellStats&>(e.openMenu("mnuSellManSellAcount"))); }},
+      {"sales_stats_year", nullptr, menu("mnuOperManSellYearReport")},
+      {"period_list", nullptr,
+       [](Env& e) {
+         benchmark::DoNotOptimize(
+             data::DistinctValues(e.db(), "instore", "TreasurerPeriod", data::Order::Descending));
+       }},
+      {"period_state_window", nullptr, menu("mnuState")},
+      {"receivables_balance_query", nullptr, menu("mnuResumeMoneyQuery")},
+      {"log_viewer_open", nullptr, menu("mnuOperLog")},
+      {"log_viewer_month", nullptr,
+       [](Env& e) { QueryMonth(e, static_cast<admin::frmLog&>(e.openMenu("mnuOperLog"))); }},
+      {"stock_lookup_by_barcode", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleBarcode); }},
+      {"stock_lookup_by_number", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleGoods); }},
+      {"stock_lookup_by_pinyin", OpenStoreList, [](Env& e) { SearchStoreList(e, e.samplePyJm); }},
+      {"price_list", nullptr, menu("mnuFrugPriceQuery")},
+      {"low_stock_alarm", nullptr, menu("mnuFrugStoreLowAlarm")},
+      {"expiry_list", nullptr, menu("mnuExpiratoinList")},
+      {"batch_expiry_query", nullptr, menu("mnuFrugBatchQuery")},
+      {"goods_sales_summary", nullptr, menu("mnuFrugSellStats")},
+      {"purchase_summary", nullptr, menu("mnuFrugProcureStats")},
+      {"backup", nullptr,
+       [](Env& e) {
+         const auto target = std::filesystem::temp_directory_path() / "qzr_bench_backup.db";
+         data::BackupTo(e.db(), target);
+         std::filesystem::remove(target);
+       },
+       false,
+       [](Env& e) {
+         // SQLite's backup API straight into the file.
+         const auto target = std::filesystem::temp_directory_path() / "qzr_bench_backup_bare.db";
+         sqlite3* copy = nullptr;
+         sqlite3_open(target.c_str(), &copy);
+         sqlite3_backup* b = sqlite3_backup_init(copy, "main", e.db().handle(), "main");
+         sqlite3_backup_step(b, -1);
+         sqlite3_backup_finish(b);
+         sqlite3_close(copy);
+         std::filesystem::remove(target);
+       }},
+  };
+}
+
+void Program(benchmark::State& state, const Op& op) {
+  Env& e = Env::get();
+  if (op.setup) op.setup(e);
+  for (auto _ : state) op.act(e);
+  state.counters["peak_MB"] = bench::PeakMemoryMb();
+}
+
+void Bare(benchmark::State& state, const Op& op) {
+  Env& e = Env::get();
+  if (op.setup) op.setup(e);
+  if (op.bare) {
+    for (auto _ : state) op.bare(e);
+    state.counters["peak_MB"] = bench::PeakMemoryMb();
+    return;
+  }
+  std::vector<bench::Statement> statements;
+  if (op.writes)
+    Rolled(e, [&] { statements = bench::Capture(e.db(), [&] { op.act(e); }); });
+  else
+    statements = bench::Capture(e.db(), [&] { op.act(e); });
+  bench::Replay replay(e.db().handle());
+  sqlite3* h = e.db().handle();
+  for (auto _ : state) {
+    if (op.writes) sqlite3_exec(h, "savepoint bare", nullptr, nullptr, nullptr);
+    replay.run(statements);
+    if (op.writes) sqlite3_exec(h, "rollback to bare; release bare", nullptr, nullptr, nullptr);
+  }
+  state.counters["statements"] = static_cast<double>(statements.size());
+  state.counters["peak_MB"] = bench::PeakMemoryMb();
+}
+
+// From Main to the login window on the screen, in a fresh program whose
+// folder holds the generated database (QZR_BENCH_APP).
+void StartToLogin(benchmark::State& state) {
+  const char* appPath = std::getenv("QZR_BENCH_APP");
+  if (!appPath) {
+    state.SkipWithError("QZR_BENCH_APP names no program folder");
+    return;
+  }
+  for (auto _ : state) {
+    ui::testing::TestDesktop desk;
+    desk.onFailure = [](const std::string&) {};
+    reports::RecordingOutput out;
+    app::AppContext ctx{desk, out};
+    product::RegisterWindows(ctx.forms());
+    ctx.AppPath = appPath;
+    ui::testing::Driver drv{desk};
+    const auto start = std::chrono::steady_clock::now();
+    double seconds = 0;
+    desk.onModal<app::frmLogin>("frmLogin", [&](app::frmLogin& f) {
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      drv.click(f.Command2);
+    });
+    app::Main(ctx);
+    state.SetIterationTime(seconds);
+  }
+  state.counters["peak_MB"] = bench::PeakMemoryMb();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  static const std::vector<Op> ops = Ops();
+  for (const Op& op : ops) {
+    benchmark::RegisterBenchmark((std::string(op.name) + "/program").c_str(), Program, op)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((std::string(op.name) + "/bare").c_str(), Bare, op)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  benchmark::RegisterBenchmark("start_to_login/program", StartToLogin)
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,169 @@
+// Sales pricing from the price level, the price mode and the invoice
+// choice; the price reference of the current goods; the customer's sales
+// totals of this year and month.
+#include "app/doclines.h"
+#include "data/value.h"
+#include "documents/frmStoreUpList.h"
+#include "stock/keysearch.h"
+
+namespace documents {
+
+namespace L = app::doclines;
+
+namespace {
+
+constexpr ui::Colour kRefHeading = ui::rgb(0x00, 0xC0, 0x00);
+constexpr int kRefWidths[] = {450, 1000, 1300, 1280, 1200, 1250, 500, 800, 700, 940, 700, 600, 600};
+
+double Round2(double v) { return value::RoundHalfUp(v, 2); }
+
+// The level's place 1-5, 0 for a text that is no level.
+int LevelOf(const std::string& text) {
+  const char* levels[] = {"预售价一", "预售价二", "预售价三", "预售价四", "预售价五"};
+  for (int i = 0; i < 5; ++i)
+    if (text == levels[i]) return i + 1;
+  return 0;
+}
+
+}  // namespace
+
+void frmStoreUpList::priceFilledLine(const std::string& number) {
+  const auto& c = ctx();
+  const int level = LevelOf(comPrice.text());
+  const auto goods = db().first(level == 2 ? "select NewinPrice,RetailPrice,frugpercent from frug where frugnumber=?"
+                                           : "select NewinPrice,TradePrice,frugpercent from frug where frugnumber=?",
+                                {number});
+  if (!goods) return;
+  if (c.PriceMode != 0 && c.PriceMode != 2) return;
+  const double rates[] = {0, c.PriceRate1, c.PriceRate2, c.PriceRate3, c.PriceRate4, c.PriceRate5};
+  const double p = value::Val(goods->at(0));
+  std::string price;
+  if (level != 0) {
+    const double base =
+        (level <= 2 && c.PriceMode == 2) ? value::Val(goods->at(1)) : Round2((1 + rates[level]) * p);
+    const double withBill = comMakeBill.text() != "不开票" ? base * (1 + value::Val(goods->at(2)) / 100) : base;
+    price = value::Format(Round2(withBill), "0.00");
+  }
+  mshResult.setTextMatrix(mshResult.row(), L::kPrice, price);
+}
+
+void frmStoreUpList::ProcBalance() {
+  if (!kind_ || !kind_->priced) return;
+  const auto& c = ctx();
+  const double rates[] = {0, c.PriceRate1, c.PriceRate2, c.PriceRate3, c.PriceRate4, c.PriceRate5};
+  const int level = LevelOf(value::Trim(comPrice.text()));
+  const bool bill = comMakeBill.text() == "开票";
+  const bool writes = c.PriceMode == 0 || c.PriceMode == 2;
+  double total = 0;
+  for (int r = 1; r < mshResult.rows(); ++r) {
+    const std::string number = cell(r, L::kGoods);
+    if (value::Trim(number).empty()) continue;
+    const auto goods =
+        db().first("select retailprice,tradeprice,frugpercent,newinprice from frug where frugnumber=?", {number});
+    const std::string retail = goods ? goods->at(0) : "0";
+    const std::string trade = goods ? goods->at(1) : "0";
+    const double percent = goods ? value::Val(goods->at(2)) : 0;
+    const double p = goods ? Round2(value::Val(goods->at(3))) : 0;
+    if (writes && level != 0) {
+      // A preset price left empty stays empty without an invoice.
+      std::string base;
+      if (level <= 2 && c.PriceMode == 2) {
+        const std::string& preset = level == 1 ? trade : retail;
+        if (!preset.empty()) base = value::NumText(Round2(value::Val(preset)));
+        if (preset.empty() && bill) base = "0";
+      } else {
+        base = value::NumText(Round2((1 + rates[level]) * p));
+      }
+      std::string price = base;
+      if (bill) price = value::NumText(Round2(value::Val(base) * (1 + percent / 100)));
+      mshResult.setTextMatrix(r, L::kPrice, price.empty() ? price : value::Format(value::Val(price), "0.00"));
+    }
+    const double amount = Round2(value::Val(cell(r, L::kPrice)) * value::Val(cell(r, L::kQuantity)));
+    mshResult.setTextMatrix(r, L::kAmount, value::Format(amount, "0.00"));
+    total = Round2(total + amount);
+    txtTotalPayMoney.setText(value::Format(total, "0.00"));
+    const std::string type = value::Trim(comBalance.text());
+    if (type == "全部现款结清")
+      txtBalanceMoney.setText(txtTotalPayMoney.text());
+    else if (type == "全部欠款挂帐")
+      txtBalanceMoney.setText("0.00");
+  }
+}
+
+void frmStoreUpList::InitRefGrid() {
+  if (mshResult1.cols() < 13) mshResult1.setCols(13);
+  for (int col = 0; col < 13; ++col) mshResult1.setColWidth(col, kRefWidths[col]);
+}
+
+void frmStoreUpList::mshRefresh(const std::string& xKey) {
+  std::string key = xKey;
+  mshRefresh(key);
+}
+
+void frmStoreUpList::mshRefresh(std::string& xKey) {
+  xKey = stock::DropApostrophes(xKey);
+  const bool sales = kind_ && kind_->customers;
+  data::Rows rows;
+  std::vector<std::string> headings;
+  if (xKey.empty()) {
+    headings = {"日期", "供应商名称", "商品名称", "规格含量", "生产厂家", "单位", "批准文号", "生产批号", "有效期至", "数量", "是否开票", "单价"};
+  } else {
+    std::string sql = std::string("select operdate as 日期,providername as ") + (sales ? "客户名称" : "供应商名称") +
+                      ",frugname as 商品名称,specification as 规格含量,factory as 生产厂家,frugunit as 单位,"
+                      "confirmnumber as 批准文号,batchnumber as 生产批号,indate as 有效期至," +
+                      (sales ? "-quantity as 销售数量" : "quantity as 购进数量") +
+                      ",makebill as 是否开票,price as 单价 from instore where frugnumber=?";
+    data::Params params{xKey};
+    if (RefScope != 0) {
+      sql += " and providernumber=?";
+      params.emplace_back(value::Trim(txtProvider.text()));
+    }
+    sql += sales ? " and listnumber like 'XS%' order by id desc" : " and listnumber like 'RK%' order by id desc";
+    rows = db().query(sql, params);
+    headings = rows.columns ? rows.columns->names() : std::vector<std::string>{};
+  }
+  std::vector<std::vector<std::string>> data;
+  for (const auto& row : rows) {
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < row.size(); ++i) values.push_back(row.at(i));
+    data.push_back(std::move(values));
+  }
+  mshResult1.clear();
+  InitRefGrid();
+  mshResult1.bind(headings, data);
+  for (int col = 0; col < mshResult1.cols(); ++col) {
+    mshResult1.setCellBackColorAt(0, col, kRefHeading);
+    mshResult1.setCellForeColorAt(0, col, ui::vbWindowBackground);
+  }
+  mshResult1.setTextMatrix(0, 0, "序号");
+  for (std::size_t r = 0; r < data.size(); ++r) mshResult1.setTextMatrix(static_cast<int>(r) + 1, 0, std::to_string(r + 1));
+}
+
+void frmStoreUpList::setScope(int scope) {
+  RefScope = scope;
+  Command1.setEnabled(scope != 1);
+  Command2.setEnabled(scope == 1);
+  Label10.setCaption(scope == 1 ? "当前客户" : "所有客户");
+  std::string goods = mshResult.row() >= 1 ? cell(mshResult.row(), L::kGoods) : std::string();
+  mshRefresh(goods);
+}
+
+void frmStoreUpList::TjCash(const std::string& prName) {
+  const ui::DateTime now = desktop().now();
+  const std::string year = now.dateText().substr(0, 4);
+  const std::string month = now.dateText().substr(0, 7);
+  auto total = [&](const char* length, const std::string& when) {
+    const std::string sum = db().scalar(
+        std::string("select total(-val(totalprice)) from instore where providername=? and listnumber like 'X%' "
+                    "and substr(operdate,1,") +
+            length + ")=?",
+        {prName, when});
+    return value::Format(value::Val(sum), "0.00");
+  };
+  Label8.setVisible(true);
+  Label8.setCaption("客户名称：" + prName + " 本年总金额：" + total("4", year) + "元" + " 本月总金额：" +
+                    total("7", month) + "元");
+  CheckGiftDue();
+}
+
+}  // namespace documents

@@ -1,0 +1,21 @@
+#include "documents/register.h"
+
+#include <memory>
+
+#include "documents/frmStoreUpList.h"
+#include "ui/session.h"
+
+namespace documents {
+
+void RegisterWindows(ui::WindowRegistry& registry) {
+  using W = frmStoreUpList;
+  const std::pair<const char*, W::Instance> windows[] = {
+      {"frmStoreUpListIn", W::Instance::In}, {"frmStoreUpListOut", W::Instance::Out}, {"frmStoreUpListAdd", W::Instance::Add}};
+  for (const auto& [name, instance] : windows) {
+    const std::string n = name;
+    const W::Instance i = instance;
+    registry.add(n, [n, i](ui::Session& s) { return std::make_unique<W>(s, n, i); });
+  }
+}
+
+}  // namespace documents

@@ -1,0 +1,177 @@
+#include "finance/frmModiSj.h"
+
+#include "app/gridprint.h"
+#include "app/sharedlog.h"
+#include "data/value.h"
+#include "finance/chargegrid.h"
+#include "finance/receipts.h"
+
+namespace finance {
+
+namespace {
+
+constexpr const char* kChoose = "请选择记录！";
+
+const std::vector<GridColumn> kListColumns = {{"序号", 600},     {"日期", 1100},     {"单据编号", 1500},
+                                              {"客户名称", 3500}, {"品种数量", 1100}, {"单据金额", 1200},
+                                              {"操作员", 1100},   {"", 0}};
+
+}  // namespace
+
+frmModiSj::frmModiSj(ui::Session& s) : AppForm(s, "frmModiSj") {
+  Command1.onClick = [this] { mshRefresh(); };
+  Picture2.onClick = [this] { mshRefresh(); };
+  txtName.onKeyPress = [this](int& key) {
+    if (key == ui::Key::Enter) mshRefresh();
+  };
+  mshResult.onClick = [this] { rowClicked(); };
+  mshResult.onDblClick = [this] { rowDblClicked(); };
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
+}
+
+void frmModiSj::Form_Load() {
+  dtpStart.setValue(Today(*this));
+  dtpEnd.setValue(Today(*this));
+  pListNumber.clear();
+  setHeadings();
+  Label3.setCaption("客户单位检索：");
+  EnsureReceiptTable(db());
+  mshRefresh();
+}
+
+void frmModiSj::setHeadings() { SetHeadings(mshResult, kListColumns); }
+
+void frmModiSj::mshRefresh() {
+  setHeadings();
+  const std::string customer = value::Trim(txtName.text());
+  std::string sql =
+      "select max(operdate) as 日期,listnumber as 单据编号,max(providername) as 客户名称,count(*) as 品种数量,"
+      "vbformat(sum(val(je)),'0.00') as 单据金额,max(operman) as 操作员,max(id) from Ksj "
+      "where operdate>=? and operdate<=?";
+  data::Params params{dtpStart.value(), dtpEnd.value()};
+  if (!customer.empty()) {
+    sql += " and providername like ?";
+    params.emplace_back("%" + customer + "%");
+  }
+  sql += " group by listnumber order by max(id) desc";
+  const data::Rows rows = db().query(sql, params);
+  if (rows.empty()) return;
+  BindNumbered(mshResult, rows);
+  mshResult.setTextMatrix(0, 7, "");
+  for (int c = 0; c < mshResult.cols(); ++c) mshResult.setColWidth(c, kListColumns[c].width);
+  mshResult.setCurrent(1, 1);
+}
+
+std::string frmModiSj::chosenNumber() const {
+  const int r = mshResult.row();
+  return r < 1 ? std::string() : value::Trim(mshResult.textMatrix(r, 2));
+}
+
+void frmModiSj::rowClicked() {
+  const int r = mshResult.mouseRow() == 0 ? 0 : mshResult.row();
+  pListNumber = r < 1 ? std::string() : value::Trim(mshResult.textMatrix(r, 2));
+  if (r >= 1) OperMan = mshResult.textMatrix(r, 6);
+  if (pListNumber.empty()) MsgBox(kChoose, ui::vbCritical, "提示");
+}
+
+void frmModiSj::rowDblClicked() {
+  const int r = mshResult.mouseRow() == 0 ? 0 : mshResult.row();
+  pListNumber = r < 1 ? std::string() : value::Trim(mshResult.textMatrix(r, 2));
+  if (pListNumber.empty()) {
+    MsgBox(kChoose, ui::vbCritical, "提示");
+    return;
+  }
+  ctx().forms().get("frmSjQuery").show(ui::Modal);
+}
+
+void frmModiSj::modify() {
+  if (mshResult.row() < 1 || value::Trim(pListNumber).empty()) {
+    MsgBox(kChoose, ui::vbCritical, "提示");
+    return;
+  }
+  auto& c = ctx();
+  if (!app::IsLoginOperator(c.shared(), OperMan) && c.OperName != "管理员") {
+    MsgBox("对不起，您不是管理员，不能修改其他操作员单据！", ui::vbCritical, "提示");
+    return;
+  }
+  c.forms().get("frmKsj").show(ui::Modal);
+}
+
+void frmModiSj::remove() {
+  if (mshResult.row() < 1 || value::Trim(pListNumber).empty()) {
+    MsgBox(kChoose, ui::vbCritical, "提示");
+    return;
+  }
+  auto& c = ctx();
+  if (!app::IsLoginOperator(c.shared(), OperMan)) {
+    MsgBox("抱歉,不能删除其他操作员单据！", ui::vbCritical, "提示");
+    return;
+  }
+  if (MsgBox("确实作废单据号为【" + pListNumber + "】的收据吗[Y/N]?", ui::vbYesNo, "提示") == ui::vbYes) {
+    const std::string number = value::Trim(pListNumber);
+    bool gone = false;
+    {
+      data::Transaction tx(db());
+      std::string before = app::GetListText(db(), "ksj", pListNumber);
+      gone = db().exec("delete from ksj where listnumber=?", {number}) == 0;
+      if (!gone) {
+        std::string after;
+        app::WriteLog(db(), c.shared(), "收据", "作废", before, after, "ksj");
+        tx.commit();
+      }
+    }
+    if (gone)
+      MsgBox("单据号为【" + number + "】的收据已不存在！", ui::vbCritical, "提示");
+    else
+      MsgBox("单据作废完成！", ui::vbInformation, "提示");
+  }
+  mshRefresh();
+}
+
+void frmModiSj::toolbarClicked(ui::ToolButton& button) {
+  const std::string& key = button.key();
+  if (key == "Modify") modify();
+  else if (key == "Remove") remove();
+  else if (key == "Print") app::PrintGrid(ctx(), 47, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+  else if (key == "Exit") unload();
+}
+
+frmSjQuery::frmSjQuery(ui::Session& s) : AppForm(s, "frmSjQuery") {
+  Command1.onClick = [this] { app::PrintGrid(ctx(), 48, caption()); };
+  Picture1.onClick = [this] { Command1.onClick(); };
+  Command2.onClick = [this] { unload(); };
+  Picture3.onClick = [this] { unload(); };
+}
+
+void frmSjQuery::Form_Load() {
+  setWidths();
+  Label2.setCaption("客  户：");
+  number_ = ctx().forms().instance<frmModiSj>("frmModiSj").pListNumber;
+}
+
+void frmSjQuery::setWidths() {
+  const int widths[] = {500, 1800, 1000, 1000, 1000, 1000, 1000, 1500, 2700};
+  mshResult.setCols(9);
+  for (int c = 0; c < 9; ++c) mshResult.setColWidth(c, widths[c]);
+}
+
+void frmSjQuery::Form_Activate() { mshRefresh(); }
+
+void frmSjQuery::mshRefresh() {
+  mshResult.clear();
+  const data::Rows rows = db().query(
+      "select zy as 摘要,frugname as 商品名称,sl as 数量,dj as 单价,je as 金额,operdate as 操作日期,"
+      "listnumber as 单据编号,providername as 客户名称 from ksj where listnumber=? order by id",
+      {number_});
+  if (rows.empty()) {
+    mshResult.setRows(2);
+    return;
+  }
+  labDate.setCaption(rows[0]["操作日期"]);
+  labProvider.setCaption(rows[0]["客户名称"]);
+  labListNumber.setCaption(rows[0]["单据编号"]);
+  BindNumbered(mshResult, rows);
+  setWidths();
+}
+
+}  // namespace finance

@@ -1,0 +1,69 @@
+// Stock and purchase cost of goods batches, read from the ledger rows of one
+// accounting period. A batch is one goods number, goods name and batch
+// number; the warehouse is not part of it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/db.h"
+
+namespace ledger {
+
+struct BatchKey {
+  std::string frugNumber;
+  std::string frugName;
+  std::string batch;
+};
+
+// The sum of quantity over the batch's rows of the period; rows of the
+// document `withoutList` are left out when it is given (a document being
+// modified). 0 when the batch has no row.
+double BatchStock(data::DbConn& db, const std::string& period, const BatchKey& batch,
+                  const std::optional<std::string>& withoutList = std::nullopt);
+
+// One batch of a goods item with its stock.
+struct BatchInStock {
+  BatchKey key;
+  double stock = 0;
+};
+
+// The batches of one goods number whose stock in the period is above 0,
+// ordered by goods name and batch number.
+std::vector<BatchInStock> BatchesInStock(data::DbConn& db, const std::string& period, const std::string& frugNumber);
+
+// Quantity and amount of a batch's purchase rows (list numbers beginning
+// with "R": receipts and returns, with their signs) and opening rows ("Q")
+// of the period; sales-side, transfer, loss and gift rows do not enter.
+struct PurchaseSums {
+  double quantity = 0;
+  double amount = 0;
+};
+
+// How a batch given without a number (nullopt) is read.
+enum class NullBatch {
+  OwnRows,  // it finds the rows whose batch column is NULL (reports and lookups)
+  NoRows,   // it finds no row, so its cost is 0 (the month-end carry-over)
+};
+
+// The purchase sums of one goods number and batch (any goods name) in the
+// period. Zero sums when there is no such row.
+PurchaseSums BatchPurchaseSums(data::DbConn& db, const std::string& period, const std::string& frugNumber,
+                               const std::optional<std::string>& batch, NullBatch nullBatch = NullBatch::OwnRows);
+
+// Average purchase cost: amount over quantity (real division), rounded half
+// away from zero to two decimals; 0 when the quantities sum to 0.
+double AverageCost(const PurchaseSums& sums);
+
+// The same read from the ledger in one call.
+double AverageCost(data::DbConn& db, const std::string& period, const std::string& frugNumber,
+                   const std::optional<std::string>& batch, NullBatch nullBatch = NullBatch::OwnRows);
+
+// A row's text column as a batch: nullopt when the column is NULL.
+std::optional<std::string> NullableText(const data::Row& row, std::string_view column);
+
+// Binds a nullable text: NULL for nullopt.
+data::Param NullableParam(const std::optional<std::string>& text);
+
+}  // namespace ledger

@@ -1,0 +1,257 @@
+#include "quality/frmFrugStockUpCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "app/gridprint.h"
+#include "data/value.h"
+#include "quality/grid.h"
+
+namespace quality {
+
+namespace {
+
+constexpr int kPrintSource = 28;
+constexpr ui::Colour kGreenHeading = ui::rgb(0, 192, 0);
+
+// One register: caption, ledger prefix, columns (select expression and
+// heading after a query; the heading the layout sets; width).
+struct Column {
+  const char* expr;
+  const char* layoutHeading;
+  int width;
+};
+struct Register {
+  const char* caption;
+  const char* prefix;
+  std::vector<Column> columns;  // from column 1
+  int redAfterQuery;
+};
+
+const std::array<Register, 5>& Registers() {
+  static const std::array<Register, 5> registers = [] {
+    const std::vector<Column> goods1 = {{"operdate as 日期", "日期", 1000},
+                                        {"providername as 供货单位", "供货单位", 900},
+                                        {"frugnumber as 商品编号", "商品编号", 600},
+                                        {"frugname as 商品名称", "商品名称", 600},
+                                        {"specification as 规格含量", "规格含量", 700},
+                                        {"jx as 剂型", "剂型", 500},
+                                        {"factory as 生产厂家", "生产厂家", 900},
+                                        {"confirmnumber as 批准文号", "批准文号", 800},
+                                        {"frugunit as 单位", "单位", 400},
+                                        {"batchnumber as 生产批号", "生产批号", 800},
+                                        {"indate as 有效期至", "有效期至", 1000},
+                                        {"quantity as 数量", "数量", 400},
+                                        {"price as 单价", "单价", 600},
+                                        {"totalprice as 金额", "金额", 600},
+                                        {"qualitycondition as 质量情况", "质量情况", 600},
+                                        {"checkresult as 验收结论", "验收情况", 600},
+                                        {"checkman as 验收员", "验收员", 600}};
+    std::vector<Column> goods2(goods1.begin(), goods1.begin() + 14);
+    const int widths2[] = {1000, 1200, 600, 1200, 1200, 500, 1000, 800, 400, 800, 1000, 400, 600, 660};
+    for (std::size_t i = 0; i < goods2.size(); ++i) goods2[i].width = widths2[i];
+    std::vector<Column> sales(goods1.begin(), goods1.begin() + 12);
+    const int widths3[] = {1000, 1300, 700, 1300, 1300, 600, 1200, 1000, 500, 800, 1000, 660};
+    for (std::size_t i = 0; i < sales.size(); ++i) sales[i].width = widths3[i];
+    sales[1] = {"providername as 购货单位", "购货单位", 1300};
+    sales[11] = {"-val(quantity) as 数量", "数量", 660};
+    const std::vector<Column> working = {{"operdate as 日期", "日期", 1000},
+                                         {"listnumber as 单据编号", "单据编号", 1100},
+                                         {"providername as 供货单位", "供货单位", 700},
+                                         {"storeupman as 采购员", "采购员", 600},
+                                         {"frugnumber as 商品编号", "商品编号", 700},
+                                         {"frugname as 商品名称", "商品名称", 800},
+                                         {"specification as 规格含量", "规格含量", 900},
+                                         {"factory as 生产厂家", "生产厂家", 800},
+                                         {"frugunit as 单位", "单位", 400},
+                                         {"batchnumber as 生产批号", "生产批号", 800},
+                                         {"indate as 有效期至", "有效期至", 1000},
+                                         {"quantity as 数量", "数量", 400},
+                                         {"qualitycondition as 质量情况", "质量情况", 700},
+                                         {"checkresult as 验收结论", "验收结论", 700},
+                                         {"checkman as 验收员", "验收员", 700},
+                                         {"id", "ID", 0}};
+    return std::array<Register, 5>{{{"商品入库验收", "RK", working, 4},
+                                    {"采购入库验收记录", "RK", goods1, 3},
+                                    {"采购退货出库复核记录", "RT", goods2, 3},
+                                    {"销售出库复核记录", "XS", sales, 3},
+                                    {"销售退货入库验收记录", "XT", sales, 3}}};
+  }();
+  return registers;
+}
+
+}  // namespace
+
+frmFrugStockUpCheck::frmFrugStockUpCheck(ui::Session& s) : AppForm(s, "frmFrugStockUpCheck") {
+  Command1.onClick = [this] { runQuery(); };
+  Picture2.onClick = [this] { runQuery(); };
+  txtFrugScan.onKeyPress = [this](int& key) {
+    if (key == ui::Key::Enter) runQuery();
+  };
+  mshResult.onDblClick = [this] { OpenCheckWindow(); };
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
+    if (b.key() == "Check")
+      OpenCheckWindow();
+    else if (b.key() == "Print")
+      app::PrintGrid(ctx(), kPrintSource, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+    else if (b.key() == "Exit")
+      unload();
+  };
+}
+
+void frmFrugStockUpCheck::Form_Load() {
+  kind_ = std::clamp(ctx().CheckKind, 0, 4);
+  setCaption(Registers()[kind_].caption);
+  if (kind_ != 0) Toolbar1.button("Check").setVisible(false);
+  dtpStart.setValue(desktop().today());
+  dtpEnd.setValue(desktop().today());
+  Label3.setCaption("商品检索:");
+  txtFrugScan.setVisible(true);
+  notFoundText_ = ctx().FrugScanHelp;
+  notFoundTitle_ = "商品信息检索";
+  RunCheckQuery(0, "");
+  SetCheckHeaders();
+}
+
+void frmFrugStockUpCheck::Form_Activate() { txtFrugScan.setFocus(); }
+
+void frmFrugStockUpCheck::runQuery() {
+  const std::string key = txtFrugScan.text();
+  if (value::Trim(key).empty())
+    RunCheckQuery(0, "");
+  else
+    RunCheckQuery(1, key);
+  txtFrugScan.setFocus();
+}
+
+void frmFrugStockUpCheck::paintHeadings(int red) {
+  for (int c = 0; c < mshResult.cols(); ++c) {
+    mshResult.setCellBackColorAt(0, c, c >= mshResult.cols() - red ? kRedHeading : kGreenHeading);
+    mshResult.setCellForeColorAt(0, c, ui::vbWindowBackground);
+  }
+}
+
+void frmFrugStockUpCheck::SetCheckHeaders() {
+  const Register& reg = Registers()[kind_];
+  const int cols = static_cast<int>(reg.columns.size()) + 1;
+  if (mshResult.cols() != cols) mshResult.setCols(cols);
+  mshResult.setTextMatrix(0, 0, "序号");
+  mshResult.setColWidth(0, 450);
+  for (int c = 1; c < cols; ++c) {
+    mshResult.setTextMatrix(0, c, reg.columns[c - 1].layoutHeading);
+    mshResult.setColWidth(c, reg.columns[c - 1].width);
+  }
+  paintHeadings(3);
+}
+
+data::Rows frmFrugStockUpCheck::selectRows(const std::string& extra, const std::string& pattern) {
+  const Register& reg = Registers()[kind_];
+  std::string sql = "select ";
+  for (std::size_t i = 0; i < reg.columns.size(); ++i) sql += (i ? "," : "") + std::string(reg.columns[i].expr);
+  sql += " from instore where substr(listnumber,1,2)=? and operdate>=? and operdate<=?";
+  data::Params params{reg.prefix, dtpStart.value(), dtpEnd.value()};
+  if (!extra.empty()) {
+    sql += " and " + extra + " like ?";
+    params.emplace_back(pattern);
+  }
+  return db().query(sql + " order by id desc", params);
+}
+
+void frmFrugStockUpCheck::RunCheckQuery(int mode, std::string key) {
+  std::erase(key, '\'');
+  mshResult.clear();
+  mshResult.setRows(2);
+  SetCheckHeaders();
+  data::Rows rows;
+  if (mode == 0) {
+    rows = selectRows("", "");
+  } else if (value::IsNumeric(key)) {
+    rows = selectRows("barcode", key + "%");
+    if (rows.empty()) rows = selectRows("frugnumber", key + "%");
+  } else {
+    rows = selectRows("pyjm", "%" + key + "%");
+    if (rows.empty()) rows = selectRows("frugname", "%" + key + "%");
+  }
+  if (!rows.empty()) {
+    ShowCheckRows(rows);
+  } else if (mode == 1) {
+    MsgBox(notFoundText_, ui::vbInformation, notFoundTitle_);
+  }
+}
+
+void frmFrugStockUpCheck::ShowCheckRows(const data::Rows& rows) {
+  ShowNumberedRows(mshResult, rows, kGreenHeading);
+  const Register& reg = Registers()[kind_];
+  for (int c = 1; c < mshResult.cols(); ++c) mshResult.setColWidth(c, reg.columns[c - 1].width);
+  paintHeadings(reg.redAfterQuery);
+  if (kind_ != 0) {
+    // Dosage form and approval number as the goods master holds them now.
+    for (int r = 1; r < mshResult.rows(); ++r) {
+      const auto goods = db().first("select jx, confirmnumber from frug where frugnumber=?", {mshResult.textMatrix(r, 3)});
+      if (!goods) continue;
+      mshResult.setTextMatrix(r, 6, goods->at(0));
+      mshResult.setTextMatrix(r, 8, goods->at(1));
+    }
+  }
+  mshResult.setCurrent(1, 0);
+}
+
+void frmFrugStockUpCheck::OpenCheckWindow() {
+  if (kind_ != 0) return;
+  const int r = mshResult.row();
+  Id = static_cast<std::int32_t>(value::Val(mshResult.textMatrix(r, 16)));
+  if (Id == 0) {
+    MsgBox("请选择验收单据！", ui::vbCritical, "提示");
+    return;
+  }
+  ctx().forms().get("frmFrugStockCheckWindow").show(ui::Modal);
+}
+
+frmFrugStockCheckWindow::frmFrugStockCheckWindow(ui::Session& s) : AppForm(s, "frmFrugStockCheckWindow") {
+  Command1.onClick = [this] { save(); };
+  Picture4.onClick = [this] {
+    if (Command1.enabled()) save();
+  };
+  Command2.onClick = [this] { unload(); };
+  Picture3.onClick = [this] { unload(); };
+}
+
+void frmFrugStockCheckWindow::Form_Load() {
+  id_ = ctx().forms().instance<frmFrugStockUpCheck>("frmFrugStockUpCheck").Id;
+  for (ui::ComboBox* box : {&comQuality, &comCheckResult}) {
+    box->clear();
+    box->addItem("合格");
+    box->addItem("不合格");
+    box->setListIndex(0);
+  }
+  comCheckMan.clear();
+  for (const auto& row : db().query("select name from service order by id")) comCheckMan.addItem(row.at(0));
+  const auto row = db().first(
+      "select operdate,providername,frugname,factory,batchnumber,quantity,listnumber,frugnumber,specification,"
+      "frugunit,indate from instore where id=?",
+      {id_});
+  if (!row) return;
+  ui::Label* labels[] = {&labOperDate,  &labProviderName, &labFrugName,      &labFactory,
+                         &labBatchNumber, &labQuantity,   &labListNumber,    &labFrugNumber,
+                         &labSpecification, &labFrugUnit, &labIndate};
+  for (std::size_t i = 0; i < std::size(labels); ++i) labels[i]->setCaption(row->at(i));
+}
+
+void frmFrugStockCheckWindow::save() {
+  if (comCheckMan.listIndex() < 0) {
+    MsgBox("【验收员】不能为空，请重新选择！", ui::vbCritical, "提示");
+    return;
+  }
+  const int changed = db().exec(
+      "update instore set qualitycondition=?,checkresult=?,checkdate=?,checkman=? where id=?",
+      {comQuality.text(), comCheckResult.text(), ctx().TodayText, comCheckMan.text(), id_});
+  if (changed == 0) {
+    // The line was modified or voided meanwhile: nothing was recorded.
+    MsgBox("该入库记录已不存在，验收结果未保存！", ui::vbCritical, "提示");
+    return;
+  }
+  MsgBox("数据保存完成！", ui::vbInformation, "提示");
+}
+
+}  // namespace quality

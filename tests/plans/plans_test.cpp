@@ -1,0 +1,140 @@
+// The plans of the reads that must stay look-ups however long the ledger and
+// the log grow: every statement a window runs on instore or Log is traced
+// and explained. A plan never depends on the row count here (no statistics
+// are gathered), so a small ledger shows the plans of a large one.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/mainmenu.h"
+#include "app/quickreport.h"
+#include "data/distinct.h"
+#include "periods/carryover.h"
+#include "product/windows.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+constexpr const char* kBatchIndex = "instore_frugnumber_batchnumber_treasurerperiod";
+
+struct Plan {
+  std::string sql;                 // as run, values in place
+  std::vector<std::string> lines;  // EXPLAIN QUERY PLAN details
+};
+
+int collect(unsigned, void* out, void* stmt, void*) {
+  char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(stmt));
+  if (sql) static_cast<std::vector<std::string>*>(out)->push_back(sql);
+  sqlite3_free(sql);
+  return 0;
+}
+
+bool mentions(std::string text, const char* word) {
+  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text.find(word) != std::string::npos;
+}
+
+class PlanTest : public testsupport::AppTest {
+ protected:
+  PlanTest() {
+    product::RegisterWindows(ctx.forms());
+    const char* kCur = "2009年12月";
+    line("QC200912010001", kCur, "001", "B1", "10", "50", "2009-12-01");
+    line("RK200912020001", kCur, "001", "B1", "20", "120", "2009-12-02");
+    line("XS200912030001", kCur, "001", "B1", "-5", "-40", "2009-12-03");
+    line("RK200912020001", kCur, "002", nullptr, "4", "8", "2009-12-02");
+    line("RK200911020001", "2009年11月", "001", "B1", "7", "35", "2009-11-02");
+    db().exec("insert into TreasurerPeriod (treasurerperiod, flag) values('200912', 1)");
+    db().exec("insert into Log(OperMan, OperTime, OperModu, OperContent) values('管理员', '2009-12-15 10:00:00', "
+              "'商品资料', '新增')");
+  }
+
+  void line(const char* list, const char* period, const char* goods, const char* batch, const char* quantity,
+            const char* amount, const char* day) {
+    db().exec(
+        "insert into instore (ListNumber, TreasurerPeriod, FrugNumber, FrugName, PyJm, BarCode, BatchNumber, "
+        "Quantity, TotalPrice, OperDate, StoreUpMan, ProviderName, ProviderNumber, PayMoney, BalanceMoney, "
+        "Costing, MedicalInsurance) values (?,?,?,'阿莫西林','amxl','6901',?,?,?,?,'张三','甲公司','01',?,0,1,'是')",
+        {list, period, goods, batch ? data::Param(batch) : data::Param(nullptr), quantity, amount, day, amount});
+  }
+
+  // Runs the action and explains every statement it ran on instore or Log.
+  std::vector<Plan> plansOf(const std::function<void()>& action) {
+    std::vector<std::string> run;
+    sqlite3* h = db().handle();
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, collect, &run);
+    action();
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    std::vector<Plan> plans;
+    std::set<std::string> seen;
+    for (const auto& sql : run) {
+      if (sql.rfind("--", 0) == 0 || !seen.insert(sql).second) continue;
+      if (!mentions(sql, "instore") && !mentions(sql, " log")) continue;
+      Plan p{sql, {}};
+      for (const auto& r : db().query("explain query plan " + sql)) p.lines.push_back(r.at(3));
+      plans.push_back(std::move(p));
+    }
+    return plans;
+  }
+
+  // No statement walks the whole of instore or Log, neither the table nor an
+  // index, and each expected index serves at least one statement.
+  void expectLookUps(const std::vector<Plan>& plans, const std::vector<std::string>& indexes) {
+    ASSERT_FALSE(plans.empty());
+    for (const auto& p : plans)
+      for (const auto& l : p.lines)
+        EXPECT_TRUE(l.rfind("SCAN instore", 0) != 0 && l.rfind("SCAN Log", 0) != 0) << l << "\n  in " << p.sql;
+    for (const auto& index : indexes) {
+      bool used = false;
+      for (const auto& p : plans)
+        for (const auto& l : p.lines) used = used || l.find("INDEX " + index + " ") != std::string::npos;
+      EXPECT_TRUE(used) << index;
+    }
+  }
+
+  void openFromMenu(const char* item) {
+    const app::MenuDef* def = app::FindMenuDef(item);
+    ASSERT_NE(def, nullptr) << item;
+    if (def->cmd.prepare) def->cmd.prepare(ctx);
+    ctx.forms().instance(def->cmd.window).show(ui::Modeless);
+  }
+};
+
+TEST_F(PlanTest, StockWindowsFindEachBatchByGoodsBatchAndPeriod) {
+  for (const char* item : {"mnuFrugStoreListQuery", "mnuFrugInOutStoreReport"}) {
+    SCOPED_TRACE(item);
+    expectLookUps(plansOf([&] { openFromMenu(item); }), {kBatchIndex, "instore_treasurerperiod"});
+  }
+}
+
+TEST_F(PlanTest, CarryOverAndQuickReportFindEachBatchByGoodsBatchAndPeriod) {
+  expectLookUps(plansOf([&] { periods::CarryOver(db(), "2009年12月", "20091231"); }),
+                {kBatchIndex, "instore_treasurerperiod"});
+  expectLookUps(plansOf([&] { app::BatchMovements(db(), "001", "B1", "2009年12月"); }), {kBatchIndex});
+}
+
+TEST_F(PlanTest, PeriodAndYearListsJumpFromValueToValue) {
+  expectLookUps(plansOf([&] { data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending); }),
+                {"instore_treasurerperiod"});
+  expectLookUps(plansOf([&] { data::DistinctValues(db(), "instore", "OperDate", data::Order::Descending, 4); }),
+                {"instore_operdate"});
+}
+
+TEST_F(PlanTest, SalesStatisticsReadTheirDaysOrTheirPeriod) {
+  // A date range, a month and a year.
+  expectLookUps(plansOf([&] { openFromMenu("mnuSellManSellAcount"); }), {"instore_operdate"});
+  ctx.forms().unload("frmSellStats");
+  expectLookUps(plansOf([&] { openFromMenu("mnuOperManSellMonthReport"); }), {"instore_treasurerperiod"});
+  ctx.forms().unload("frmSellStats");
+  expectLookUps(plansOf([&] { openFromMenu("mnuOperManSellYearReport"); }), {"instore_treasurerperiod", "instore_operdate"});
+}
+
+TEST_F(PlanTest, LogViewerReadsOnlyTheDaysAsked) {
+  expectLookUps(plansOf([&] { openFromMenu("mnuOperLog"); }), {"log_opertime", "log_opermodu"});
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// Builds instore rows for tests: only the columns set are written, the rest
+// stay NULL, as a hand-written insert would leave them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/db.h"
+
+namespace testsupport {
+
+class LedgerRow {
+ public:
+  // A row of document `listNumber` in `period`.
+  LedgerRow(std::string listNumber, std::string period) {
+    set("ListNumber", std::move(listNumber));
+    set("TreasurerPeriod", std::move(period));
+  }
+  explicit LedgerRow(std::string listNumber) { set("ListNumber", std::move(listNumber)); }
+
+  LedgerRow& goods(std::string number, std::string name) {
+    return set("FrugNumber", std::move(number)).set("FrugName", std::move(name));
+  }
+  LedgerRow& batch(std::string b) { return set("BatchNumber", std::move(b)); }
+  // Quantity and amount as stored.
+  LedgerRow& moves(std::string quantity, std::string totalPrice) {
+    return set("Quantity", std::move(quantity)).set("TotalPrice", std::move(totalPrice));
+  }
+  LedgerRow& partner(std::string number, std::string name) {
+    return set("ProviderNumber", std::move(number)).set("ProviderName", std::move(name));
+  }
+  // Any other column, by its name in the table.
+  LedgerRow& set(std::string column, std::string value) {
+    for (auto& c : columns_)
+      if (c.first == column) {
+        c.second = std::move(value);
+        return *this;
+      }
+    columns_.emplace_back(std::move(column), std::move(value));
+    return *this;
+  }
+  // Inserts the row; returns its id.
+  std::int64_t write(data::DbConn& db) const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> columns_;
+};
+
+}  // namespace testsupport
