@@ -51,7 +51,7 @@ TEST(BackupWhileWriting, EveryCopyHoldsTheSourceAtOneMoment) {
   const std::filesystem::path file = dir.path() / "qzrdata.db", folder = dir.path() / "backups";
   std::filesystem::create_directory(folder);
   Program p;
-  FillLedger(p.db(), 20000);
+  FillLedger(p.db(), 20000, 20000);
   p.db().exec("vacuum into ?", {file.string()});
   p.ctx.DbConn = data::DbConn::open(file);
 

@@ -88,7 +88,7 @@ TEST(Crash, KilledWhileSavingTheProgramLeavesEveryDocumentWholeOrAbsent) {
   {
     Program p;
     file = dir.path() / "qzrdata.db";
-    batches = FillLedger(p.db(), 200000);
+    batches = FillLedger(p.db(), 200000, 10000);
     p.db().exec("vacuum into ?", {file.string()});
   }
   std::mt19937 rnd(27);

@@ -6,7 +6,7 @@
 
 namespace robust {
 
-int FillLedger(data::DbConn& db, int rows) {
+int FillLedger(data::DbConn& db, int rows, int currentRows) {
   data::Transaction tx(db);
   db.execSchema(
       "insert into TreasurerPeriod (treasurerperiod, flag) values('200912', 1);"
@@ -20,15 +20,17 @@ int FillLedger(data::DbConn& db, int rows) {
   int batches = 0, sale = 0;
   for (int g = 1; g <= goods; ++g) {
     const std::string number = std::to_string(100000 + g);
+    const bool current = g <= currentRows / 100;
+    const char* period = current ? kPeriod : kLastPeriod;
     for (const char* batch : {"B1", "B2"}) {
-      ++batches;
+      batches += current;
       const double price = 1 + g % 37;
       db.exec(
           "insert into instore (ListNumber,FrugNumber,PyJm,FrugName,FrugUnit,BatchNumber,InDate,Quantity,Price,"
           "TotalPrice,PayMoney,TreasurerPeriod,StockName,ProviderNumber,ProviderName,OperDate,StoreUpMan) "
           "values(?,?,?,?,'盒',?,'2011-06-30','1000',?,?,?,?,'主库','010','天津制药','2009-12-01','张三')",
           {"RK20091201" + std::to_string(1000 + g % 9000), number, "yp" + number, "药品" + number, batch, price,
-           price * 1000, price * 1000, kPeriod});
+           price * 1000, price * 1000, period});
       for (int s = 0; s < salesPerBatch; ++s, ++sale) {
         const std::string customer = sale % 2 ? "101" : "102";
         db.exec(
@@ -36,7 +38,7 @@ int FillLedger(data::DbConn& db, int rows) {
             "TotalPrice,PayMoney,TreasurerPeriod,StockName,ProviderNumber,ProviderName,OperDate,StoreUpMan) "
             "values(?,?,?,?,'盒',?,'2011-06-30','-1',?,?,?,?,'主库',?,?,'2009-12-10','张三')",
             {"XS20091210" + std::to_string(1000 + sale % 9000), number, "yp" + number, "药品" + number, batch,
-             price * 1.2, price * 1.2, -price * 1.2, kPeriod, customer, sale % 2 ? "甲店" : "乙店"});
+             price * 1.2, price * 1.2, -price * 1.2, period, customer, sale % 2 ? "甲店" : "乙店"});
       }
     }
   }

@@ -54,6 +54,13 @@ ui::Form& Program::open(const std::string& name) {
 
 void Program::run(ui::Form& form, const std::string& script) { RunScript(*this, form, script); }
 
+std::vector<std::string> ScratchTables(data::DbConn& db) {
+  std::vector<std::string> out;
+  for (auto& r : db.query("select name from sqlite_master where type='table' and lower(name) like '%tmp'"))
+    out.push_back(r.at(0));
+  return out;
+}
+
 ui::Control* FindControl(ui::Form& form, const std::string& ref) {
   std::size_t open = ref.find('(');
   if (open == std::string::npos) return form.control(ref);
@@ -67,9 +74,17 @@ std::string trim(const std::string& s) {
   return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
-std::string unescape(std::string s) {
-  for (std::size_t at; (at = s.find("\\r")) != std::string::npos;) s.replace(at, 2, "\r");
-  return s;
+std::string unescape(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'r') {
+      out += '\r';
+      ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ class Program {
   ui::testing::Driver drv{desk};
 };
 
+// Tables the queries fill for their lists (named ...Tmp): nobody's work.
+std::vector<std::string> ScratchTables(data::DbConn& db);
+
 // Finds a control by "name" or "name(index)"; null when none.
 ui::Control* FindControl(ui::Form& form, const std::string& ref);
 

@@ -22,14 +22,6 @@ struct SaveRun {
   std::vector<std::string> failures;
 };
 
-// Tables the queries fill for their lists: nobody's work, refilled at will.
-std::vector<std::string> scratchTables(data::DbConn& db) {
-  std::vector<std::string> out;
-  for (auto& r : db.query("select name from sqlite_master where type='table' and lower(name) like '%tmp'"))
-    out.push_back(r.at(0));
-  return out;
-}
-
 // A fresh program: seed, open the window, arm the fault, run the save.
 SaveRun runSave(const SaveCase& c, int failAt) {
   SaveRun r;
@@ -37,7 +29,7 @@ SaveRun runSave(const SaveCase& c, int failAt) {
   if (!c.seed.empty()) p.db().execSchema(c.seed);
   ui::Form& form = OpenWindow(p, c.window);
   testsupport::StatementFault fault(p.db());
-  const std::vector<std::string> scratch = scratchTables(p.db());
+  const std::vector<std::string> scratch = ScratchTables(p.db());
   fault.ignore(scratch);
   p.desk.fault = &fault;
   r.before = testsupport::DumpDatabase(p.db(), scratch);
@@ -108,6 +100,7 @@ TEST(SaveFaults, EveryFailingStatementOfEverySaveLeavesTheDatabaseAsBeforeAndSay
 TEST(SaveFaults, EveryRegisteredWindowIsListedAsSavingOrNot) {
   Program p;
   std::set<std::string> listed(WindowsWithoutSave().begin(), WindowsWithoutSave().end());
+  listed.insert(EditorsOfListedSaves().begin(), EditorsOfListedSaves().end());
   for (const SaveCase& c : AllSaves()) listed.insert(WindowName(c.window));
   for (const std::string& w : p.ctx.forms().names())
     EXPECT_TRUE(listed.count(w)) << w << " is neither in the table of saves nor among the windows without a save";

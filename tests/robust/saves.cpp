@@ -24,13 +24,22 @@ const std::vector<std::string>& WindowsWithoutSave() {
       "frmCustomerQueryWindow", "frmProviderQueryWindow", "frmProviderScanWindow", "frmFrugQueryWindow",
       "frmFrugScanWindow", "frmFrugStoreWindow", "frmFrugStoreWindowOut",
       // Queries, lists and statistics (their scratch tables hold nobody's work).
-      "frmBatchNumberIndate", "frmChargeStats", "frmClassStats", "frmCustomerTj", "frmFrugAdjustListQuery",
+      "frmBatchNumberIndate", "frmChargeStats", "frmClassStats", "frmFrugAdjustListQuery",
       "frmFrugList", "frmFrugLossList", "frmFrugPriceQuery", "frmFrugProtectList", "frmFrugProtectTable",
       "frmFrugPurchaseStats", "frmFrugStockLowAlarm", "frmFrugStockQuery", "frmFrugStoreList", "frmGetMoneyQuery",
       "frmInOutStockList", "frmProviderStats", "frmSell", "frmSellStats", "frmSingleFrugStockUp", "frmSingleStats",
-      "frmTjSdScan", "frmTreasurerPeriodState",
-      // Editors that save inside a window of the table (its entry covers them).
-      "frmOperRightSet", "frmFirstFactoryAdd", "frmFirstFrugAdd",
+      "frmTjSdScan", "frmTreasurerPeriodState", "frmSjQuery", "frmSjList",
+      // The upgrade writes files, not rows.
+      "frmUpdate",
+      // The stock documents until their save is built: its entries replace these.
+      "frmStoreUpListIn", "frmStoreUpListOut", "frmStoreUpListAdd",
+  };
+  return windows;
+}
+
+const std::vector<std::string>& EditorsOfListedSaves() {
+  static const std::vector<std::string> windows{
+      "frmOperRightSet", "frmFirstFactoryAdd", "frmFirstFrugAdd", "frmFrugStockCheckWindow",
   };
   return windows;
 }

@@ -28,6 +28,13 @@ const robust::SaveTable saves{
     {"frmReturnMoneyList:22", "receipt", kWriteOffSeed,
      "retype txtCustomerNumber 101; enter txtCustomerNumber; retype txtGetPrice 50; choose comMan 张三;"
      "choose comPayListNumber 0; tool Toolbar1 Save"},
+    {"frmKsj", "receipt", "insert into customer (providernumber,providername) values('C1','城东诊所')",
+     "retype Combo1 城东诊所; retype txtPm 阿莫西林; retype txtSl 2; retype txtDj 3.5; click Command3; click Command1"},
+    {"frmModiSj", "void a receipt of two lines",
+     "insert into Ksj (listnumber,zy,frugname,frugnumber,sl,dj,je,operman,operdate,providername,providerpyjm,printtitle)"
+     " values('SJ200912150001','','甲','','1','2','2','管理员','2009-12-15','城东诊所','','收据'),"
+     "('SJ200912150001','','乙','','1','3','3','管理员','2009-12-15','城东诊所','','收据')",
+     "cell mshResult 1 2; tool Toolbar1 Remove"},
     {"frmChargeListQuery:36", "void a charge", kCharge,
      "retype txtFrugScan 房租; click Command1; cell mshResult 1 1; tool Toolbar1 Delete"},
     {"frmFeeList:33", "void a receipt", kReceipt, "cell mshResult 1 2; tool Toolbar1 Remove"},

@@ -5,11 +5,12 @@
 // comes back as typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
 #include "data/value.h"
-#include "robust/program.h"
+#include "robust/saves.h"
 #include "ui/ui.h"
 
 namespace robust {
@@ -87,7 +88,10 @@ struct Sweep {
 
 class WindowSweep {
  public:
-  WindowSweep(const std::string& window, Sweep& totals) : window_(window), totals_(totals) {}
+  WindowSweep(const std::string& window, Sweep& totals) : window_(window), totals_(totals) {
+    const auto& none = WindowsWithoutSave();
+    savesNothing_ = std::find(none.begin(), none.end(), window) != none.end();
+  }
 
   void run() {
     p_.db().execSchema(kSeed);
@@ -169,6 +173,7 @@ class WindowSweep {
     std::string where = window_ + "." + input + " \"" + v.text.substr(0, 30) + "\"";
     std::vector<std::string> held;
     testsupport::StatementFault writes(p_.db());  // counts the round's writes
+    writes.ignore(ScratchTables(p_.db()));
     try {
       ui::Form* form = reopen();
       if (!form) return;
@@ -211,6 +216,9 @@ class WindowSweep {
     if (!sameConnection) writes.forget();
     if (!sameConnection || writes.count() > 0) {
       ++totals_.writes;
+      if (savesNothing_ && sameConnection && !warned_++)
+        ADD_FAILURE() << where << ": wrote rows, yet the window is listed as saving nothing; give its saves "
+                      << "entries in the table of saves";
       if (!v.marker.empty()) checkStored(where, v, held);
     }
   }
@@ -234,6 +242,8 @@ class WindowSweep {
   }
 
   std::string window_;
+  bool savesNothing_ = false;
+  int warned_ = 0;
   Sweep& totals_;
   Program p_;
 };
