@@ -12,6 +12,7 @@
 #include "app/mainmenu.h"
 #include "data/db.h"
 #include "documents/kinds.h"
+#include "ledger/lineprice.h"
 #include "lookup/caller.h"
 #include "ui/ui.h"
 
@@ -162,6 +163,7 @@ class frmStoreUpList : public app::AppForm, public lookup::LookupCaller, public 
   void setScope(int scope);
   // Level price of a stock row as filled into a sale (step of the filling).
   void priceFilledLine(const std::string& number);
+  ledger::PriceSettings priceSettings() const;
 
   // frmStoreUpList_toolbar.cpp
   void Toolbar1_ButtonClick(ui::ToolButton& button);

@@ -4,6 +4,7 @@
 #include "app/doclines.h"
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
+#include "ledger/lineprice.h"
 #include "stock/keysearch.h"
 
 namespace documents {
@@ -17,67 +18,38 @@ constexpr int kRefWidths[] = {450, 1000, 1300, 1280, 1200, 1250, 500, 800, 700, 
 
 double Round2(double v) { return value::RoundHalfUp(v, 2); }
 
-// The level's place 1-5, 0 for a text that is no level.
-int LevelOf(const std::string& text) {
-  const char* levels[] = {"预售价一", "预售价二", "预售价三", "预售价四", "预售价五"};
-  for (int i = 0; i < 5; ++i)
-    if (text == levels[i]) return i + 1;
-  return 0;
-}
-
 }  // namespace
 
-void frmStoreUpList::priceFilledLine(const std::string& number) {
+ledger::PriceSettings frmStoreUpList::priceSettings() const {
   const auto& c = ctx();
-  const int level = LevelOf(comPrice.text());
-  const auto goods = db().first(level == 2 ? "select NewinPrice,RetailPrice,frugpercent from frug where frugnumber=?"
-                                           : "select NewinPrice,TradePrice,frugpercent from frug where frugnumber=?",
-                                {number});
+  ledger::PriceSettings s;
+  s.priceMode = static_cast<int>(c.PriceMode);
+  if (s.priceMode != c.PriceMode) s.priceMode = -1;  // a mode that is no whole number prices nothing
+  s.rates = {c.PriceRate1, c.PriceRate2, c.PriceRate3, c.PriceRate4, c.PriceRate5};
+  return s;
+}
+
+void frmStoreUpList::priceFilledLine(const std::string& number) {
+  const auto goods = ledger::ReadGoodsPrices(db(), number);
   if (!goods) return;
-  if (c.PriceMode != 0 && c.PriceMode != 2) return;
-  const double rates[] = {0, c.PriceRate1, c.PriceRate2, c.PriceRate3, c.PriceRate4, c.PriceRate5};
-  const double p = value::Val(goods->at(0));
-  std::string price;
-  if (level != 0) {
-    const double base =
-        (level <= 2 && c.PriceMode == 2) ? value::Val(goods->at(1)) : Round2((1 + rates[level]) * p);
-    const double withBill = comMakeBill.text() != "不开票" ? base * (1 + value::Val(goods->at(2)) / 100) : base;
-    price = value::Format(Round2(withBill), "0.00");
-  }
-  mshResult.setTextMatrix(mshResult.row(), L::kPrice, price);
+  const auto price = ledger::LinePrice(*goods, comPrice.text(), comMakeBill.text(), priceSettings());
+  if (price) mshResult.setTextMatrix(mshResult.row(), L::kPrice, *price);
 }
 
 void frmStoreUpList::ProcBalance() {
   if (!kind_ || !kind_->priced) return;
-  const auto& c = ctx();
-  const double rates[] = {0, c.PriceRate1, c.PriceRate2, c.PriceRate3, c.PriceRate4, c.PriceRate5};
-  const int level = LevelOf(value::Trim(comPrice.text()));
-  const bool bill = comMakeBill.text() == "开票";
-  const bool writes = c.PriceMode == 0 || c.PriceMode == 2;
+  const ledger::PriceSettings settings = priceSettings();
+  const ledger::PriceOptions options{ledger::PriceUse::Reprice};
+  const std::string level = value::Trim(comPrice.text());
   double total = 0;
   for (int r = 1; r < mshResult.rows(); ++r) {
     const std::string number = cell(r, L::kGoods);
     if (value::Trim(number).empty()) continue;
-    const auto goods =
-        db().first("select retailprice,tradeprice,frugpercent,newinprice from frug where frugnumber=?", {number});
-    const std::string retail = goods ? goods->at(0) : "0";
-    const std::string trade = goods ? goods->at(1) : "0";
-    const double percent = goods ? value::Val(goods->at(2)) : 0;
-    const double p = goods ? Round2(value::Val(goods->at(3))) : 0;
-    if (writes && level != 0) {
-      // A preset price left empty stays empty without an invoice.
-      std::string base;
-      if (level <= 2 && c.PriceMode == 2) {
-        const std::string& preset = level == 1 ? trade : retail;
-        if (!preset.empty()) base = value::NumText(Round2(value::Val(preset)));
-        if (preset.empty() && bill) base = "0";
-      } else {
-        base = value::NumText(Round2((1 + rates[level]) * p));
-      }
-      std::string price = base;
-      if (bill) price = value::NumText(Round2(value::Val(base) * (1 + percent / 100)));
-      mshResult.setTextMatrix(r, L::kPrice, price.empty() ? price : value::Format(value::Val(price), "0.00"));
-    }
+    // Goods no longer in the master data count every price as 0.
+    const ledger::GoodsPrices goods =
+        ledger::ReadGoodsPrices(db(), number).value_or(ledger::GoodsPrices{"0", "0", "0", "0"});
+    if (const auto price = ledger::LinePrice(goods, level, comMakeBill.text(), settings, options))
+      mshResult.setTextMatrix(r, L::kPrice, *price);
     const double amount = Round2(value::Val(cell(r, L::kPrice)) * value::Val(cell(r, L::kQuantity)));
     mshResult.setTextMatrix(r, L::kAmount, value::Format(amount, "0.00"));
     total = Round2(total + amount);

@@ -4,6 +4,7 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "ledger/numbering.h"
 #include "finance/chargegrid.h"
 #include "finance/frmChargeListQuery.h"
 #include "masterdata/look.h"
@@ -16,19 +17,6 @@ constexpr int kModify = 36;
 constexpr const char* kPrintout = "actChargeResult";
 
 }  // namespace
-
-std::string NextChargeNumber(data::DbConn& db, const std::string& date) {
-  std::string day = date;
-  std::erase(day, '-');
-  const std::string newest = db.scalar(
-      "select listnumber from charge where id=(select max(id) from charge where listnumber like ?)", {"FY%"});
-  std::string seq = "0001";
-  if (!newest.empty() && value::Mid(newest, 3, 8) == day) {
-    const long next = static_cast<long>(value::Val(value::Right(newest, 4))) + 1;
-    seq = value::Right("0000" + std::to_string(next), 4);
-  }
-  return "FY" + day + seq;
-}
 
 double AmountValue(const std::string& text) {
   std::string plain = value::Trim(text);
@@ -121,7 +109,7 @@ void frmChargeListAdd::save() {
     data::Transaction tx(conn);
     std::string before, after;
     if (adding) {
-      number = NextChargeNumber(conn, Today(*this));
+      number = ledger::NextListNumber(conn, ledger::ChargeRule(), Today(*this));
       conn.exec(
           "insert into charge (listnumber,comments,chargetype,businessman,totalprice,operdate,TreasurerPeriod,OperMan) "
           "values(?,?,?,?,?,?,?,?)",
@@ -137,6 +125,9 @@ void frmChargeListAdd::save() {
     after = app::GetRecordText(conn, "Charge", "Id", id);
     app::WriteLog(conn, ctx().shared(), "费用单", adding ? "增加" : "修改", before, after, "Charge");
     tx.commit();
+  } catch (const ledger::SequenceExhausted& e) {
+    MsgBox(e.what(), ui::vbCritical, "提示");
+    return;
   } catch (const data::DbError&) {
     MsgBox("数据录入错误！", ui::vbCritical, "提示");
     return;

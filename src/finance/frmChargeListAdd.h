@@ -12,10 +12,6 @@
 
 namespace finance {
 
-// The next charge number for the date "YYYY-MM-DD": "FY" + YYYYMMDD + the
-// sequence after the newest FY row's when that row is of the same day, else 0001.
-std::string NextChargeNumber(data::DbConn& db, const std::string& date);
-
 // An amount as typed read as a number (thousands separators allowed).
 double AmountValue(const std::string& text);
 

@@ -7,6 +7,7 @@
 
 #include "app/writepay.h"
 #include "data/value.h"
+#include "ledger/numbering.h"
 #include "finance/chargegrid.h"
 #include "finance/frmFeeList.h"
 #include "masterdata/look.h"
@@ -260,20 +261,6 @@ bool frmReturnMoneyList::refuse(const std::string& text) {
   return false;
 }
 
-std::string frmReturnMoneyList::nextListNumber() {
-  const std::string prefix = supplier() ? "FK" : "SK";
-  std::string today = Today(*this);
-  std::erase(today, '-');
-  const auto last = db().first(
-      "select listnumber from pay where id=(select max(id) from pay where listnumber like ?)", {prefix + "%"});
-  int sequence = 1;
-  if (last && value::Trim(value::Mid(last->at(0), 3, 8)) == today)
-    sequence = static_cast<int>(value::Val(value::Right(last->at(0), 4))) + 1;
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%04d", sequence);
-  return prefix + today + digits;
-}
-
 void frmReturnMoneyList::save() {
   const std::string date = LabRq.caption();
   const std::string number = value::Trim(txtCustomerNumber.text());
@@ -307,7 +294,8 @@ void frmReturnMoneyList::save() {
   std::string listNumber;
   try {
     data::Transaction tx(db());
-    listNumber = modifying() ? labListNumber.caption() : nextListNumber();
+    listNumber = modifying() ? labListNumber.caption()
+                             : ledger::NextListNumber(db(), ledger::PayRule(sup ? "FK" : "SK"), Today(*this));
     std::string before = modifying() ? app::GetRecordText(db(), "pay", "Id", payId_) : "";
     app::WritePay(db(), ctx().shared(), date, listNumber, number, name, amount, pyjm, note, man, document, mode_);
     const int id = static_cast<int>(value::Val(db().scalar("select max(id) from pay")));
@@ -316,6 +304,9 @@ void frmReturnMoneyList::save() {
                   after, "pay");
     tx.commit();
     if (modifying()) payId_ = id;
+  } catch (const ledger::SequenceExhausted& e) {
+    MsgBox(e.what(), ui::vbCritical, "提示");
+    return;
   } catch (const std::exception&) {
     MsgBox("数据录入错误！", ui::vbCritical, "提示");
     return;

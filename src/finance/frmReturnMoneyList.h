@@ -79,7 +79,6 @@ class frmReturnMoneyList : public app::AppForm, public lookup::LookupCaller {
   void save();
   bool refuse(const std::string& text);
   void setEntryOpen(bool open);
-  std::string nextListNumber();
   void toolbarClicked(ui::ToolButton& button);
 
   int mode_ = 22;

@@ -1,10 +1,10 @@
 #include "lookup/frmFrugStoreWindow.h"
 
 #include "data/value.h"
+#include "ledger/batchstock.h"
 #include "lookup/caller.h"
 #include "lookup/look.h"
 #include "lookup/searchkey.h"
-#include "stock/ledger.h"
 #include "stock/resultgrid.h"
 
 namespace lookup {
@@ -39,9 +39,9 @@ const int kWidthsQuery[] = {600, 800, 1800, 800, 2400, 1200, 800, 800, 800, 800,
 // purchase and opening rows sum to no stock.
 std::string AveragePrice(data::DbConn& db, const std::string& period, const std::string& number,
                          const std::string& batch) {
-  const stock::PurchaseSums sums = stock::BatchPurchaseSums(db, period, number, batch);
+  const ledger::PurchaseSums sums = ledger::BatchPurchaseSums(db, period, number, batch);
   if (sums.quantity <= 0) return {};
-  return value::Format(sums.amount / sums.quantity, "#.00");
+  return value::Format(ledger::AverageCost(sums), "#.00");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/value.h"
+#include "ledger/batchstock.h"
 
 namespace periods {
 
@@ -43,19 +44,6 @@ void carryBalances(data::DbConn& db, const Side& s, const std::string& period, c
           {listNumber, next.label, s.sign, s.docPrefix, period, s.sign, s.kind, s.docPrefix, period, s.kind, period});
 }
 
-// Average purchase cost of a batch in the period (receipts, returns and
-// opening stock), "#.00"; ".00" when their quantities sum to 0.
-std::string batchPrice(data::DbConn& db, const std::string& period, const std::string& goods,
-                       const std::string& batch) {
-  auto row = db.first(
-      "select sum(val(quantity)) as q,sum(val(totalprice)) as t from instore where TreasurerPeriod=? and "
-      "(substr(listnumber,1,1)='R' or substr(listnumber,1,1)='Q') and frugnumber=? and batchnumber=?",
-      {period, goods, batch});
-  double q = row ? row->num("q") : 0;
-  double price = q != 0 ? value::Val(value::Format(row->num("t") / q, "#.00")) : 0;
-  return value::Format(price, "#.00");
-}
-
 void carryStock(data::DbConn& db, const std::string& period, const Period& next, const std::string& listNumber,
                 const std::function<void(int)>& step) {
   db.exec("delete from ConvertTmp");
@@ -77,7 +65,10 @@ void carryStock(data::DbConn& db, const std::string& period, const Period& next,
     const double closing = b.num("closing");
     if (closing <= 0) continue;
     const std::string quantity = value::NumText(closing);
-    const std::string price = batchPrice(db, period, b["frugnumber"], b["batchnumber"]);
+    // A batch without a number is carried at no cost.
+    const std::string price = value::Format(
+        ledger::AverageCost(db, period, b["frugnumber"], ledger::NullableText(b, "batchnumber"), ledger::NullBatch::NoRows),
+        "#.00");
     const std::string total = value::Format(value::Val(quantity) * value::Val(price), "#.00");
     db.exec(
         "insert into ConvertTmp (listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,"

@@ -2,6 +2,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "ledger/numbering.h"
 #include "quality/grid.h"
 
 namespace quality {
@@ -17,16 +18,6 @@ constexpr const char* kStockGroups =
     "having sum(val(quantity)) > 0 order by frugnumber, batchnumber";
 
 }  // namespace
-
-std::string NextProtectNumber(data::DbConn& db, const std::string& today) {
-  const std::string day = today.substr(0, 4) + today.substr(5, 2) + today.substr(8, 2);
-  const std::string last = value::Trim(
-      db.scalar("select listnumber from ProtectFrug where listnumber like 'YH%' order by id desc limit 1"));
-  long sequence = 1;
-  if (!last.empty() && value::Mid(last, 3, 8) == day) sequence = static_cast<long>(value::Val(value::Right(last, 4))) + 1;
-  const std::string digits = "0000" + std::to_string(sequence);
-  return "YH" + day + digits.substr(digits.size() - 4);
-}
 
 frmFrugProtect::frmFrugProtect(ui::Session& s) : AppForm(s, "frmFrugProtect") {
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
@@ -68,10 +59,10 @@ void frmFrugProtect::save() {
   }
   const std::string today = ctx().desktop().today();
   std::string number;
-  {
+  try {
     // The number and the rows it numbers are written together.
     data::Transaction tx(db());
-    number = NextProtectNumber(db(), today);
+    number = ledger::NextListNumber(db(), ledger::ProtectRule(), today);
     db().exec(std::string("insert into ProtectFrug(listnumber, frugnumber, frugname, batchnumber, specification, "
                           "factory, frugunit, indate, quantity, packet, protectresult, protectman, operdate) "
                           "select ?, frugnumber, frugname, batchnumber, max(specification), max(factory), "
@@ -79,6 +70,9 @@ void frmFrugProtect::save() {
                   kStockGroups,
               {number, Combo1.text(), Combo2.text(), Combo3.text(), today, ctx().CurPeriod});
     tx.commit();
+  } catch (const ledger::SequenceExhausted& e) {
+    MsgBox(e.what(), ui::vbCritical, "提示");
+    return;
   }
   labListNumber.setCaption(number);
   Toolbar1.button(1).setEnabled(false);

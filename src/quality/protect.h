@@ -9,11 +9,6 @@
 
 namespace quality {
 
-// The next maintenance record number for the day `today` ("YYYY-MM-DD"):
-// "YH", YYYYMMDD and a four-digit sequence continuing the newest "YH" row
-// when it carries the same date, else 0001.
-std::string NextProtectNumber(data::DbConn& db, const std::string& today);
-
 class frmFrugProtect : public app::AppForm {
  public:
   explicit frmFrugProtect(ui::Session& s);

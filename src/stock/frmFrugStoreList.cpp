@@ -3,7 +3,7 @@
 #include "app/gridprint.h"
 #include "data/value.h"
 #include "stock/keysearch.h"
-#include "stock/ledger.h"
+#include "ledger/batchstock.h"
 #include "stock/resultgrid.h"
 
 namespace stock {
@@ -78,9 +78,10 @@ void frmFrugStoreList::FillStoreListGrid(const data::Rows& rows) {
   for (int r = 1; r < mshResult.rows(); ++r) {
     const data::Row& row = rows[r - 1];
     // The batch's cost counts only when its purchase and opening rows hold stock.
-    const PurchaseSums sums = BatchPurchaseSums(db(), period_, row["商品编号"], NullableText(row, "生产批号"));
+    const ledger::PurchaseSums sums =
+        ledger::BatchPurchaseSums(db(), period_, row["商品编号"], ledger::NullableText(row, "生产批号"));
     if (sums.quantity > 0) {
-      const std::string cost = value::Format(sums.amount / sums.quantity, "#.00");
+      const std::string cost = value::Format(ledger::AverageCost(sums), "#.00");
       mshResult.setTextMatrix(r, 9, cost);
       mshResult.setTextMatrix(r, 10, value::Format(value::Val(cost) * value::Val(mshResult.textMatrix(r, 8)), "#.00"));
     }

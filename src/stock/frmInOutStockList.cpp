@@ -4,7 +4,7 @@
 #include "data/distinct.h"
 #include "data/value.h"
 #include "stock/keysearch.h"
-#include "stock/ledger.h"
+#include "ledger/batchstock.h"
 #include "stock/resultgrid.h"
 
 namespace stock {
@@ -112,9 +112,9 @@ void frmInOutStockList::FillInOutReport(const data::Rows& rows, const std::strin
   for (int r = 1; r < mshResult.rows(); ++r) {
     const data::Row& row = rows[r - 1];
     // The classes of this very batch row, so that they add up to its closing stock.
-    auto sums = db().first(kClassSums, {period, NullableParam(NullableText(row, "商品编号")),
-                                        NullableParam(NullableText(row, "商品名称")),
-                                        NullableParam(NullableText(row, "生产批号"))});
+    auto sums = db().first(kClassSums, {period, ledger::NullableParam(ledger::NullableText(row, "商品编号")),
+                                        ledger::NullableParam(ledger::NullableText(row, "商品名称")),
+                                        ledger::NullableParam(ledger::NullableText(row, "生产批号"))});
     for (int i = 0; i < 6; ++i) mshResult.setTextMatrix(r, kFirstClassCol + i, sums ? sums->at(i) : "0.00");
     for (int c = kFirstClassCol; c <= kClosingCol; ++c)
       totals[c - kFirstClassCol] = AddToTotal(totals[c - kFirstClassCol], mshResult.textMatrix(r, c));

@@ -4,6 +4,7 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "ledger/numbering.h"
 #include "masterdata/look.h"
 #include "stock/keysearch.h"
 
@@ -14,18 +15,6 @@ namespace {
 constexpr const char* kSearchTitle = "商品信息检索";
 
 }  // namespace
-
-std::string NextAdjustNumber(data::DbConn& db, const std::string& date) {
-  std::string day = date;
-  std::erase(day, '-');
-  const std::string newest = value::Trim(db.scalar(
-      "select listnumber from PriceAdjust where id=(select max(id) from PriceAdjust where listnumber like ?)",
-      {"TJ%"}));
-  std::string seq = "0001";
-  if (!newest.empty() && value::Mid(newest, 3, 8) == day)
-    seq = value::Right("0000" + value::NumText(value::Val(value::Right(newest, 4)) + 1), 4);
-  return "TJ" + day + seq;
-}
 
 frmPriceAdjust::frmPriceAdjust(ui::Session& s) : AppForm(s, "frmPriceAdjust") {
   Command1.onClick = [this] { search(); };
@@ -107,7 +96,7 @@ void frmPriceAdjust::save() {
   std::string number;
   try {
     data::Transaction tx(conn);
-    number = NextAdjustNumber(conn, session().desktop().today());
+    number = ledger::NextListNumber(conn, ledger::PriceAdjustRule(), session().desktop().today());
     conn.exec(
         "insert into PriceAdjust (listnumber,operdate,operman,frugnumber,frugname,pyjm,specification,jx,factory,"
         "confirmnumber,frugtype,frugpercent,newinprice,frugunit,oldtradeprice,oldretailprice,newtradeprice,"
@@ -123,6 +112,9 @@ void frmPriceAdjust::save() {
     std::string after = app::GetRecordText(conn, "Frug", "id", frugId_);
     app::WriteLog(conn, ctx().shared(), "商品调价单", "增加", before, after, "Frug");
     tx.commit();
+  } catch (const ledger::SequenceExhausted& e) {
+    MsgBox(e.what(), ui::vbCritical, "提示");
+    return;
   } catch (const data::DbError&) {
     MsgBox("数据录入错误！", ui::vbCritical, "提示");
     return;

@@ -13,10 +13,6 @@
 
 namespace stock {
 
-// The next TJ number for the day `date` ("YYYY-MM-DD"): the newest TJ row's
-// sequence + 1 when it is of that day, else 0001.
-std::string NextAdjustNumber(data::DbConn& db, const std::string& date);
-
 class frmPriceAdjust : public app::AppForm, public lookup::LookupCaller {
  public:
   explicit frmPriceAdjust(ui::Session& s);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/value.h"
-#include "stock/ledger.h"
+#include "ledger/batchstock.h"
 
 namespace stock {
 
@@ -19,7 +19,7 @@ void BuildStockPerBatch(data::DbConn& db, const std::string& period) {
       {period});
   for (const auto& row : db.query("select id,frugnumber,batchnumber,quantity from StoreTmp order by id")) {
     const std::string price =
-        AverageCostText(BatchPurchaseSums(db, period, row["frugnumber"], NullableText(row, "batchnumber")));
+        value::Format(ledger::AverageCost(db, period, row["frugnumber"], ledger::NullableText(row, "batchnumber")), "#.00");
     const std::string amount = value::NumText(value::Val(price) * value::Val(row["quantity"]));
     // Each row carries its own stock, so each is priced on its own.
     db.exec("update StoreTmp set price=?,totalprice=? where id=?", {price, amount, std::stoll(row["id"])});

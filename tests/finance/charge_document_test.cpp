@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ledger/numbering.h"
 #include "finance/frmChargeListAdd.h"
 #include "finance/frmChargeListQuery.h"
 #include "finance_fixture.h"
@@ -179,7 +180,7 @@ TEST_F(ChargeDocumentTest, NumbersContinueTheNewestFyRowOfTheDayAndRestartOnANew
     SCOPED_TRACE(c.expected);
     db().exec("delete from charge");
     for (const auto& n : c.existing) addCharge(n, "2009-12-15", "房租", "张三", 1);
-    EXPECT_EQ(finance::NextChargeNumber(db(), "2009-12-15"), c.expected);
+    EXPECT_EQ(ledger::NextListNumber(db(), ledger::ChargeRule(), "2009-12-15"), c.expected);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ledger/numbering.h"
 #include "finance/frmChargeListAdd.h"
 #include "finance/frmChargeListQuery.h"
 #include "finance_fixture.h"
@@ -198,7 +199,7 @@ TEST_F(ChargeListTest, VoidingTheNewestChargeOfTheDayFreesItsNumber) {
   desk.expectMsgBox("确实要作废编号为[FY200912150002],项目为[房租],业务员为[张三]的费用单吗?[Y/N]", "提示", 0,
                     ui::vbYes);
   drv.clickButton(f.Toolbar1, "Delete");
-  EXPECT_EQ(finance::NextChargeNumber(db(), "2009-12-15"), "FY200912150002");
+  EXPECT_EQ(ledger::NextListNumber(db(), ledger::ChargeRule(), "2009-12-15"), "FY200912150002");
 }
 
 TEST_F(ChargeListTest, PrintsTheGridWithTheRangeThenListsTheRangeAgain) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "finance/frmFeeList.h"
+#include "ledger/numbering.h"
 #include "finance/frmReturnMoneyList.h"
 #include "ledger_fixture.h"
 #include "lookup/register.h"
@@ -145,6 +146,22 @@ TEST_F(WriteOffTest, ASaveWritesOnePayRowAndItsLogRowUnderTheDaysNumber) {
   fill(f, "1", "张三");
   save(f);
   EXPECT_EQ(f.labListNumber.caption(), "SK200912160001");
+}
+
+// The day's last number taken: the save says so and writes nothing, rather
+// than storing a five-digit number.
+TEST_F(WriteOffTest, ADayWhoseNumbersAreUsedUpRefusesTheSave) {
+  addPay("SK200912159999", "101", "甲店", "-1", "");
+  const auto payRows = db().scalar("select count(*) from pay");
+  const auto logRows = db().scalar("select count(*) from log");
+  auto& f = document(22);
+  find(f, "101");
+  fill(f, "5", "张三");
+  refused(f, ledger::kSequenceExhaustedText);
+  EXPECT_EQ(db().scalar("select count(*) from pay"), payRows);
+  EXPECT_EQ(db().scalar("select count(*) from log"), logRows);
+  EXPECT_EQ(f.labListNumber.caption(), "");
+  EXPECT_TRUE(f.Toolbar1.button("Save").enabled());
 }
 
 TEST_F(WriteOffTest, APurchasePaymentIsStoredPositiveUnderItsOwnPrefix) {

@@ -6,14 +6,14 @@
 
 #include "quality/frmFrugStockUpCheck.h"
 #include "quality_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
 using quality::frmFrugStockCheckWindow;
 using quality::frmFrugStockUpCheck;
 
-// One ledger line as a stock document saves it, with the fields the
-// registers read.
+// What varies between the ledger lines of these tests.
 struct Line {
   std::string list = "RK200912150001";
   std::string date = "2009-12-15";
@@ -34,13 +34,23 @@ class AcceptanceTest : public qtest::QualityTest {
     db().exec("insert into frug (frugnumber, frugname, jx, confirmnumber) values('1001','阿莫西林','片剂','国药准字H2')");
   }
   int add(const Line& l) {
-    db().exec(
-        "insert into instore (ListNumber,OperDate,FrugNumber,FrugName,PyJm,BarCode,Quantity,Price,TotalPrice,"
-        "ProviderName,StoreUpMan,Specification,Factory,FrugUnit,BatchNumber,InDate,Jx,ConfirmNumber,"
-        "TreasurerPeriod) values(?,?,?,?,?,?,?,'2.5',?,?,'张三','0.25g*24','华北制药','盒','B01','2011-06-30',?,?,"
-        "'2009年12月')",
-        {l.list, l.date, l.number, l.name, l.pyjm, l.barcode, l.quantity, l.quantity, l.partner, l.jx, l.confirm});
-    return static_cast<int>(db().lastInsertId());
+    return static_cast<int>(testsupport::LedgerRow(l.list, "2009年12月")
+                                .goods(l.number, l.name)
+                                .batch("B01")
+                                .moves(l.quantity, l.quantity)
+                                .partner("001", l.partner)
+                                .set("OperDate", l.date)
+                                .set("PyJm", l.pyjm)
+                                .set("BarCode", l.barcode)
+                                .set("Price", "2.5")
+                                .set("StoreUpMan", "张三")
+                                .set("Specification", "0.25g*24")
+                                .set("Factory", "华北制药")
+                                .set("FrugUnit", "盒")
+                                .set("InDate", "2011-06-30")
+                                .set("Jx", l.jx)
+                                .set("ConfirmNumber", l.confirm)
+                                .write(db()));
   }
   frmFrugStockUpCheck& open(int kind) {
     ctx.CheckKind = kind;

@@ -2,6 +2,7 @@
 // document row, the goods prices it rewrites and its log row.
 #include <gtest/gtest.h>
 
+#include "ledger/numbering.h"
 #include "lookup/register.h"
 #include "stock/frmPriceAdjust.h"
 #include "stock_fixture.h"
@@ -208,7 +209,7 @@ TEST_F(PriceAdjustTest, NumbersContinueTheNewestRowOfTheDay) {
     SCOPED_TRACE(c.next);
     db().exec("delete from PriceAdjust");
     for (const auto& n : c.existing) db().exec("insert into PriceAdjust (listnumber) values (?)", {n});
-    EXPECT_EQ(stock::NextAdjustNumber(db(), c.date), c.next);
+    EXPECT_EQ(ledger::NextListNumber(db(), ledger::PriceAdjustRule(), c.date), c.next);
   }
 }
 
