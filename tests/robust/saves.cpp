@@ -31,8 +31,6 @@ const std::vector<std::string>& WindowsWithoutSave() {
       "frmTjSdScan", "frmTreasurerPeriodState", "frmSjQuery", "frmSjList",
       // The upgrade writes files, not rows.
       "frmUpdate",
-      // The stock documents until their save is built: its entries replace these.
-      "frmStoreUpListIn", "frmStoreUpListOut", "frmStoreUpListAdd",
   };
   return windows;
 }
@@ -40,6 +38,9 @@ const std::vector<std::string>& WindowsWithoutSave() {
 const std::vector<std::string>& EditorsOfListedSaves() {
   static const std::vector<std::string> windows{
       "frmOperRightSet", "frmFirstFactoryAdd", "frmFirstFrugAdd", "frmFrugStockCheckWindow",
+      // Instances of the document class whose receipt entry runs its save;
+      // entries of their own kinds replace these.
+      "frmStoreUpListOut", "frmStoreUpListAdd",
   };
   return windows;
 }

@@ -33,8 +33,8 @@ struct SaveTable {
 
 // Windows that write nothing a person saves (queries, pickers, printouts).
 const std::vector<std::string>& WindowsWithoutSave();
-// Modal editors whose save runs inside a window of the table (its entry
-// covers them).
+// Windows whose save runs inside a window of the table (modal editors, other
+// instances of a window class): that entry covers them.
 const std::vector<std::string>& EditorsOfListedSaves();
 
 }  // namespace robust
