@@ -16,12 +16,12 @@
 #include "data/distinct.h"
 #include "periods/carryover.h"
 #include "stock/frmFrugStoreList.h"
-#include "admin/logviewer.h"
+#include "admin/frmLog.h"
 #include "app/firststart.h"
 #include "app/frmLogin.h"
 #include "app/startup.h"
 #include "product/windows.h"
-#include "stats/sellstats.h"
+#include "stats/frmSellStats.h"
 
 namespace {
 

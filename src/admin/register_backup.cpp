@@ -1,8 +1,8 @@
 #include "admin/register_backup.h"
 
-#include "admin/backup.h"
+#include "admin/frmCopyData.h"
 #include "admin/frmUpdate.h"
-#include "admin/reindex.h"
+#include "admin/frmDataRepair.h"
 
 namespace admin {
 

@@ -1,8 +1,8 @@
 #include "admin/register_logs.h"
 
-#include "admin/logviewer.h"
-#include "admin/logviewer_show.h"
-#include "admin/password_change.h"
+#include "admin/frmLog.h"
+#include "admin/frmLogShow.h"
+#include "admin/frmPassWordSet.h"
 #include "ui/session.h"
 
 namespace admin {

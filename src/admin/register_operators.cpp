@@ -1,6 +1,6 @@
 #include "admin/register_operators.h"
 
-#include "admin/operators.h"
+#include "admin/frmOperManSet.h"
 #include "admin/rights_editor.h"
 #include "ui/form.h"
 

@@ -1,7 +1,7 @@
 #include "admin/register_settings.h"
 
 #include "admin/frmOtherSet.h"
-#include "admin/frmOtherSet_printer.h"
+#include "admin/frmPrinterSetup.h"
 #include "ui/session.h"
 
 namespace admin {

@@ -1,7 +1,7 @@
 #include "masterdata/register.h"
 
-#include "masterdata/frm_provider.h"
-#include "masterdata/frm_unit.h"
+#include "masterdata/frmProvider.h"
+#include "masterdata/frmUnit.h"
 #include "ui/session.h"
 
 namespace masterdata {

@@ -1,9 +1,9 @@
 #include "periods/register.h"
 
-#include "periods/convert.h"
+#include "periods/frmTreasurerPeriodConvert.h"
 #include "periods/initdata.h"
-#include "periods/period.h"
-#include "periods/periodstate.h"
+#include "periods/frmTreasurerPeriod.h"
+#include "periods/frmTreasurerPeriodState.h"
 #include "ui/session.h"
 
 namespace periods {

@@ -1,6 +1,6 @@
 #include "quality/register.h"
 
-#include "quality/batch_indate.h"
+#include "quality/frmBatchNumberIndate.h"
 #include "quality/first_factory.h"
 #include "quality/first_frug.h"
 #include "quality/frmFrugStockUpCheck.h"

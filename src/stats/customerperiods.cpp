@@ -6,7 +6,7 @@
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "masterdata/look.h"
-#include "stats/sellstats.h"
+#include "stats/frmSellStats.h"
 #include "stats/statsgrid.h"
 
 namespace stats {

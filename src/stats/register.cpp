@@ -1,11 +1,11 @@
 #include "stats/register.h"
 
 #include "stats/customerperiods.h"
-#include "stats/detaillist.h"
-#include "stats/goodscustomers.h"
+#include "stats/frmSingleFrugStockUp.h"
+#include "stats/frmFrugList.h"
 #include "stats/periodtotals.h"
 #include "stats/purchasestats.h"
-#include "stats/sellstats.h"
+#include "stats/frmSellStats.h"
 #include "ui/session.h"
 
 namespace stats {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "admin/backup.h"
+#include "admin/frmCopyData.h"
 #include "admin/backup_copy.h"
 #include "admin/register_backup.h"
 #include "data/backup.h"

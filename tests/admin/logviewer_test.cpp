@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "admin/logviewer.h"
+#include "admin/frmLog.h"
 #include "admin/logviewer_captions.h"
-#include "admin/logviewer_show.h"
+#include "admin/frmLogShow.h"
 #include "admin/register_logs.h"
 #include "app/sharedlog.h"
 #include "support/app_fixture.h"

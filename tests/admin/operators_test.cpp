@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "admin/operators.h"
+#include "admin/frmOperManSet.h"
 #include "admin/register_operators.h"
 #include "app/password.h"
 #include "app/rights.h"

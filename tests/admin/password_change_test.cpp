@@ -2,7 +2,7 @@
 // value and the administrator prompt after a change.
 #include <gtest/gtest.h>
 
-#include "admin/password_change.h"
+#include "admin/frmPassWordSet.h"
 #include "admin/register_logs.h"
 #include "app/frmGlyMM.h"
 #include "app/password.h"

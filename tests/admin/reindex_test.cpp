@@ -4,8 +4,8 @@
 #include <string>
 
 #include "admin/register_backup.h"
-#include "admin/reindex.h"
-#include "admin/reindex_list.h"
+#include "admin/frmDataRepair.h"
+#include "admin/frmDataRepair_list.h"
 #include "support/app_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "admin/operators.h"
+#include "admin/frmOperManSet.h"
 #include "admin/register_operators.h"
 #include "admin/rights_editor.h"
 #include "app/start_fixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "admin/frmOtherSet.h"
-#include "admin/frmOtherSet_printer.h"
+#include "admin/frmPrinterSetup.h"
 #include "admin/register_settings.h"
 #include "app/frmLogin.h"
 #include "app/frmQuenzar.h"

@@ -1,6 +1,6 @@
 // The suppliers window driven as a person would: states, adding, modifying,
 // deleting, the checks on saving and the question on closing.
-#include "masterdata/frm_provider.h"
+#include "masterdata/frmProvider.h"
 #include "masterdata_fixture.h"
 
 namespace {

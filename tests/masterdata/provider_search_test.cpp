@@ -1,5 +1,5 @@
 // The suppliers window's quick search, pinyin codes and printing.
-#include "masterdata/frm_provider.h"
+#include "masterdata/frmProvider.h"
 #include "masterdata_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The own-company window: viewing, 设置, saving the one row and the
 // run-time company values.
-#include "masterdata/frm_unit.h"
+#include "masterdata/frmUnit.h"
 #include "masterdata/look.h"
 #include "masterdata_fixture.h"
 

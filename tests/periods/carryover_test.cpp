@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "periods/convert.h"
+#include "periods/frmTreasurerPeriodConvert.h"
 #include "periods_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The initial accounting period: the year and month checks, the stored code
 // shown at load, the save (one row, flag 1, label in CurPeriod, log row), and
 // the initialisation states that lock it.
-#include "periods/period.h"
+#include "periods/frmTreasurerPeriod.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The period status window: the periods offered and the six counts.
-#include "periods/periodstate.h"
+#include "periods/frmTreasurerPeriodState.h"
 
 #include <gtest/gtest.h>
 

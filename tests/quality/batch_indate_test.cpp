@@ -2,7 +2,7 @@
 // expiry conditions against TodayText, searches and printing.
 #include <gtest/gtest.h>
 
-#include "quality/batch_indate.h"
+#include "quality/frmBatchNumberIndate.h"
 #include "quality_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "data/value.h"
 #include "stats/customerperiods.h"
-#include "stats/sellstats.h"
+#include "stats/frmSellStats.h"
 #include "stats_fixture.h"
 
 namespace {

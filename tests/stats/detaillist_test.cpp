@@ -3,7 +3,7 @@
 // printing.
 #include <gtest/gtest.h>
 
-#include "stats/detaillist.h"
+#include "stats/frmSingleFrugStockUp.h"
 #include "stats_fixture.h"
 
 namespace {

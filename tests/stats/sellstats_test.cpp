@@ -2,8 +2,8 @@
 // month and year reports, totals and tax labels, drill-down, printing.
 #include <gtest/gtest.h>
 
-#include "stats/goodscustomers.h"
-#include "stats/sellstats.h"
+#include "stats/frmFrugList.h"
+#include "stats/frmSellStats.h"
 #include "stats_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "periods/convert.h"
+#include "periods/frmTreasurerPeriodConvert.h"
 
 #include <stdexcept>
 

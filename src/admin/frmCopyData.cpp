@@ -1,4 +1,4 @@
-#include "admin/backup.h"
+#include "admin/frmCopyData.h"
 
 #include <cstdlib>
 #include <filesystem>

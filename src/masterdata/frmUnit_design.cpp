@@ -1,5 +1,5 @@
 // The own-company window as designed: eight labelled fields and three buttons.
-#include "masterdata/frm_unit.h"
+#include "masterdata/frmUnit.h"
 
 namespace masterdata {
 

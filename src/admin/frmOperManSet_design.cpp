@@ -1,5 +1,5 @@
 // The operators window as designed: the list above the edit frame.
-#include "admin/operators.h"
+#include "admin/frmOperManSet.h"
 #include "masterdata/look.h"
 
 namespace admin {

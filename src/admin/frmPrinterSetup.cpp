@@ -1,6 +1,6 @@
 // The settings dialog's printer setup and layout preview, and the setup
 // dialog itself.
-#include "admin/frmOtherSet_printer.h"
+#include "admin/frmPrinterSetup.h"
 
 #include <exception>
 #include <memory>

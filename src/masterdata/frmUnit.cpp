@@ -1,4 +1,4 @@
-#include "masterdata/frm_unit.h"
+#include "masterdata/frmUnit.h"
 
 #include <stdexcept>
 

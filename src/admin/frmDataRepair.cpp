@@ -1,6 +1,6 @@
-#include "admin/reindex.h"
+#include "admin/frmDataRepair.h"
 
-#include "admin/reindex_list.h"
+#include "admin/frmDataRepair_list.h"
 #include "app/wait.h"
 
 namespace admin {

@@ -1,4 +1,4 @@
-#include "masterdata/frm_provider.h"
+#include "masterdata/frmProvider.h"
 
 #include "app/pinyin.h"
 #include "data/value.h"

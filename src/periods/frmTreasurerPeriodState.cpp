@@ -1,4 +1,4 @@
-#include "periods/periodstate.h"
+#include "periods/frmTreasurerPeriodState.h"
 
 #include "data/distinct.h"
 #include "masterdata/look.h"

@@ -1,8 +1,8 @@
-#include "stats/goodscustomers.h"
+#include "stats/frmFrugList.h"
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stats/sellstats.h"
+#include "stats/frmSellStats.h"
 #include "stats/statsgrid.h"
 
 namespace stats {

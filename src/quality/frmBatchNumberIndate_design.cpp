@@ -1,5 +1,5 @@
 // The batch list as designed: search and day count above the grid.
-#include "quality/batch_indate.h"
+#include "quality/frmBatchNumberIndate.h"
 
 namespace quality {
 

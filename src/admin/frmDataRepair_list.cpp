@@ -1,4 +1,4 @@
-#include "admin/reindex_list.h"
+#include "admin/frmDataRepair_list.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "periods/period.h"
+#include "periods/frmTreasurerPeriod.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "stats/sellstats.h"
+#include "stats/frmSellStats.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "admin/operators.h"
+#include "admin/frmOperManSet.h"
 
 #include "app/gridprint.h"
 #include "app/password.h"

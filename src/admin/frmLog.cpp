@@ -1,9 +1,9 @@
-#include "admin/logviewer.h"
+#include "admin/frmLog.h"
 
 #include <iterator>
 #include <vector>
 
-#include "admin/logviewer_show.h"
+#include "admin/frmLogShow.h"
 #include "app/gridprint.h"
 #include "data/db.h"
 #include "data/distinct.h"

@@ -1,4 +1,4 @@
-#include "quality/batch_indate.h"
+#include "quality/frmBatchNumberIndate.h"
 
 #include <algorithm>
 #include <chrono>

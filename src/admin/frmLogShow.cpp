@@ -1,8 +1,8 @@
-#include "admin/logviewer_show.h"
+#include "admin/frmLogShow.h"
 
 #include <utility>
 
-#include "admin/logviewer.h"
+#include "admin/frmLog.h"
 #include "admin/logviewer_captions.h"
 #include "data/db.h"
 #include "data/value.h"

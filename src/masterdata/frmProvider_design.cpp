@@ -1,5 +1,5 @@
 // The suppliers window as designed: search area, grid, record frame.
-#include "masterdata/frm_provider.h"
+#include "masterdata/frmProvider.h"
 
 namespace masterdata {
 

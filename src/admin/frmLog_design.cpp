@@ -1,5 +1,5 @@
 // The log list as designed: dates and filters above the grid, toolbar on top.
-#include "admin/logviewer.h"
+#include "admin/frmLog.h"
 
 namespace admin {
 

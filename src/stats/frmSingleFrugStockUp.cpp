@@ -1,4 +1,4 @@
-#include "stats/detaillist.h"
+#include "stats/frmSingleFrugStockUp.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "admin/password_change.h"
+#include "admin/frmPassWordSet.h"
 
 #include "app/password.h"
 #include "app/sharedlog.h"
