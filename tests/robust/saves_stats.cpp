@@ -1,6 +1,6 @@
 // Saves of the statistics windows.
 #include "robust/saves.h"
-#include "stats/sellstats.h"
+#include "stats/frmSellStats.h"
 
 namespace {
 
