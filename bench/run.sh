@@ -7,11 +7,11 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-build=${QZR_BENCH_BUILD:-$root/build-bench}
+build=${QZR_BENCH_BUILD:-$root/build}
 data=${QZR_BENCH_DIR:-/tmp/qzr-bench}
 sizes=${*:-50000 500000 5000000}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQZR_BUILD_BENCH=ON -DQZR_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DQZR_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target qzr_gen qzr_bench_windows -j "${QZR_BENCH_JOBS:-2}"
 mkdir -p "$data"
 

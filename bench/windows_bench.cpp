@@ -14,6 +14,8 @@
 #include "bench/bench_env.h"
 #include "data/backup.h"
 #include "data/distinct.h"
+#include "data/functions.h"
+#include "ledger/numbering.h"
 #include "periods/carryover.h"
 #include "stock/frmFrugStoreList.h"
 #include "admin/frmLog.h"
@@ -92,6 +94,10 @@ std::vector<Op> Ops() {
       {"stock_lookup_by_barcode", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleBarcode); }},
       {"stock_lookup_by_number", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleGoods); }},
       {"stock_lookup_by_pinyin", OpenStoreList, [](Env& e) { SearchStoreList(e, e.samplePyJm); }},
+      {"next_list_number_sale", nullptr,
+       [](Env& e) { benchmark::DoNotOptimize(ledger::NextListNumber(e.db(), ledger::InstoreRule("XS"), e.lastDay)); }},
+      {"next_list_number_gift", nullptr,
+       [](Env& e) { benchmark::DoNotOptimize(ledger::NextListNumber(e.db(), ledger::InstoreRule("ZP"), e.lastDay)); }},
       {"price_list", nullptr, menu("mnuFrugPriceQuery")},
       {"low_stock_alarm", nullptr, menu("mnuFrugStoreLowAlarm")},
       {"expiry_list", nullptr, menu("mnuExpiratoinList")},
@@ -139,14 +145,23 @@ void Bare(benchmark::State& state, const Op& op) {
     Rolled(e, [&] { statements = bench::Capture(e.db(), [&] { op.act(e); }); });
   else
     statements = bench::Capture(e.db(), [&] { op.act(e); });
-  bench::Replay replay(e.db().handle());
+  // QZR_BENCH_BARE_DB replays on another copy of the books (e.g. one
+  // without some index) to time the same statements there.
   sqlite3* h = e.db().handle();
+  sqlite3* other = nullptr;
+  if (const char* file = std::getenv("QZR_BENCH_BARE_DB")) {
+    sqlite3_open_v2(file, &other, SQLITE_OPEN_READWRITE, nullptr);
+    data::registerFunctions(other);
+    h = other;
+  }
+  bench::Replay replay(h);
   for (auto _ : state) {
     if (op.writes) sqlite3_exec(h, "savepoint bare", nullptr, nullptr, nullptr);
     replay.run(statements);
     if (op.writes) sqlite3_exec(h, "rollback to bare; release bare", nullptr, nullptr, nullptr);
   }
   state.counters["statements"] = static_cast<double>(statements.size());
+  sqlite3_close_v2(other);
   state.counters["peak_MB"] = bench::PeakMemoryMb();
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/doclines.h"
 #include "data/value.h"
+#include "documents/frmCash.h"
 #include "documents/frmStoreUpList.h"
 #include "documents/revision.h"
 #include "ledger/batchstock.h"
@@ -191,7 +192,7 @@ void frmStoreUpList::afterSave(const std::string& number) {
   c.CashAmount = value::Val(txtBalanceMoney.text());
   const char* question = "当期入库单据已成功保存，是否打印[Y/N]";
   if (FormListMode == 4) {
-    if (c.ShowChange == "1" && c.forms().has("frmCash")) c.forms().instance("frmCash").show(ui::Modal);
+    TakeCash(c);
     if (c.SalesSlipPrompt == "0") {
       if (MsgBox(question, ui::vbYesNo, "提示") == ui::vbYes) PrintList();
     } else if (c.SalesSlipPrompt == "1") {

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "documents/frmCash.h"
 #include "documents/frmStoreUpList.h"
+#include "documents/frmZpList.h"
+#include "documents/frmZpListAdd.h"
+#include "documents/frmZpTj.h"
 #include "ui/session.h"
 
 namespace documents {
@@ -16,6 +20,10 @@ void RegisterWindows(ui::WindowRegistry& registry) {
     const W::Instance i = instance;
     registry.add(n, [n, i](ui::Session& s) { return std::make_unique<W>(s, n, i); });
   }
+  registry.add<frmCash>("frmCash");
+  registry.add<frmZpListAdd>("frmZpListAdd");
+  registry.add<frmZpList>("frmZpList");
+  registry.add<frmZpTj>("frmZpTj");
 }
 
 }  // namespace documents

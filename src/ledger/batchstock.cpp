@@ -20,8 +20,10 @@ double BatchStock(data::DbConn& db, const std::string& period, const BatchKey& b
 
 std::vector<BatchInStock> BatchesInStock(data::DbConn& db, const std::string& period, const std::string& frugNumber) {
   std::vector<BatchInStock> out;
+  // "+" keeps the planner on the goods' rows of every period (the period is
+  // checked in the same index) rather than on the whole period.
   for (const auto& row : db.query("select frugnumber,frugname,batchnumber,total(val(quantity)) as stock from instore "
-                                  "where frugnumber=? and TreasurerPeriod=? "
+                                  "where frugnumber=? and +TreasurerPeriod=? "
                                   "group by frugnumber,frugname,batchnumber having total(val(quantity))>0 "
                                   "order by frugname,batchnumber",
                                   {frugNumber, period}))

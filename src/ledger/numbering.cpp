@@ -10,6 +10,7 @@ namespace ledger {
 namespace {
 
 constexpr int kLastSequence = 9999;
+constexpr int kRecentRows = 5000;  // rows looked at first for the newest number of a kind
 
 const char* tableName(NumberTable t) {
   switch (t) {
@@ -56,9 +57,17 @@ std::string NextListNumber(data::DbConn& db, const NumberRule& rule, std::string
   if (rule.anyPrefix) {
     newest = db.scalar("select listnumber from " + table + " where id=(select max(id) from " + table + ")");
   } else {
-    newest = db.scalar("select listnumber from " + table + " where id=(select max(id) from " + table +
-                           " where listnumber like ?)",
-                       {rule.prefix + "%"});
+    // The newest number of a kind is nearly always among the latest rows:
+    // looking there first spares a walk over every number of the kind ever
+    // written. A match there is the newest of all; without one, the search
+    // goes over all of them.
+    newest = db.scalar("select listnumber from " + table + " where id=(select max(id) from " + table + " where id>(" +
+                           "select max(id) from " + table + ")-? and +listnumber like ?)",
+                       {kRecentRows, rule.prefix + "%"});
+    if (newest.empty())
+      newest = db.scalar("select listnumber from " + table + " where id=(select max(id) from " + table +
+                             " where listnumber like ?)",
+                         {rule.prefix + "%"});
   }
   newest = value::Trim(newest);
   int sequence = 0;

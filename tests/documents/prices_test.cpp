@@ -2,6 +2,7 @@
 // picked, by the price mode; the price reference's scope; what the save
 // does after it by the slip and change settings; Count's hand-over.
 #include "document_fixture.h"
+#include "documents/frmZpListAdd.h"
 
 namespace doctest {
 namespace {
@@ -141,6 +142,12 @@ TEST_F(PricesTest, CountHandsTheTallyOverAndPutsTheStockSelectorBack) {
   auto& f = kind(4);
   partner(f, "101");
   ctx.StoreScanFrom = 0;
+  desk.onModal("frmZpListAdd", [&](ui::Form& w) {
+    EXPECT_EQ(ctx.StoreScanFrom, 3);
+    EXPECT_EQ(dynamic_cast<documents::frmZpListAdd&>(w).txtTyNr.text(), "送毛巾");
+    desk.expectMsgBox("修改的数据没有存盘，强制退出吗[Y/N]?", "提示", ui::vbYesNo, ui::vbYes);
+    w.unload();
+  });
   drv.clickButton(f.Toolbar1, "Count");
   EXPECT_EQ(ctx.TallyCustomerNumber, "101");
   EXPECT_EQ(ctx.TallyCustomerName, "中心药店");

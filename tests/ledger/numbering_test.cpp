@@ -106,3 +106,17 @@ TEST_F(Numbering, WalkThatRunsPastTheEndIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Numbering, KindNotWrittenForThousandsOfRowsContinuesItsNewestNumber) {
+  store("instore", {"ZP202403050004"});
+  data::Transaction tx(*db_);
+  for (int i = 1; i <= 6000; ++i)
+    db_->exec("insert into instore (ListNumber) values(?)", {"XS20240305" + std::to_string(1000 + i)});
+  tx.commit();
+  EXPECT_EQ(NextListNumber(*db_, ledger::InstoreRule("ZP"), "2024-03-05"), "ZP202403050005");
+  EXPECT_EQ(NextListNumber(*db_, ledger::InstoreRule("XS"), "2024-03-05"), "XS202403057001");
+}
+
+}  // namespace

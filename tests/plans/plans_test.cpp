@@ -13,6 +13,8 @@
 #include "app/mainmenu.h"
 #include "app/quickreport.h"
 #include "data/distinct.h"
+#include "ledger/batchstock.h"
+#include "ledger/numbering.h"
 #include "periods/carryover.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
@@ -115,6 +117,23 @@ TEST_F(PlanTest, CarryOverAndQuickReportFindEachBatchByGoodsBatchAndPeriod) {
   expectLookUps(plansOf([&] { periods::CarryOver(db(), "2009年12月", "20091231"); }),
                 {kBatchIndex, "instore_treasurerperiod"});
   expectLookUps(plansOf([&] { app::BatchMovements(db(), "001", "B1", "2009年12月"); }), {kBatchIndex});
+}
+
+TEST_F(PlanTest, BatchStockReadsOnlyTheGoodsRows) {
+  for (const auto& p : plansOf([&] {
+         ledger::BatchStock(db(), "2009年12月", {"001", "阿莫西林", "B1"}, std::nullopt);
+         ledger::BatchesInStock(db(), "2009年12月", "001");
+         ledger::BatchPurchaseSums(db(), "2009年12月", "001", std::string("B1"));
+       }))
+    EXPECT_NE(p.lines.front().find("INDEX " + std::string(kBatchIndex) + " (FrugNumber=?"), std::string::npos)
+        << p.lines.front() << "\n  in " << p.sql;
+}
+
+TEST_F(PlanTest, NumberingLooksUpTheNewestNumberOfTheKind) {
+  // A kind written lately, and one never written (its search over all its numbers).
+  expectLookUps(plansOf([&] { ledger::NextListNumber(db(), ledger::InstoreRule("XS"), "2009-12-15"); }), {});
+  expectLookUps(plansOf([&] { ledger::NextListNumber(db(), ledger::InstoreRule("ZP"), "2009-12-15"); }),
+                {"instore_listnumber"});
 }
 
 TEST_F(PlanTest, PeriodAndYearListsJumpFromValueToValue) {

@@ -1,0 +1,166 @@
+#include "documents/frmZpList.h"
+
+#include "app/gridprint.h"
+#include "data/value.h"
+#include "stock/keysearch.h"
+#include "stock/resultgrid.h"
+
+namespace documents {
+
+namespace {
+
+constexpr int kPrintSource = 45;
+constexpr int kQuantityCol = 11;
+constexpr int kAmountCol = 13;
+
+constexpr const char* kSelect =
+    "select operdate as 日期,operman as 操作员,adddesreason as 附加说明,providername as 客户名称,"
+    "frugname as 赠品名称,specification as 规格含量,factory as 生产厂家,frugunit as 单位,batchnumber as 生产批号,"
+    "indate as 有效期至,-quantity as 数量,price as 进价,totalprice as 金额 from instore "
+    "where substr(listnumber,1,2)='ZP' and operdate>=? and operdate<=?";
+// Lines of one day keep the order they were written in.
+constexpr const char* kOrder = "order by operdate desc,id";
+
+const std::vector<stock::GridColumn> kColumns = {
+    {"序号", 450},     {"日期", 1000},     {"操作员", 600}, {"附加说明", 1300}, {"客户名称", 1400},
+    {"赠品名称", 1200}, {"规格含量", 800},   {"生产厂家", 1500}, {"单位", 450},    {"生产批号", 800},
+    {"有效期至", 800},  {"数量", 450},      {"平均进价", 800}, {"金额", 800},
+};
+
+}  // namespace
+
+frmZpList::frmZpList(ui::Session& s) : AppForm(s, "frmZpList") {
+  auto onEnter = [](auto run) {
+    return [run](int& keyAscii) {
+      if (keyAscii == ui::Key::Enter) run();
+    };
+  };
+  Command1.onClick = [this] { QueryGiftsByGoods(); };
+  Picture2.onClick = [this] { QueryGiftsByGoods(); };
+  txtFrugScan.onKeyPress = onEnter([this] { QueryGiftsByGoods(); });
+  Command2.onClick = [this] { QueryGiftsByCustomer(); };
+  Picture1.onClick = [this] { QueryGiftsByCustomer(); };
+  Text1.onKeyPress = onEnter([this] { QueryGiftsByCustomer(); });
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
+    if (b.key() == "Print")
+      print();
+    else if (b.key() == "Exit")
+      unload();
+  };
+}
+
+void frmZpList::design() {
+  setCaption("赠品明细表");
+  setBorderStyle(ui::bsFixedSingle);
+  setMinButton(false);
+  setMaxButton(false);
+  setShowInTaskbar(false);
+  setStartUpPosition(ui::spCenterScreen);
+  move(0, 0, 11700, 7305);
+
+  stock::AddPrintExitButtons(Toolbar1, 11700);
+  const std::pair<ui::Label*, const char*> labels[] = {
+      {&Label1, "起始："}, {&Label2, "结束："}, {&Label3, "赠品检索："}, {&Label6, "客户检索："}};
+  const int lefts[] = {120, 2280, 4440, 8040};
+  for (int i = 0; i < 4; ++i) {
+    labels[i].first->setCaption(labels[i].second);
+    labels[i].first->setTransparent(true);
+    labels[i].first->move(lefts[i], 750, 1000, 255);
+  }
+  dtpStart.move(660, 690, 1500, 330);
+  dtpEnd.move(2820, 690, 1500, 330);
+  txtFrugScan.move(5400, 690, 1000, 330);
+  Command1.setCaption("    赠品查询");
+  Command1.move(6480, 660, 1440, 400);
+  stock::PlaceIcon(Picture2, Command1);
+  Text1.move(9000, 690, 1000, 330);
+  Command2.setCaption("    客户查询");
+  Command2.move(10080, 660, 1440, 400);
+  stock::PlaceIcon(Picture1, Command2);
+
+  mshResult.move(0, 1100, 11655, 5775);
+  mshResult.setFixedRows(1);
+  mshResult.setFixedCols(1);
+
+  const std::pair<ui::Label*, const char*> totals[] = {{&Label5, "赠品数量："}, {&Label4, "赠品金额："}};
+  for (int i = 0; i < 2; ++i) {
+    ui::Label& l = *totals[i].first;
+    l.setCaption(totals[i].second);
+    l.setTransparent(true);
+    l.setFontName("新宋体");
+    l.setFontSize(10.5);
+    l.setFontBold(true);
+    l.setForeColor(ui::rgb(0xC0, 0, 0));
+    l.move(120 + i * 3000, 6960, 2800, 255);
+  }
+}
+
+void frmZpList::Form_Load() {
+  const std::string today = session().desktop().today();
+  dtpStart.setValue(today);
+  dtpEnd.setValue(today);
+  SetZpListGrid();
+  QueryGiftsByGoods();
+}
+
+void frmZpList::Form_Activate() { txtFrugScan.setFocus(); }
+
+void frmZpList::SetZpListGrid() {
+  mshResult.setRows(2);
+  SetColumns(mshResult, kColumns, true);
+  stock::PaintHeadingRow(mshResult);
+  mshResult.setCurrent(1, 0);
+}
+
+void frmZpList::QueryGiftsByGoods() {
+  // The goods key is searched as typed, a leading blank included.
+  const std::string typed = txtFrugScan.text();
+  query(value::Trim(typed).empty() ? std::string() : typed,
+        stock::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"}, ctx().FrugScanHelp, "商品信息检索");
+}
+
+void frmZpList::QueryGiftsByCustomer() {
+  // A numeric key is a customer number: there is no second try.
+  query(value::Trim(Text1.text()), stock::KeyColumns{"providernumber", "providernumber", "providerpyjm", "providername"},
+        ctx().CustomerScanHelp, "客户信息检索");
+}
+
+void frmZpList::query(const std::string& typed, const stock::KeyColumns& columns, const std::string& help,
+                      const char* title) {
+  const std::string key = stock::DropApostrophes(typed);
+  mshResult.clear();
+  SetZpListGrid();
+  const data::Params range = {dtpStart.value(), dtpEnd.value()};
+  data::Rows rows;
+  if (key.empty()) {
+    rows = db().query(std::string(kSelect) + " " + kOrder, range);
+  } else {
+    rows = stock::FindByKey(db(), kSelect, kOrder, range, key, "and", columns);
+    if (rows.empty()) MsgBox(help, ui::vbInformation, title);
+  }
+  if (!rows.empty()) FillZpList(rows);
+}
+
+void frmZpList::FillZpList(const data::Rows& rows) {
+  stock::ShowRows(mshResult, rows);
+  // The grid keeps its own headings ("平均进价", not the select's "进价").
+  SetColumns(mshResult, kColumns, true);
+  double quantity = 0, amount = 0;
+  for (int r = 1; r < mshResult.rows(); ++r) {
+    quantity += value::Val(mshResult.textMatrix(r, kQuantityCol));
+    amount += value::Val(value::Format(value::Val(mshResult.textMatrix(r, kAmountCol)), "#.00"));
+  }
+  showTotals(quantity, amount);
+  mshResult.setCurrent(1, 0);
+}
+
+void frmZpList::showTotals(double quantity, double amount) {
+  Label5.setCaption("赠品数量：" + value::NumText(quantity));
+  Label4.setCaption("赠品金额：" + value::Format(amount, "0.00"));
+}
+
+void frmZpList::print() {
+  app::PrintGrid(ctx(), kPrintSource, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+}
+
+}  // namespace documents
