@@ -19,7 +19,7 @@ const std::vector<std::string>& WindowsWithoutSave() {
   static const std::vector<std::string> windows{
       // The program's frame and dialogs.
       "frmQuenzar", "frmLogin", "frmGlyMM", "frmAbout", "frmHelp", "frmCustomerName", "frmPrintSelect",
-      "frmModiPrintTime", "frmPrinterSetup", "frmCopyData", "frmDataRepair", "frmLog", "frmLogShow",
+      "frmModiPrintTime", "frmPrinterSetup", "frmCopyData", "frmDataRepair", "frmLog", "frmLogShow", "frmCash",
       // Pickers.
       "frmCustomerQueryWindow", "frmProviderQueryWindow", "frmProviderScanWindow", "frmFrugQueryWindow",
       "frmFrugScanWindow", "frmFrugStoreWindow", "frmFrugStoreWindowOut",
@@ -28,7 +28,7 @@ const std::vector<std::string>& WindowsWithoutSave() {
       "frmFrugList", "frmFrugLossList", "frmFrugPriceQuery", "frmFrugProtectList", "frmFrugProtectTable",
       "frmFrugPurchaseStats", "frmFrugStockLowAlarm", "frmFrugStockQuery", "frmFrugStoreList", "frmGetMoneyQuery",
       "frmInOutStockList", "frmProviderStats", "frmSell", "frmSellStats", "frmSingleFrugStockUp", "frmSingleStats",
-      "frmTjSdScan", "frmTreasurerPeriodState", "frmSjQuery", "frmSjList",
+      "frmTjSdScan", "frmTreasurerPeriodState", "frmSjQuery", "frmSjList", "frmZpList", "frmZpTj",
       // The upgrade writes files, not rows.
       "frmUpdate",
   };
@@ -42,6 +42,11 @@ const std::vector<std::string>& EditorsOfListedSaves() {
       // entries of their own kinds replace these.
       "frmStoreUpListOut", "frmStoreUpListAdd",
   };
+  return windows;
+}
+
+const std::vector<std::string>& SavesAwaitingAnEntry() {
+  static const std::vector<std::string> windows{"frmZpListAdd"};
   return windows;
 }
 

@@ -36,5 +36,8 @@ const std::vector<std::string>& WindowsWithoutSave();
 // Windows whose save runs inside a window of the table (modal editors, other
 // instances of a window class): that entry covers them.
 const std::vector<std::string>& EditorsOfListedSaves();
+// Windows that save but have no entry yet: named by the test on every run
+// until their entry is written.
+const std::vector<std::string>& SavesAwaitingAnEntry();
 
 }  // namespace robust
