@@ -121,14 +121,15 @@ std::string frmCustomer::storedValue(const Field& f) const {
   return MaintenanceForm::storedValue(f);
 }
 
-// A customer is held by its ledger rows and by its settled money in pay:
-// renaming or deleting it would leave those rows naming nobody.
-// Opening balances (InitCash) and charges (Charge) name partners and
-// salesmen too; they join this test once those tables exist.
+// A customer is held by its ledger rows, its settled money in pay and its
+// opening receivables: renaming or deleting it would leave those rows
+// naming nobody.
 bool frmCustomer::referenced() {
   const std::string number = value::Trim(txtProviderNumber.text());
   return db().first("select 1 from instore where providernumber=? limit 1", {number}).has_value() ||
-         db().first("select 1 from pay where providernumber=? limit 1", {number}).has_value();
+         db().first("select 1 from pay where providernumber=? limit 1", {number}).has_value() ||
+         db().first("select 1 from initcash where customernumber=? and substr(listnumber,1,2)='SK' limit 1", {number})
+             .has_value();
 }
 
 void frmCustomer::deleteRecord() {

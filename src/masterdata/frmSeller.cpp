@@ -46,14 +46,14 @@ void frmSeller::fieldChanged(ui::Control& field) {
   MaintenanceForm::fieldChanged(field);
 }
 
-// Ledger lines and settled money (pay.xnote) carry the salesman's name:
-// renaming or deleting him would orphan them.
-// Opening balances (InitCash) and charges (Charge) name partners and
-// salesmen too; they join this test once those tables exist.
+// Ledger lines, settled money (pay.xnote) and opening balances
+// (InitCash.businessman) carry the salesman's name: renaming or deleting him
+// would orphan them.
 bool frmSeller::referenced() {
   const std::string name = value::Trim(txtName.text());
   return db().first("select 1 from instore where storeupman=? limit 1", {name}).has_value() ||
-         db().first("select 1 from pay where xnote=? limit 1", {name}).has_value();
+         db().first("select 1 from pay where xnote=? limit 1", {name}).has_value() ||
+         db().first("select 1 from initcash where businessman=? limit 1", {name}).has_value();
 }
 
 }  // namespace masterdata

@@ -1,9 +1,13 @@
 #include "periods/register.h"
 
-#include "periods/frmTreasurerPeriodConvert.h"
-#include "periods/initdata.h"
+#include "periods/frmFrugInitAddModi.h"
+#include "periods/frmFrugInitSet.h"
+#include "periods/frmGetMoneyAddModi.h"
+#include "periods/frmGetMoneySet.h"
 #include "periods/frmTreasurerPeriod.h"
+#include "periods/frmTreasurerPeriodConvert.h"
 #include "periods/frmTreasurerPeriodState.h"
+#include "periods/initdata.h"
 #include "ui/session.h"
 
 namespace periods {
@@ -14,6 +18,10 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   registry.add<frmTreasurerPeriod>("frmTreasurerPeriod");
   registry.add<frmTreasurerPeriodConvert>("frmTreasurerPeriodConvert");
   registry.add<frmTreasurerPeriodState>("frmTreasurerPeriodState");
+  registry.add<frmFrugInitSet>("frmFrugInitSet");
+  registry.add<frmFrugInitAddModi>("frmFrugInitAddModi");
+  registry.add<frmGetMoneySet>("frmGetMoneySet");
+  registry.add<frmGetMoneyAddModi>("frmGetMoneyAddModi");
 }
 
 }  // namespace periods

@@ -8,7 +8,8 @@ class WindowRegistry;
 namespace periods {
 
 // Registers frmInitData, frmEndInitData, frmTreasurerPeriod,
-// frmTreasurerPeriodConvert and frmTreasurerPeriodState.
+// frmTreasurerPeriodConvert, frmTreasurerPeriodState, the opening stock
+// list and entry and the opening balance list and entry.
 void RegisterWindows(ui::WindowRegistry& registry);
 
 }  // namespace periods

@@ -1,6 +1,7 @@
 #include "stock/register.h"
 
 #include "stock/frmFrugAdjustListQuery.h"
+#include "stock/frmFrugLoss.h"
 #include "stock/frmFrugLossList.h"
 #include "stock/frmFrugPriceQuery.h"
 #include "stock/frmFrugStockLowAlarm.h"
@@ -21,6 +22,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   registry.add<frmPriceAdjust>("frmPriceAdjust");
   registry.add<frmFrugAdjustListQuery>("frmFrugAdjustListQuery");
   registry.add<frmFrugLossList>("frmFrugLossList");
+  registry.add<frmFrugLoss>("frmFrugLoss");
 }
 
 }  // namespace stock

@@ -8,7 +8,8 @@ class WindowRegistry;
 namespace stock {
 
 // Registers the stock query, stock detail, stock alarms, the
-// purchase-sales-stock report and the price list.
+// purchase-sales-stock report, the price list and the loss and overflow
+// document.
 void RegisterWindows(ui::WindowRegistry& registry);
 
 }  // namespace stock

@@ -245,18 +245,19 @@ TEST_F(CustomerTest, ShowingARowFillsTheChoicesAndKeepsTheStoredCode) {
   EXPECT_TRUE(drv.close(f));  // only shown: no question
 }
 
-// The ledger and settled money both hold a customer by number.
-TEST_F(CustomerTest, ACustomerOnLedgerOrPayRowsKeepsNumberNameAndCode) {
-  for (const char* table : {"instore", "pay"}) {
+// The ledger, settled money and opening receivables all hold a customer by number.
+TEST_F(CustomerTest, ACustomerOnLedgerPayOrOpeningRowsKeepsNumberNameAndCode) {
+  for (const char* table : {"instore", "pay", "initcash"}) {
     SCOPED_TRACE(table);
-    db().exec("delete from customer");
-    db().exec("delete from instore");
-    db().exec("delete from pay");
+    for (const char* t : {"customer", "instore", "pay", "initcash"}) db().exec(std::string("delete from ") + t);
     addCustomer("105", "张三药店", "zsyd");
     if (std::string(table) == "instore")
       addLedgerRow("105", "张三药店");
-    else
+    else if (std::string(table) == "pay")
       db().exec("insert into pay (listnumber,providernumber,providername,totalprice) values('XS1','105','张三药店','10')");
+    else
+      db().exec("insert into initcash (listnumber,customernumber,customername,totalprice) "
+                "values('SK200912010001','105','张三药店','10')");
     auto& f = win();
     showRow(f, "105");
     desk.expectMsgBox("已有该客户的商品销售信息，该客户不能被删除！", "提示", ui::vbCritical);

@@ -159,19 +159,19 @@ TEST_F(SellerTest, AModificationThatChangesNothingWritesNoLogRow) {
   EXPECT_EQ(logRows(), 0);
 }
 
-// Ledger lines and settled money both name the salesman.
-TEST_F(SellerTest, ASalesmanNamedOnLedgerOrPayRowsKeepsNumberNameAndCode) {
-  for (const char* table : {"instore", "pay"}) {
+// Ledger lines, settled money and opening balances all name the salesman.
+TEST_F(SellerTest, ASalesmanNamedOnLedgerPayOrOpeningRowsKeepsNumberNameAndCode) {
+  for (const char* table : {"instore", "pay", "initcash"}) {
     SCOPED_TRACE(table);
-    db().exec("delete from seller");
-    db().exec("delete from instore");
-    db().exec("delete from pay");
+    for (const char* t : {"seller", "instore", "pay", "initcash"}) db().exec(std::string("delete from ") + t);
     addSeller("007", "李明", "lm");
     addSeller("009", "李明", "lm");  // the same name: held by the same rows
     if (std::string(table) == "instore")
       db().exec("insert into instore (ListNumber, StoreUpMan) values('XS1','李明')");
-    else
+    else if (std::string(table) == "pay")
       db().exec("insert into pay (listnumber, xnote, totalprice) values('XS1','李明','10')");
+    else
+      db().exec("insert into initcash (listnumber, businessman, totalprice) values('FK200912010001','李明','10')");
     auto& f = win();
     showRow(f, "009");
     desk.expectMsgBox("该业务员已有进销存信息，不能删除!!!", "提示", ui::vbCritical);

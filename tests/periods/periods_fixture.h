@@ -8,6 +8,7 @@
 
 #include "periods/register.h"
 #include "support/app_fixture.h"
+#include "ui/ui.h"
 
 namespace periodstest {
 
@@ -59,6 +60,18 @@ class PeriodsTest : public testsupport::AppTest {
     auto& f = ctx.forms().instance<T>(name);
     f.show(ui::Modeless);
     return f;
+  }
+
+  // Replaces a box's text as a person does: select all, type (or delete).
+  void put(ui::Control& box, const std::string& text) {
+    drv.retype(box, text);
+    if (text.empty()) drv.press(box, ui::Key::Back);
+  }
+  // The texts of one grid column from row 1 down.
+  static std::vector<std::string> column(const ui::FlexGrid& g, int c) {
+    std::vector<std::string> out;
+    for (int r = 1; r < g.rows(); ++r) out.push_back(g.textMatrix(r, c));
+    return out;
   }
 
   void addLedger(const Fields& fields) { AddRow(db(), "instore", fields); }

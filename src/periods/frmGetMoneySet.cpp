@@ -1,0 +1,67 @@
+#include "periods/frmGetMoneySet.h"
+
+#include "stock/keysearch.h"
+
+namespace periods {
+
+namespace {
+
+constexpr const char* kSelect =
+    "select CustomerNumber as 客户编号,PyJm as 拼音简码,CustomerName as 客户名称,"
+    "vbformat(TotalPrice,'#.00') as 期初余额,BusinessMan as 业务员,TreasurerPeriod as 会计期间,xnote as 备注,Id "
+    "from initcash where TreasurerPeriod=? and substr(listnumber,1,2)=?";
+
+}  // namespace
+
+frmGetMoneySet::frmGetMoneySet(ui::Session& s) : OpeningList(s, "frmGetMoneySet", "Label4") {}
+
+const OpeningList::Config& frmGetMoneySet::config() const {
+  static const Config c{
+      .caption = "应收帐款设置",
+      .entryWindow = "frmGetMoneyAddModi",
+      .periodsSql = "select TreasurerPeriod from initcash group by TreasurerPeriod order by TreasurerPeriod desc",
+      .columns = {{"序号", 500},
+                  {"客户编号", 1200},
+                  {"拼音简码", 1200},
+                  {"客户名称", 2600},
+                  {"期初余额", 1400},
+                  {"业务员", 1200},
+                  {"会计期间", 1300},
+                  {"备注", 1800},
+                  {"Id", 0}},
+      .numberCol = 1,
+      .nameCol = 3,
+      .batchCol = 0,
+      .printCode = 16,
+      .table = "InitCash",
+      .logTable = "InitCash",
+      .headingRowRefused = false,
+  };
+  return c;
+}
+
+void frmGetMoneySet::applyMode() {
+  mode_ = ctx().ListMode == 21 ? 21 : 20;
+  setCaption(payables() ? "应付帐款设置" : "应收帐款设置");
+  Label3.setCaption(payables() ? "供应商检索:" : "客户检索:");
+}
+
+const char* frmGetMoneySet::logModule() const { return payables() ? "应付帐款期初设置" : "应收帐款期初设置"; }
+
+data::Rows frmGetMoneySet::query(int mode, const std::string& key) {
+  const data::Params params{chosenPeriod(), payables() ? "FK" : "SK"};
+  if (mode == 0) return db().query(std::string(kSelect) + " order by CustomerNumber", params);
+  if (mode != 1) return {};
+  data::Rows rows = stock::FindByKey(db(), kSelect, "order by CustomerNumber", params, key, "and",
+                                     stock::KeyColumns{"CustomerNumber", "CustomerNumber", "PyJm", "CustomerName"});
+  if (rows.empty())
+    MsgBox(payables() ? ctx().ProviderScanHelp : ctx().CustomerScanHelp, ui::vbInformation,
+           payables() ? "供应商信息检索" : "客户信息检索");
+  return rows;
+}
+
+std::string frmGetMoneySet::deleteQuestion() const {
+  return "确实删除客户编号为[" + chosenNumber_ + "],名称为[" + chosenName_ + "]初始应收帐款吗?[Y/N]";
+}
+
+}  // namespace periods

@@ -1,0 +1,28 @@
+// The opening receivables (ListMode 20, SK rows) or payables (21, FK rows)
+// of a chosen period in InitCash: searched, deleted and printed; the entry
+// dialog adds and modifies them.
+#pragma once
+
+#include "periods/openinglist.h"
+
+namespace periods {
+
+class frmGetMoneySet : public OpeningList {
+ public:
+  explicit frmGetMoneySet(ui::Session& s);
+
+  ui::Label& Label4 = CurrentLabel;
+
+ protected:
+  const Config& config() const override;
+  data::Rows query(int mode, const std::string& key) override;
+  std::string deleteQuestion() const override;
+  const char* logModule() const override;
+  void applyMode() override;
+
+ private:
+  bool payables() const { return mode_ == 21; }
+  int mode_ = 20;
+};
+
+}  // namespace periods
