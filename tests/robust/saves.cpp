@@ -46,7 +46,8 @@ const std::vector<std::string>& EditorsOfListedSaves() {
 }
 
 const std::vector<std::string>& SavesAwaitingAnEntry() {
-  static const std::vector<std::string> windows{"frmZpListAdd"};
+  static const std::vector<std::string> windows{"frmZpListAdd",   "frmFrugLoss",     "frmFrugInitSet",
+                                                "frmFrugInitAddModi", "frmGetMoneySet", "frmGetMoneyAddModi"};
   return windows;
 }
 
