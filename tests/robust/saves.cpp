@@ -28,7 +28,7 @@ const std::vector<std::string>& WindowsWithoutSave() {
       "frmFrugList", "frmFrugLossList", "frmFrugPriceQuery", "frmFrugProtectList", "frmFrugProtectTable",
       "frmFrugPurchaseStats", "frmFrugStockLowAlarm", "frmFrugStockQuery", "frmFrugStoreList", "frmGetMoneyQuery",
       "frmInOutStockList", "frmProviderStats", "frmSell", "frmSellStats", "frmSingleFrugStockUp", "frmSingleStats",
-      "frmTjSdScan", "frmTreasurerPeriodState", "frmSjQuery", "frmSjList", "frmZpList", "frmZpTj",
+      "frmTjSdScan", "frmTreasurerPeriodState", "frmSjQuery", "frmSjList", "frmZpList", "frmZpTj", "frmStoreUpListQuery", "frmKpScan",
       // The upgrade writes files, not rows.
       "frmUpdate",
   };
@@ -47,7 +47,8 @@ const std::vector<std::string>& EditorsOfListedSaves() {
 
 const std::vector<std::string>& SavesAwaitingAnEntry() {
   static const std::vector<std::string> windows{"frmZpListAdd",   "frmFrugLoss",     "frmFrugInitSet",
-                                                "frmFrugInitAddModi", "frmGetMoneySet", "frmGetMoneyAddModi"};
+                                                "frmFrugInitAddModi", "frmGetMoneySet", "frmGetMoneyAddModi",
+                                                "frmStoreUpListModify"};
   return windows;
 }
 
