@@ -177,7 +177,7 @@ void frmStoreUpList::SaveList() {
 void frmStoreUpList::afterSave(const std::string& number) {
   auto& c = ctx();
   ModifyFlag = 0;
-  if (!kind_->modify) Toolbar1.button("NewAdd").setEnabled(true);
+  if (!kind_->modify || FormListMode == 61) Toolbar1.button("NewAdd").setEnabled(true);
   if (FormListMode == 2 && c.forms().has("frmStoreUpListQuery")) {
     if (auto* view = dynamic_cast<DocumentView*>(&c.forms().get("frmStoreUpListQuery"))) view->mshRefresh();
   }

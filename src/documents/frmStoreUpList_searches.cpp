@@ -143,7 +143,7 @@ void frmStoreUpList::ProcResultStore(const data::Row& rst) {
       {L::kUnit, "单位"},      {L::kConfirm, "批准文号"}, {L::kBatch, "生产批号"}, {L::kIndate, "有效期至"},
       {L::kStock, "仓库"},     {L::kCard, "货位"}};
   for (const auto& [col, column] : map) mshResult.setTextMatrix(row, col, rst[column]);
-  if (FormListMode == 4) priceFilledLine(cell(row, L::kGoods));
+  if (FormListMode == 4 || FormListMode == 60) priceFilledLine(cell(row, L::kGoods));
   std::string number = cell(row, L::kGoods);
   mshRefresh(number);
 }

@@ -198,7 +198,7 @@ TEST_F(SaveTest, PurchaseLinesNeedBatchExpiryAmountAndWarehouse) {
 }
 
 TEST_F(SaveTest, AKindNotServedYetCannotBeSaved) {
-  auto& f = kind(60);
+  auto& f = kind(99);
   EXPECT_FALSE(f.Toolbar1.button("Save").enabled());
 }
 
