@@ -6,7 +6,7 @@
 #include "data/value.h"
 #include "ledger/numbering.h"
 #include "masterdata/look.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace stock {
 
@@ -40,11 +40,11 @@ bool frmPriceAdjust::VerifyPrice(const std::string& Price) const {
 }
 
 int frmPriceAdjust::GetFrug(int mode, std::string& key) {
-  key = DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   if (mode == 0) return db().query("select * from Frug order by Id").empty() ? 0 : 2;
   if (mode != 1) return 0;
-  const data::Rows rows = FindByKey(db(), "select * from Frug", "order by Id", {}, key, "where",
-                                    KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+  const data::Rows rows = forms::FindByKey(db(), "select * from Frug", "order by Id", {}, key, "where",
+                                    forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
   if (rows.empty()) return 0;
   if (rows.size() > 1) return 2;
   DisplayData(rows[0]);

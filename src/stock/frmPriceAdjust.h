@@ -8,12 +8,12 @@
 
 #include "app/context.h"
 #include "data/db.h"
-#include "lookup/caller.h"
+#include "app/lookupcaller.h"
 #include "ui/ui.h"
 
 namespace stock {
 
-class frmPriceAdjust : public app::AppForm, public lookup::LookupCaller {
+class frmPriceAdjust : public app::AppForm, public app::LookupCaller {
  public:
   explicit frmPriceAdjust(ui::Session& s);
 
