@@ -85,6 +85,8 @@ bool frmStoreUpList::checkLines() {
     if (!VerifyIndate(date, r, L::kIndate)) return fail(r, L::kIndate, c.IndateHelp);
     std::string quantity = cell(r, L::kQuantity);
     if (!VerifyQuantity(cell(r, L::kName), quantity)) return fail(r, L::kQuantity, "");
+    // Typed without Enter, "1,000" reaches the save as typed: the line takes the number.
+    if (quantity != value::Trim(cell(r, L::kQuantity))) mshResult.setTextMatrix(r, L::kQuantity, quantity);
     if (kind_->stockCheck) {
       const std::string g = value::Trim(cell(r, L::kGoods));
       const std::string b = value::Trim(cell(r, L::kBatch));
