@@ -115,18 +115,19 @@ TEST_F(PeriodTest, SaveReplacesTheRowAndSetsTheLabel) {
   EXPECT_EQ(ctx.CurPeriod, "2009年12月");
 }
 
-// The period is saved once the commit is through; a failing refresh of the
-// menus afterwards does not turn that into a reported failure.
-TEST_F(PeriodTest, ASaveThatCommittedIsReportedDoneEvenWhenTheRefreshAfterItFails) {
+// The init-state row is written inside the period's transaction: when it
+// cannot be written, the period stays as it was and the save says so.
+TEST_F(PeriodTest, AFailingInitStateWriteLeavesThePeriodAsItWas) {
   db().exec("delete from initflag");
   db().execSchema("create trigger refuse before insert on initflag begin select raise(abort, 'disk I/O error'); end;");
+  const std::string before = periodstest::Dump(db(), "TreasurerPeriod");
   auto& f = form();
   drv.click(f.comSet);
   type(f, "2008", "3");
-  desk.expectMsgBox("会计初始期间设置完成！！！", "提示", ui::vbInformation);
+  desk.expectMsgBox("会计初始期间设置失败,数据未作任何改动！", "提示", ui::vbCritical);
   drv.click(f.comSave);
-  EXPECT_EQ(periodstest::Dump(db(), "TreasurerPeriod"), "200803|1|\n");
-  EXPECT_EQ(ctx.CurPeriod, "2008年03月");
+  EXPECT_EQ(periodstest::Dump(db(), "TreasurerPeriod"), before);
+  EXPECT_EQ(db().scalar("select count(*) from Log where OperModu=?", {"会计初始期间设置"}), "0");
 }
 
 TEST(PeriodLabelTest, LabelFromCode) {
