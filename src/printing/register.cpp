@@ -4,6 +4,7 @@
 
 #include "app/printdispatch.h"
 #include "printing/actChargeResult.h"
+#include "printing/actPurchaseCard.h"
 #include "printing/actReportLoss.h"
 #include "printing/actSj.h"
 #include "printing/frmCustomerName.h"
@@ -21,6 +22,7 @@ void RegisterWindows(ui::WindowRegistry& registry) {
 
 void RegisterLayouts(app::LayoutRegistry& layouts) {
   layouts.add("actChargeResult", [](app::AppContext& ctx) { return std::make_unique<actChargeResult>(ctx); });
+  layouts.add("actPurchaseCard", [](app::AppContext& ctx) { return std::make_unique<actPurchaseCard>(ctx); });
   layouts.add("actReportLoss", [](app::AppContext& ctx) { return std::make_unique<actReportLoss>(ctx); });
   layouts.add("actSj", [](app::AppContext& ctx) { return std::make_unique<actSj>(ctx); });
 }
