@@ -68,12 +68,16 @@ void frmStoreUpList::Form_Load() {
   ModifyFlag = 0;
   FormListMode = instance_ == Instance::In ? 0 : instance_ == Instance::Out ? 4 : c.ListMode;
   kind_ = FindKind(FormListMode);
+  // A kind this window does not serve yet (transfers) shows as a receipt and
+  // cannot be saved.
+  const bool served = kind_ != nullptr;
   if (!kind_) kind_ = FindKind(0);
   RefScope = 1;
 
   Toolbar1.button("AddFrug").setEnabled(app::MainMenuVisible(c, "mnuBasic"));
   Toolbar1.button("NewAdd").setEnabled(false);
   Toolbar1.button("Count").setEnabled(FormListMode >= 4);
+  Toolbar1.button("Save").setEnabled(served);
 
   comPrice.clear();
   const int levels = c.PriceMode == 0 || c.PriceMode == 1 ? 5 : c.PriceMode == 2 ? 2 : 0;

@@ -116,7 +116,7 @@ bool frmStoreUpList::checkLines() {
 }
 
 void frmStoreUpList::SaveList() {
-  if (!checkHeader()) return;
+  if (!FindKind(FormListMode) || !checkHeader()) return;
   SumPayMoney();
   const std::string type = value::Trim(comBalance.text());
   if (type == kAllCash) {

@@ -167,6 +167,41 @@ TEST_F(SaveTest, LineChecksNameTheLineAndPutTheEditorOnIt) {
   f.ModifyFlag = 0;
 }
 
+TEST_F(SaveTest, PurchaseLinesNeedBatchExpiryAmountAndWarehouse) {
+  ctx.SystemMode = 0;
+  ctx.IndateOptional = "0";
+  auto& f = kind(0);
+  partner(f, "001");
+  drv.choose(f.comStockUpMan, "张三");
+  struct Case {
+    int col;
+    const char* value;
+    const char* message;
+    int focus;  // the column the editor is put on, 0 none
+  };
+  const Case cases[] = {{L::kBatch, " ", "【生产批号】不能为空，请重新输入！", L::kBatch},
+                        {L::kIndate, "2011-13-01", "有效期帮助", L::kIndate},
+                        {L::kAmount, "", "【金额】不能为空，请重新输入！", 0},
+                        {L::kStock, "", "【仓库】不能为空，请重新输入！", L::kStock}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Strings cells{"1002", "维生素C", "10片", "本地药厂", "盒", "", "P1", "201106", "1", "2.00", "2.00", "主仓", "A1"};
+    for (int col = 1; col <= 13; ++col) f.mshResult.setTextMatrix(1, col, cells[col - 1]);
+    f.mshResult.setTextMatrix(1, c.col, c.value);
+    f.mshResult.setCurrent(1, L::kGoods);
+    expectStop(c.message);
+    save(f);
+    if (c.focus) EXPECT_EQ(f.mshResult.col(), c.focus);
+  }
+  EXPECT_EQ(count("select count(*) from instore"), "2");
+  f.ModifyFlag = 0;
+}
+
+TEST_F(SaveTest, AKindNotServedYetCannotBeSaved) {
+  auto& f = kind(60);
+  EXPECT_FALSE(f.Toolbar1.button("Save").enabled());
+}
+
 TEST_F(SaveTest, ASaleIsStoredNegatedWithItsCostAndTheGiftTestRuns) {
   auto& f = kind(4);
   partner(f, "101");
