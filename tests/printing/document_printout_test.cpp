@@ -58,9 +58,18 @@ class DocumentPrintoutTest : public testsupport::AppTest {
     return f;
   }
 
-  const reports::Document& print(const char* layout) {
-    ctx.layouts.create(layout, ctx)->show(out);
+  // Shows the layout on A4, or on custom paper of width x height cm.
+  const reports::Document& print(const char* layout, double width = 0, double height = 0) {
+    auto report = ctx.layouts.create(layout, ctx);
+    if (width > 0) report->printer().setCustomPaper(reports::cmToTwips(width), reports::cmToTwips(height));
+    report->show(out);
     return out.previewed.back();
+  }
+
+  static std::vector<std::vector<std::string>> lines(int count, const std::string& amount) {
+    std::vector<std::vector<std::string>> out;
+    for (int k = 1; k <= count; ++k) out.push_back(line(std::to_string(k), "1", amount, amount));
+    return out;
   }
 
   static std::vector<std::string> column(const reports::Document& doc, const std::string& field) {
@@ -171,6 +180,96 @@ TEST_F(DocumentPrintoutTest, PurchaseCardPagesCarryEveryLineAndTheTotalOnce) {
   }
 }
 
+TEST_F(DocumentPrintoutTest, Dy2SaleHeaderLinesAndPageTotal) {
+  ctx.SystemMode = 1;
+  ctx.CompanyFax = "8123457";
+  ctx.CompanyMobile = "13900000000";
+  auto ls = std::vector<std::vector<std::string>>{line("2", "2", "3.5", "7"), line("00123", "1", "1.2", "1.2")};
+  ls[1][6] = "国药准字H1234567890123456789012345";
+  StockWindow& f = window(1, "销售出库单", "城东诊所", ls, "8.2");
+  f.txtDfDh.setText("X9");
+  const reports::Document& doc = print("Dy2");
+  ASSERT_EQ(doc.pages.size(), 1u);
+  const reports::Page& page = doc.pages[0];
+  EXPECT_EQ(page.find("labTitle")->text, "康宁药店销售单");
+  EXPECT_EQ(page.find("LabProvider")->text, "客户单位:城东诊所");
+  EXPECT_EQ(page.find("labPrint")->text, "打印日期:2009-12-15");
+  EXPECT_EQ(page.find("Label7")->text, "规格型号");
+  EXPECT_EQ(page.find("Label12")->text, "生产厂家/注册证号");
+  EXPECT_EQ(page.find("Label15")->text, "制单人:管理员");
+  EXPECT_EQ(page.find("Label16")->text, "送货:");
+  EXPECT_EQ(page.find("Label19")->text, "联系电话:8123456    传真：8123457    手机：13900000000");
+  EXPECT_NE(page.find("Label20"), nullptr);
+  // A4 holds 27 lines: two document lines and 25 blank ones.
+  const auto goods = column(doc, "Field1");
+  ASSERT_EQ(goods.size(), 27u);
+  EXPECT_EQ(goods[0], "2");
+  EXPECT_EQ(goods[1], "00123");
+  EXPECT_EQ(goods[2], "");
+  EXPECT_EQ(column(doc, "Field7")[1], "1.20");
+  EXPECT_EQ(column(doc, "Field5")[0], "2");
+  EXPECT_EQ(column(doc, "Field13")[1], "1234567890123456789012345");
+  EXPECT_EQ(page.find("Field11")->text, "捌元贰角");
+  EXPECT_EQ(page.find("Field12")->text, "8.20");
+}
+
+TEST_F(DocumentPrintoutTest, Dy2PurchaseShowsTheSupplierNumberAndHidesTheSalesFooter) {
+  ctx.SystemMode = 0;
+  StockWindow& f = window(0, "采购入库单", "华东医药", lines(1, "5"), "5");
+  f.txtDfDh.setText("  XS-88 ");
+  ctx.PrintDate = "打印日期:2009-12-01 08:00:00";
+  const reports::Page& page = print("Dy2").pages.at(0);
+  EXPECT_EQ(page.find("LabProvider")->text, "供货单位:华东医药[销售单号:XS-88]");
+  EXPECT_EQ(page.find("labPrint")->text, "打印日期:2009-12-01");
+  EXPECT_EQ(page.find("Label7")->text, "规格含量");
+  EXPECT_EQ(page.find("Label12")->text, "生产厂家/批准文号");
+  for (const char* hidden : {"Label16", "Label19", "Label20"}) EXPECT_EQ(page.find(hidden), nullptr) << hidden;
+}
+
+// Every page closes with the total of its own lines; the last page is
+// filled up to the capacity the paper sets.
+TEST_F(DocumentPrintoutTest, Dy2PagesFillerAndPageTotalsByPaper) {
+  struct Case {
+    int lines;
+    double width, height;  // 0: A4
+    std::size_t records;
+    std::vector<std::string> totals;
+  } cases[] = {
+      {1, 0, 0, 27, {"贰元伍角"}},
+      {27, 0, 0, 27, {"陆拾柒元伍角"}},
+      {30, 0, 0, 54, {"陆拾柒元伍角", "柒元伍角"}},
+      {100, 0, 0, 108, {"陆拾柒元伍角", "陆拾柒元伍角", "陆拾柒元伍角", "肆拾柒元伍角"}},
+      {6, 24.1, 9.32, 12, {"壹拾伍元", " "}},  // wide form: no capacity, a block of 6 blanks
+      {5, 24.1, 9.32, 6, {"壹拾贰元伍角"}},
+      {7, 22, 9.32, 12, {"壹拾伍元", "贰元伍角"}},  // narrow form: 6 a page
+  };
+  ctx.MarginTop = ctx.MarginBottom = "0";
+  for (const Case& c : cases) {
+    window(1, "销售出库单", "城东诊所", lines(c.lines, "2.5"), "");
+    const reports::Document& doc = print("Dy2", c.width, c.height);
+    EXPECT_EQ(column(doc, "Field2").size(), c.records) << c.lines;
+    EXPECT_EQ(column(doc, "Field11"), c.totals) << c.lines;
+    ASSERT_FALSE(doc.pages.empty());
+    EXPECT_EQ(doc.pages[0].findAll("Field2").front()->text, "药1");
+  }
+}
+
+TEST_F(DocumentPrintoutTest, Dy2MarginsFollowThePaper) {
+  window(1, "销售退货单", "城东诊所", {line("1", "-2", "3", "-6")}, "-6");
+  const reports::Document& a4 = print("Dy2");
+  EXPECT_EQ(a4.margins.left, 250);
+  EXPECT_EQ(a4.margins.top, 500);
+  EXPECT_EQ(a4.pages[0].find("Field11")->text, "负陆元");
+  EXPECT_EQ(a4.pages[0].find("Field12")->text, "-6.00");
+  const reports::Document& wide = print("Dy2", 24.1, 9.32);
+  EXPECT_EQ(wide.margins.left, 1200);
+  EXPECT_EQ(wide.margins.top, 150);
+  const reports::Document& narrow = print("Dy2", 22, 9.32);
+  EXPECT_DOUBLE_EQ(narrow.margins.left, 0.5 * 1440 / 2.54);
+  EXPECT_DOUBLE_EQ(narrow.pages[0].find("labTitle")->left, narrow.margins.left + 5 * 1440 / 2.54);
+  EXPECT_EQ(narrow.pages[0].findAll("Field2").front()->font.size, 9);
+}
+
 TEST_F(DocumentPrintoutTest, DispatchPicksTheRegisteredLayoutByFormatAndMode) {
   window(0, "采购入库单", "华东医药", {line("1", "1", "1", "1")}, "1");
   ctx.PrintFormat = 0;
@@ -179,6 +278,9 @@ TEST_F(DocumentPrintoutTest, DispatchPicksTheRegisteredLayoutByFormatAndMode) {
   ASSERT_EQ(out.previewed.size(), 1u);
   EXPECT_EQ(out.previewed.back().pages.at(0).find("labTitle")->text, "康宁药店入库单");
   EXPECT_NE(out.previewed.back().pages.at(0).find("Shape4"), nullptr);
+  ctx.SystemMode = 1;
+  app::PrintStockList(ctx);
+  EXPECT_NE(out.previewed.back().pages.at(0).find("Field13"), nullptr);  // Dy2
 }
 
 }  // namespace

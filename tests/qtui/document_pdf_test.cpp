@@ -83,6 +83,14 @@ TEST_F(DocumentPdfTest, PurchaseCardReadsBackFromThePdf) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text.substr(0, 800);
 }
 
+TEST_F(DocumentPdfTest, Dy2ReadsBackFromThePdf) {
+  ctx.PrintTitle = "商品销售单";
+  const std::string text = pdfText("Dy2");
+  for (const char* expected : {"康宁药店销售单", "客户单位:华东医药", "产品名称", "00123", "华北制药",
+                               "国药准字H13023964", "本单合计(大写):", "陆佰柒拾伍元", "675.00", "送货:"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text.substr(0, 800);
+}
+
 TEST_F(DocumentPdfTest, PreviewOpensWithTheExportTool) {
   auto layout = ctx.layouts.create("actPurchaseCard", ctx);
   layout->run();
