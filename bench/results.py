@@ -22,6 +22,10 @@ def ms(b):
     return b["real_time"] if b and b.get("time_unit") == "ms" else None
 
 
+def num(x):
+    return "%.2f" % x if x < 10 else "%.1f" % x if x < 1000 else "%.0f" % x
+
+
 def label(n):
     return "%dk" % (n // 1000) if n < 1000000 else "%gM" % (n / 1000000)
 
@@ -36,7 +40,8 @@ for n in sizes:
 print("# Benchmark results\n")
 print("Each operation timed through the program's windows on the test desktop (program) and as the same")
 print("statements replayed bare on SQLite (bare); ratio = program / bare. Growth is the program's time at the")
-print("largest size over the smallest. Peak is the process's resident memory. Written by bench/run.sh.\n")
+print("largest size over the smallest. Peak is the process's resident memory. Written by bench/run.sh; the")
+print("figures below come from one run on a shared machine under heavy load, so compare ratios, not times.\n")
 head = "| operation |"
 rule = "|---|"
 for n in sizes:
@@ -47,7 +52,7 @@ if len(sizes) > 1:
     rule += "---:|"
 print(head)
 print(rule)
-for op in ops:
+for op in sorted(ops):
     line = "| %s |" % op
     first = last = None
     for n in sizes:
@@ -55,8 +60,8 @@ for op in ops:
         p, b = ms(r.get("program")), ms(r.get("bare"))
         peak = r.get("program", {}).get("peak_MB")
         line += " %s | %s | %s | %s |" % (
-            "%.1f" % p if p is not None else "–",
-            "%.1f" % b if b is not None else "–",
+            num(p) if p is not None else "–",
+            num(b) if b is not None else "–",
             "%.2f" % (p / b) if p and b else "–",
             "%.0f" % peak if peak else "–",
         )

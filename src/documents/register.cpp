@@ -4,6 +4,7 @@
 
 #include "documents/frmCash.h"
 #include "documents/frmStoreUpList.h"
+#include "documents/frmStoreUpListModify.h"
 #include "documents/frmZpList.h"
 #include "documents/frmZpListAdd.h"
 #include "documents/frmZpTj.h"
@@ -24,6 +25,9 @@ void RegisterWindows(ui::WindowRegistry& registry) {
   registry.add<frmZpListAdd>("frmZpListAdd");
   registry.add<frmZpList>("frmZpList");
   registry.add<frmZpTj>("frmZpTj");
+  registry.add<frmStoreUpListModify>("frmStoreUpListModify");
+  registry.add<frmKpScan>("frmKpScan");
+  registry.add<frmStoreUpListQuery>("frmStoreUpListQuery");
 }
 
 }  // namespace documents

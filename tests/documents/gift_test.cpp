@@ -218,8 +218,8 @@ TEST_F(GiftTest, AModifiedSaleTakenUpByAGiftIsNotCountedAgain) {
     drv.clickButton(z.Toolbar1, "Save");
     drv.clickButton(z.Toolbar1, "Exit");
   });
-  if (!ctx.forms().has("frmStoreUpListModify"))
-    ctx.forms().add("frmStoreUpListModify", [](ui::Session& s) { return std::make_unique<RevisionStandIn>(s); });
+  // The stand-in replaces the registered list.
+  ctx.forms().add("frmStoreUpListModify", [](ui::Session& s) { return std::make_unique<RevisionStandIn>(s); });
   dynamic_cast<documents::RevisionList&>(ctx.forms().instance("frmStoreUpListModify")).pListNumber = "XS200912010001";
   db().exec("update instore set priceselect='预售价一',price='100.00',storeupman='张三',balancetype='全部欠款挂帐' where listnumber='XS200912010001'");
   auto& m = kind(6);

@@ -19,8 +19,8 @@ class RevisionStandIn : public app::AppForm, public documents::RevisionList {
 class SaveTest : public DocumentTest {
  protected:
   SaveTest() {
-    if (!ctx.forms().has("frmStoreUpListModify"))
-      ctx.forms().add("frmStoreUpListModify", [](ui::Session& s) { return std::make_unique<RevisionStandIn>(s); });
+    // The stand-in replaces the registered list.
+    ctx.forms().add("frmStoreUpListModify", [](ui::Session& s) { return std::make_unique<RevisionStandIn>(s); });
     ledger("RK200912010001", "1001", "B1", "10", "120", "001");
     ledger("RK200912010002", "1001", "B1", "10", "130", "001");
   }

@@ -1,0 +1,236 @@
+// The revision list: its kinds, filters and refresh, the tests before a
+// modification or a void, the void itself and a second void of a document
+// already gone; the read-only view of a document by kind.
+#include "document_fixture.h"
+#include "documents/frmStoreUpListModify.h"
+
+namespace doctest {
+namespace {
+
+using documents::frmKpScan;
+using documents::frmStoreUpListModify;
+using documents::frmStoreUpListQuery;
+
+class RevisionTest : public DocumentTest {
+ protected:
+  RevisionTest() {
+    ledger("RK200912010001", "1001", "B1", "10", "120", "001", "2009年12月", "150");
+    ledger("RK200912010001", "1002", "B2", "5", "30", "001", "2009年12月", "150");
+    ledger("RK200912010002", "1001", "B1", "10", "130", "002", "2009年12月", "130");
+    ledger("RT200912010001", "1001", "B1", "-2", "-24", "001", "2009年12月", "-24");
+    ledger("XS200912010001", "1001", "B1", "-5", "-10", "101", "2009年12月", "-10");
+    db().exec("update instore set operman='管理员',storeupman='张三',balancetype='全部欠款挂帐',balancemoney='0'");
+  }
+
+  frmStoreUpListModify& list(int mode, const std::string& from = "2009-12-01") {
+    ctx.ListMode = mode;
+    auto& l = ctx.forms().instance<frmStoreUpListModify>("frmStoreUpListModify");
+    l.show(ui::Modeless);
+    if (!from.empty()) {
+      drv.pickDate(l.dtpStart, from);
+      drv.click(l.Command1);
+    }
+    return l;
+  }
+  static Strings column(const ui::FlexGrid& g, int col) {
+    Strings out;
+    for (int r = 1; r < g.rows(); ++r) out.push_back(g.textMatrix(r, col));
+    return out;
+  }
+  std::string count(const std::string& sql) { return db().scalar(sql); }
+  void expectStop(const std::string& text) { desk.expectMsgBox(text, "提示", ui::vbCritical); }
+};
+
+TEST_F(RevisionTest, TheListShowsOneRowPerDocumentOfItsKindNewestFirst) {
+  auto& l = list(2, "");
+  EXPECT_EQ(l.caption(), " 采购入库单修改");
+  EXPECT_EQ(l.Label3.caption(), "供货单位检索：");
+  // Opened on today's date: nothing, under the preset headings.
+  EXPECT_EQ(column(l.mshResult, 2), (Strings{""}));
+  EXPECT_EQ(headings(l.mshResult, 0, 10), (Strings{"序号", "日期", "单据编号", "采购员", "供应商名称", "品种数量",
+                                                  "单据金额", "结算金额", "结算类型", "操作员", "会计期间"}));
+  EXPECT_EQ(l.mshResult.cellBackColorAt(0, 3), ui::rgb(0xD0, 0, 0));
+  drv.pickDate(l.dtpStart, "2009-12-01");
+  drv.click(l.Command1);
+  EXPECT_EQ(column(l.mshResult, 2), (Strings{"RK200912010002", "RK200912010001"}));
+  EXPECT_EQ(column(l.mshResult, 5), (Strings{"1", "2"}));
+  EXPECT_EQ(column(l.mshResult, 6), (Strings{"130.00", "150.00"}));
+  EXPECT_EQ(l.mshResult.textMatrix(2, 0), "2");
+  EXPECT_EQ(l.mshResult.colWidth(11), 0);
+
+  struct Case {
+    const char* key;
+    int option;
+    Strings numbers;
+  };
+  db().exec("update instore set providerpyjm='hyyy',makebill='不开票' where providernumber='001'");
+  const Case cases[] = {
+      {"001", 0, {"RK200912010001"}},  // a partner number, exactly
+      {"00", 0, {""}},                 // a part of a number finds nothing
+      {"hy", 0, {"RK200912010001"}},   // the pinyin code first
+      {"华云", 0, {"RK200912010002"}},  // then the name
+      {"华'云", 0, {"RK200912010002"}},
+      {"", 1, {"RK200912010002"}},  // invoiced
+      {"", 2, {"RK200912010001"}},  // not invoiced
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    drv.select(l.Option1(c.option));
+    l.txtName.setText("");
+    drv.type(l.txtName, std::string(c.key) + "\r");
+    EXPECT_EQ(column(l.mshResult, 2), c.numbers);
+  }
+}
+
+TEST_F(RevisionTest, EachKindListsItsOwnPrefixAndFamily) {
+  db().exec("update instore set makebill='不开票' where listnumber like 'R%'");
+  auto& r = list(3);
+  EXPECT_EQ(r.caption(), " 采购退货单修改");
+  EXPECT_EQ(column(r.mshResult, 2), (Strings{"RT200912010001"}));
+  drv.select(r.Option1(1));  // no invoice filter for returns
+  drv.click(r.Command1);
+  EXPECT_EQ(column(r.mshResult, 2), (Strings{"RT200912010001"}));
+  drv.close(r);
+
+  auto& s = list(6);
+  EXPECT_EQ(s.caption(), " 销售单修改");
+  EXPECT_EQ(s.Label3.caption(), "客户单位检索：");
+  EXPECT_EQ(headings(s.mshResult, 3, 4), (Strings{"销售员", "客户名称"}));
+  EXPECT_EQ(column(s.mshResult, 2), (Strings{"XS200912010001"}));
+  EXPECT_EQ(column(s.mshResult, 6), (Strings{"10"}));  // shown positive
+  drv.close(s);
+
+  auto& g = list(50);
+  EXPECT_FALSE(g.Toolbar1.button("Modify").enabled());
+  EXPECT_FALSE(g.Toolbar1.button("Remove").enabled());
+  drv.close(g);
+
+  auto& k = ctx.forms().instance<frmKpScan>("frmKpScan");
+  ctx.ListMode = 2;
+  k.show(ui::Modeless);
+  EXPECT_EQ(ctx.ListMode, 6);
+  EXPECT_EQ(k.caption(), " 销售单修改");
+}
+
+TEST_F(RevisionTest, AVoidDeletesTheRowsAndTheirSettlementAndLogsItOnce) {
+  db().exec("insert into pay (listnumber,paylistnumber,totalprice) values ('RK200912010001','RK200912010001','150')");
+  auto& l = list(2);
+  drv.clickCell(l.mshResult, 2, 1);
+  desk.expectMsgBox("确实作废单据号为【RK200912010001】的采购单吗[Y/N]?", "提示", 0, ui::vbNo);
+  drv.clickButton(l.Toolbar1, "Remove");
+  EXPECT_EQ(count("select count(*) from instore where listnumber='RK200912010001'"), "2");
+
+  desk.expectMsgBox("确实作废单据号为【RK200912010001】的采购单吗[Y/N]?", "提示", 0, ui::vbYes);
+  desk.expectMsgBox("单据作废完成！", "提示", ui::vbInformation);
+  drv.clickButton(l.Toolbar1, "Remove");
+  EXPECT_EQ(count("select count(*) from instore where listnumber='RK200912010001'"), "0");
+  EXPECT_EQ(count("select count(*) from pay"), "0");
+  EXPECT_EQ(count("select OperModu||'/'||OperContent||'/'||xNote from Log"), "采购入库单/作废/Instore");
+  EXPECT_NE(count("select OldData from Log"), "");
+  EXPECT_EQ(column(l.mshResult, 2), (Strings{"RK200912010002"}));
+
+  // The selection outlives the refresh: a second void finds nothing to do.
+  desk.expectMsgBox("确实作废单据号为【RK200912010001】的采购单吗[Y/N]?", "提示", 0, ui::vbYes);
+  expectStop("单据号为【RK200912010001】的单据已不存在，未作废任何数据！");
+  drv.clickButton(l.Toolbar1, "Remove");
+  EXPECT_EQ(count("select count(*) from Log"), "1");
+}
+
+TEST_F(RevisionTest, ModifyAndVoidAreRefusedByOperatorPeriodAndWriteOff) {
+  auto& l = list(6);
+  expectStop("请选择记录！");
+  drv.clickButton(l.Toolbar1, "Remove");  // nothing chosen yet
+
+  db().exec("update instore set operman='王五' where listnumber='XS200912010001'");
+  drv.click(l.Command1);
+  drv.clickCell(l.mshResult, 1, 1);
+  expectStop("抱歉,不能删除其他操作员单据！");
+  drv.clickButton(l.Toolbar1, "Remove");
+  // The administrator may modify it: the document opens on the chosen number.
+  desk.onModal<frmStoreUpList>("frmStoreUpListAdd", [&](frmStoreUpList& m) {
+    EXPECT_EQ(m.kind(), 6);
+    EXPECT_EQ(m.labListNumber.caption(), "XS200912010001");
+    EXPECT_EQ(m.txtProviderName.text(), "中心药店");
+    m.ModifyFlag = 0;
+    drv.close(m);
+  });
+  drv.clickButton(l.Toolbar1, "Modify");
+
+  ctx.OperName = "王五";
+  db().exec("update instore set treasurerperiod='2009年11月' where listnumber='XS200912010001'");
+  drv.click(l.Command1);
+  drv.clickCell(l.mshResult, 1, 1);
+  expectStop("该单据不属于当前月份（会计期间），不能修改！");
+  drv.clickButton(l.Toolbar1, "Modify");
+  expectStop("该单据不属于当前月份（会计期间），不能作废！");
+  drv.clickButton(l.Toolbar1, "Remove");
+
+  db().exec("update instore set treasurerperiod='2009年12月' where listnumber='XS200912010001'");
+  db().exec("insert into pay (listnumber,paylistnumber) values ('SK200912050001','XS200912010001')");
+  drv.click(l.Command1);
+  drv.clickCell(l.mshResult, 1, 1);
+  expectStop("该单据已有冲帐记录，不能修改！");
+  drv.clickButton(l.Toolbar1, "Modify");
+  expectStop("该单据已有冲帐记录，不能删除！");
+  drv.clickButton(l.Toolbar1, "Remove");
+  EXPECT_EQ(count("select count(*) from instore where listnumber='XS200912010001'"), "1");
+}
+
+TEST_F(RevisionTest, TheViewShowsTheLinesWithTheKindsSigns) {
+  ledger("XT200912010001", "1001", "B1", "3", "6", "101");
+  ledger("ZP200912010001", "1002", "B2", "-2", "3", "101");
+  struct Case {
+    int mode;
+    const char* number;
+    const char* caption;
+    const char* partnerLabel;
+    Strings quantityAmount;
+  };
+  const Case cases[] = {
+      {6, "XS200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "5", "10"}},
+      {7, "XT200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "-3", "-6"}},
+      {61, "XS200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "5", "10"}},
+      {3, "RT200912010001", "采购入库单查询窗口", "供应商：", {"购进数量", "-2", "-24"}},
+      {50, "ZP200912010001", "赠品单查询窗口", "客  户：", {"销售数量", "2", "3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ctx.ListMode = c.mode;
+    ctx.forms().instance<frmStoreUpListModify>("frmStoreUpListModify").pListNumber = c.number;
+    auto& v = ctx.forms().instance<frmStoreUpListQuery>("frmStoreUpListQuery");
+    v.show(ui::Modeless);
+    EXPECT_EQ(v.caption(), c.caption);
+    EXPECT_EQ(v.Label2.caption(), c.partnerLabel);
+    EXPECT_EQ(v.labListNumber.caption(), c.number);
+    EXPECT_EQ((Strings{v.mshResult.textMatrix(0, 8), v.mshResult.textMatrix(1, 8), v.mshResult.textMatrix(1, 10)}),
+              c.quantityAmount);
+    EXPECT_EQ(v.mshResult.colWidth(12), 0);
+    drv.click(v.Command2);
+    EXPECT_FALSE(ctx.forms().isLoaded("frmStoreUpListQuery"));
+  }
+}
+
+TEST_F(RevisionTest, ADoubleClickShowsTheDocumentReadOnly) {
+  auto& l = list(2);
+  desk.onModal<frmStoreUpListQuery>("frmStoreUpListQuery", [&](frmStoreUpListQuery& v) {
+    EXPECT_EQ(v.labListNumber.caption(), "RK200912010001");
+    EXPECT_EQ(v.labProvider.caption(), "华阳医药");
+    EXPECT_EQ(v.mshResult.rows(), 3);
+    // Typing into the grid changes nothing: it has no editor.
+    drv.type(v.mshResult, "9");
+    EXPECT_EQ(v.mshResult.textMatrix(1, 8), "10");
+    drv.click(v.Command2);
+  });
+  drv.clickCell(l.mshResult, 2, 1);
+  drv.dblClickCell(l.mshResult, 2, 1);
+  // An empty number is refused.
+  drv.click(l.Command1);
+  db().exec("delete from instore where listnumber like 'RK%'");
+  drv.click(l.Command1);
+  expectStop("请选择记录！");  // the click
+  expectStop("请选择记录！");  // the double-click
+  drv.dblClickCell(l.mshResult, 1, 1);
+}
+
+}  // namespace
+}  // namespace doctest
