@@ -1,6 +1,7 @@
 // Copying the program's database into a folder, one copy per day.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/context.h"
@@ -10,9 +11,16 @@ namespace admin {
 // The name of the copy made on `day` ("YYYY-MM-DD"): the day and ".db".
 std::string BackupFileName(const std::string& day);
 
+// Removes from `folder` what interrupted copies left behind: files named as a
+// day's copy under its temporary name ("2009-12-15.db.tmp") and their
+// journal, WAL and shared-memory files. Nothing else is touched; a folder
+// that cannot be read is left alone.
+void RemoveBackupLeftovers(const std::filesystem::path& folder);
+
 // Closes the shared connection, opens it again on the same file, and writes a
 // consistent copy of the database into `folder` under BackupFileName(day),
-// replacing an older copy of that name. Returns "" when done, otherwise the
+// replacing an older copy of that name; leftovers of interrupted copies in
+// the folder are removed first. Returns "" when done, otherwise the
 // failure's description, with the connection open again (unless reopening
 // was itself the failure: then ctx.DbConn stays empty and a later call tries
 // to open it again). Refuses, touching nothing, while a transaction is open

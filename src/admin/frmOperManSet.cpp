@@ -1,5 +1,7 @@
 #include "admin/frmOperManSet.h"
 
+#include <exception>
+
 #include "app/gridprint.h"
 #include "app/password.h"
 #include "app/sharedlog.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr const char* kAdministrator = "管理员";
 constexpr const char* kModule = "操作员信息设置";
 constexpr const char* kTitle = "提示";
+constexpr const char* kEntryError = "数据录入错误！";
 constexpr const char* kPasswordLength = "【密码】长度为6位，请重新输入！！！";
 constexpr const char* kAdministratorExists = "管理员已经存在，不能重复录入！";
 
@@ -179,16 +182,22 @@ bool frmOperManSet::saveNew() {
     return refuse("工号为[" + number + "]的操作员已经存在，请重新输入！！！");
   if (name == kAdministrator) return refuse(kAdministratorExists);
 
-  const std::string hash = app::HashPassword(password);
-  data::Transaction tx(db);
-  db.exec("insert into OperMan(WorkNumber, Name, Tele, WorkLevel, PassWord, WorkNote, OperRight) "
-          "values(?, ?, ?, ?, ?, ?, ?)",
-          {number, name, value::Trim(txtTele.text()), " ", hash, value::Trim(txtNote.text()), kNewOperatorRights});
-  selectedId_ = static_cast<std::int32_t>(db.lastInsertId());
-  std::string before;
-  std::string after = app::GetRecordText(db, "OperMan", "Id", selectedId_);
-  app::WriteLog(db, ctx().shared(), kModule, "增加", before, after, "OperMan");
-  tx.commit();
+  std::int32_t id = 0;
+  try {
+    const std::string hash = app::HashPassword(password);
+    data::Transaction tx(db);
+    db.exec("insert into OperMan(WorkNumber, Name, Tele, WorkLevel, PassWord, WorkNote, OperRight) "
+            "values(?, ?, ?, ?, ?, ?, ?)",
+            {number, name, value::Trim(txtTele.text()), " ", hash, value::Trim(txtNote.text()), kNewOperatorRights});
+    id = static_cast<std::int32_t>(db.lastInsertId());
+    std::string before;
+    std::string after = app::GetRecordText(db, "OperMan", "Id", id);
+    app::WriteLog(db, ctx().shared(), kModule, "增加", before, after, "OperMan");
+    tx.commit();
+  } catch (const std::exception&) {
+    return refuse(kEntryError);  // said after the rollback
+  }
+  selectedId_ = id;
   MsgBox("操作员信息增加完成！！！", ui::vbInformation, kTitle);
   return true;
 }
@@ -207,21 +216,25 @@ bool frmOperManSet::saveChanged() {
       value::Trim(db.scalar("select Name from OperMan where id = ?", {selectedId_})) != kAdministrator)
     return refuse(kAdministratorExists);
 
-  const std::string hash = password.empty() ? std::string() : app::HashPassword(password);
-  data::Transaction tx(db);
-  std::string before = app::GetRecordText(db, "OperMan", "Id", selectedId_);
-  const std::string tele = value::Trim(txtTele.text());
-  const std::string note = value::Trim(txtNote.text());
-  if (hash.empty())
-    db.exec("update OperMan set WorkNumber = ?, Name = ?, Tele = ?, WorkLevel = '', WorkNote = ? where id = ?",
-            {number, name, tele, note, selectedId_});
-  else
-    db.exec("update OperMan set WorkNumber = ?, Name = ?, Tele = ?, WorkLevel = '', PassWord = ?, WorkNote = ? "
-            "where id = ?",
-            {number, name, tele, hash, note, selectedId_});
-  std::string after = app::GetRecordText(db, "OperMan", "Id", selectedId_);
-  app::WriteLog(db, ctx().shared(), kModule, "修改", before, after, "OperMan");
-  tx.commit();
+  try {
+    const std::string hash = password.empty() ? std::string() : app::HashPassword(password);
+    data::Transaction tx(db);
+    std::string before = app::GetRecordText(db, "OperMan", "Id", selectedId_);
+    const std::string tele = value::Trim(txtTele.text());
+    const std::string note = value::Trim(txtNote.text());
+    if (hash.empty())
+      db.exec("update OperMan set WorkNumber = ?, Name = ?, Tele = ?, WorkLevel = '', WorkNote = ? where id = ?",
+              {number, name, tele, note, selectedId_});
+    else
+      db.exec("update OperMan set WorkNumber = ?, Name = ?, Tele = ?, WorkLevel = '', PassWord = ?, WorkNote = ? "
+              "where id = ?",
+              {number, name, tele, hash, note, selectedId_});
+    std::string after = app::GetRecordText(db, "OperMan", "Id", selectedId_);
+    app::WriteLog(db, ctx().shared(), kModule, "修改", before, after, "OperMan");
+    tx.commit();
+  } catch (const std::exception&) {
+    return refuse(kEntryError);  // said after the rollback
+  }
   MsgBox("操作员信息修改完成！！！", ui::vbInformation, kTitle);
   return true;
 }

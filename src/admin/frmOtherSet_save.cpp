@@ -17,8 +17,14 @@ namespace {
 const char* const kFontNames[] = {"五号", "小五", "六号", "小六"};
 const char* const kFontSizes[] = {"10.5", "9", "7.5", "6.5"};
 
-bool isNumber(const ui::TextBox& box) { return value::IsNumeric(box.text()); }
-bool isNonNegative(const ui::TextBox& box) { return isNumber(box) && value::Val(box.text()) >= 0; }
+// Every number box is read whole ("1,000" is 1000); a value no books hold
+// fails its box's check like any other wrong entry.
+bool isNumber(const ui::TextBox& box) { return value::ReadAmount(box.text()).has_value(); }
+bool isNonNegative(const ui::TextBox& box) { return value::ReadAmount(box.text()).value_or(-1) >= 0; }
+
+// What a checked number box stores: its number written plainly.
+std::string number(const ui::TextBox& box) { return value::PlainNumber(box.text()); }
+double rate(const ui::TextBox& box) { return value::ReadAmount(box.text()).value_or(0) / 100; }
 
 std::string flag(const ui::CheckBox& box) { return box.checked() ? "1" : "0"; }
 
@@ -72,9 +78,9 @@ void frmOtherSet::Command1_Click() {
   app::RunState before = ctx();
   try {
     saveSettings();
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     static_cast<app::RunState&>(ctx()) = before;
-    MsgBox(e.what(), ui::vbCritical, "提示");
+    MsgBox("数据录入错误！", ui::vbCritical, "提示");
     return;
   }
   if (auto* main = dynamic_cast<app::frmQuenzar*>(forms().find("frmQuenzar")); main && main->loaded())
@@ -90,35 +96,35 @@ void frmOtherSet::saveSettings() {
   c.SellSettleFlags = flag(Check4) + flag(Check5) + flag(Check6);
   c.BuyMakeBillFlags = flag(Check7) + flag(Check8);
   c.SellMakeBillFlags = flag(Check9) + flag(Check10);
-  c.PriceRate1 = value::Val(trimmed(txtPrice1)) / 100;
-  c.PriceRate2 = value::Val(trimmed(txtPrice2)) / 100;
-  c.PriceRate3 = value::Val(trimmed(txtPrice3)) / 100;
-  c.PriceRate4 = value::Val(trimmed(txtPrice4)) / 100;
-  c.PriceRate5 = value::Val(trimmed(txtPrice5)) / 100;
+  c.PriceRate1 = rate(txtPrice1);
+  c.PriceRate2 = rate(txtPrice2);
+  c.PriceRate3 = rate(txtPrice3);
+  c.PriceRate4 = rate(txtPrice4);
+  c.PriceRate5 = rate(txtPrice5);
   if (int mode = SelectedOption(Option4); mode >= 0) c.PriceMode = mode;
   c.SystemMode = Option2[0].value() ? 0 : 1;
   c.PaperSize = Test.printer().paperSize();
   c.PrinterName = txtPrinterName.text();
   if (int format = SelectedOption(Option3); format >= 0) c.PrintFormat = format;
-  c.StatMoneyLimit = trimmed(txtTjJe);
+  c.StatMoneyLimit = number(txtTjJe);
   c.FootNote1 = trimmed(txtBz1);
   c.FootNote2 = trimmed(txtBz2);
-  c.TitleLeft = value::Format(std::string_view(trimmed(txtPosi)), "0.00");
+  c.TitleLeft = value::Format(value::ReadAmount(txtPosi.text()).value_or(0), "0.00");
   if (int i = SelectedOption(Option5); i >= 0) c.ShowChange = std::to_string(i);
   if (int i = SelectedOption(Option6); i >= 0) c.SalesSlipPrompt = std::to_string(i);
   c.IndateOptional = Option7[0].value() ? "0" : "1";
-  c.MarginLeft = trimmed(txtLeft);
-  c.MarginRight = trimmed(txtRight);
-  c.MarginTop = trimmed(txtTop);
-  c.MarginBottom = trimmed(txtBottom);
+  c.MarginLeft = number(txtLeft);
+  c.MarginRight = number(txtRight);
+  c.MarginTop = number(txtTop);
+  c.MarginBottom = number(txtBottom);
   for (int i = 0; i < 4; ++i)
     if (comFontSize.text() == kFontNames[i]) c.FontSize = kFontSizes[i];
 
   int printMode = SelectedOption(Option1);
   if (printMode < 0) printMode = salesPrintMode_;
   const std::array<std::string, 27> texts = {
-      std::to_string(printMode), trimmed(txtPrice1),  trimmed(txtPrice2),   trimmed(txtPrice3),
-      trimmed(txtPrice4),        trimmed(txtPrice5),  c.BuySettleFlags,     c.SellSettleFlags,
+      std::to_string(printMode), number(txtPrice1),   number(txtPrice2),    number(txtPrice3),
+      number(txtPrice4),         number(txtPrice5),   c.BuySettleFlags,     c.SellSettleFlags,
       c.BuyMakeBillFlags,        c.SellMakeBillFlags, std::to_string(c.SystemMode),
       std::to_string(c.PaperSize), c.PrinterName,     value::NumText(c.PriceMode),
       std::to_string(c.PrintFormat), c.StatMoneyLimit, c.FootNote1,         c.FootNote2,

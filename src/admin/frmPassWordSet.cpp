@@ -1,23 +1,13 @@
 #include "admin/frmPassWordSet.h"
 
+#include <exception>
+
 #include "app/password.h"
 #include "app/sharedlog.h"
 #include "data/db.h"
 #include "data/value.h"
 
 namespace admin {
-
-namespace {
-
-// Trimmed, with every apostrophe removed.
-std::string cleanedPassword(const std::string& typed) {
-  std::string out;
-  for (char ch : value::Trim(typed))
-    if (ch != '\'') out += ch;
-  return out;
-}
-
-}  // namespace
 
 frmPassWordSet::frmPassWordSet(ui::Session& s) : AppForm(s, "frmPassWordSet") {
   txtOldPassword.onKeyPress = [this](int& key) {
@@ -50,14 +40,16 @@ void frmPassWordSet::changePassword() {
   if (!app::VerifyPassword(value::Trim(txtOldPassword.text()), c.OperPassword))
     return refuse("当前密码不正确，请重新输入！", txtOldPassword);
 
-  const std::string fresh = cleanedPassword(txtNewPassword1.text());
-  const std::string repeated = cleanedPassword(txtNewPassword2.text());
+  // Set in the form the login checks (app::NormalPassword): apostrophes stay.
+  const std::string fresh = value::Trim(txtNewPassword1.text());
+  const std::string repeated = value::Trim(txtNewPassword2.text());
   if (fresh.empty()) return refuse("新密码不能为空，请重新输入！", txtNewPassword1);
   if (value::Len(fresh) != 6) return refuse("新密码长度为6位，请重新输入！", txtNewPassword1);
   if (repeated != fresh) return refuse("新密码不匹配，请重新输入！", txtNewPassword1);
 
-  const std::string hash = app::HashPassword(fresh);
-  {
+  std::string hash;
+  try {
+    hash = app::HashPassword(fresh);
     data::Transaction tx(db());
     std::string before = app::GetRecordText(db(), "OperMan", "Id", c.OperId);
     db().exec("update OperMan set PassWord = ? where WorkNumber = ?", {hash, c.OperNumber});
@@ -65,6 +57,10 @@ void frmPassWordSet::changePassword() {
     // The images leave the password out, so a change of password alone logs nothing.
     app::WriteLog(db(), c.shared(), "操作员权限设置", "设置", before, after, "OperMan");
     tx.commit();
+  } catch (const std::exception&) {
+    // Said after the rollback; the old password stays in force.
+    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    return;
   }
   c.OperPassword = hash;
   MsgBox("密码修改成功！", ui::vbInformation, "提示");

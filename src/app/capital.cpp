@@ -92,8 +92,8 @@ std::string MoneyToChinese(double amount) {
 }
 
 std::string MoneyToChinese(std::string_view amount) {
-  if (!value::IsNumeric(amount)) return "";
-  return MoneyToChinese(value::Val(amount));
+  const auto number = value::ReadNumber(amount);
+  return number ? MoneyToChinese(*number) : "";
 }
 
 std::string DigitToChinese(double digit) {

@@ -111,7 +111,8 @@ void frmLogin::okClicked() {
     return;
   }
   txtUserName.setText(cleaned(txtUserName.text()));
-  txtPassword.setText(cleaned(txtPassword.text()));
+  // The password keeps its apostrophes: it is checked in the form it was set in.
+  txtPassword.setText(NormalPassword(txtPassword.text()));
 
   std::optional<data::Row> found;
   try {

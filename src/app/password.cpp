@@ -18,9 +18,11 @@ void initSodium() {
 
 }  // namespace
 
+std::string NormalPassword(std::string_view typed) { return value::UCase(value::Trim(typed)); }
+
 std::string HashPassword(std::string_view typed) {
   initSodium();
-  std::string upper = value::UCase(typed);
+  std::string upper = NormalPassword(typed);
   char out[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(out, upper.data(), upper.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                         crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -32,7 +34,7 @@ bool VerifyPassword(std::string_view typed, std::string_view stored) {
   initSodium();
   if (stored.empty() || stored.size() >= crypto_pwhash_STRBYTES) return false;
   std::string hash(stored);
-  std::string upper = value::UCase(typed);
+  std::string upper = NormalPassword(typed);
   return crypto_pwhash_str_verify(hash.c_str(), upper.data(), upper.size()) == 0;
 }
 

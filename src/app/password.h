@@ -7,10 +7,15 @@
 
 namespace app {
 
-// A salted hash of the upper-cased password, for the PassWord column.
+// The one form a typed password is hashed and checked in: blanks around it
+// dropped, letters upper-cased; everything else (apostrophes, quotes, any
+// character) is kept, the password being hashed and never put in SQL.
+std::string NormalPassword(std::string_view typed);
+
+// A salted hash of the password in its normal form, for the PassWord column.
 std::string HashPassword(std::string_view typed);
 
-// True when the typed password (upper-cased here) matches the stored hash.
+// True when the typed password, in its normal form, matches the stored hash.
 // An empty or malformed stored value matches nothing.
 bool VerifyPassword(std::string_view typed, std::string_view stored);
 

@@ -44,11 +44,11 @@ void LoadSettings(data::DbConn& db, RunState& s) {
     return;
   }
   auto text = [&](const char* column) { return value::Trim((*row)[column]); };
-  auto number = [&](const char* column) { return value::Val(text(column)); };
+  auto number = [&](const char* column) { return value::BoxNumber(text(column)); };
   auto whole = [&](const char* column) { return static_cast<int>(value::RoundEven(number(column))); };
   auto asText = [&](const char* column) {
     std::string t = text(column);
-    return t.empty() ? std::string("0") : value::NumText(value::Val(t));
+    return t.empty() ? std::string("0") : value::NumText(value::BoxNumber(t));
   };
 
   s.SalesPrintMode = whole("pyjm");

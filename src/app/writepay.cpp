@@ -36,12 +36,7 @@ const PayRule* RuleFor(int kind) {
 
 // Zero test of a numeric text; thousands separators are read as such, so
 // "0,500" is 500 and keeps its row.
-bool IsZeroAmount(std::string_view text) {
-  std::string digits;
-  for (char c : text)
-    if (c != ',') digits += c;
-  return value::Val(digits) == 0;
-}
+bool IsZeroAmount(std::string_view text) { return value::ReadNumber(text).value_or(0) == 0; }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 // All conversions go through <charconv>: it ignores the C locale, which Qt
 // sets from the environment and which would turn the point into a comma.
@@ -58,8 +59,9 @@ bool ToDouble(std::string_view t, double* out) {
 }
 
 // Parses the whole text by the numeric grammar: blanks, sign, digits with
-// thousands commas between them, one point, exponent, blanks.
-bool ParseNumber(std::string_view s, double* out) {
+// thousands commas between them, one point, exponent, blanks. `plain` gets
+// the text without blanks, '+' and commas.
+bool ParseNumber(std::string_view s, double* out, std::string* plain = nullptr) {
   std::size_t i = 0, n = s.size();
   while (i < n && s[i] == ' ') ++i;
   while (n > i && s[n - 1] == ' ') --n;
@@ -98,7 +100,40 @@ bool ParseNumber(std::string_view s, double* out) {
   double v = 0;
   if (!ToDouble(buf, &v)) return false;
   if (out) *out = v;
+  if (plain) *plain = std::move(buf);
   return true;
+}
+
+// Does the plain number text fit a shop's books: below 10^15 and with at
+// most 15 significant digits?
+bool FitsBooks(std::string_view t) {
+  if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+  const std::size_t e = t.find_first_of("eE");
+  std::string_view mantissa = t.substr(0, e);
+  long exp = 0;
+  if (e != std::string_view::npos) {
+    std::string_view x = t.substr(e + 1);
+    if (!x.empty() && x.front() == '+') x.remove_prefix(1);
+    auto [p, ec] = std::from_chars(x.data(), x.data() + x.size(), exp);
+    if (ec == std::errc::result_out_of_range) exp = x.front() == '-' ? -100000 : 100000;
+    exp = std::clamp(exp, -100000L, 100000L);
+  }
+  std::string digits;
+  long whole = 0;  // digits before the point
+  bool point = false;
+  for (char c : mantissa) {
+    if (c == '.') {
+      point = true;
+    } else {
+      digits += c;
+      if (!point) ++whole;
+    }
+  }
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return true;  // zero
+  const std::size_t last = digits.find_last_not_of('0');
+  const long highest = whole + exp - 1 - static_cast<long>(first);  // power of ten of the leading digit
+  return last - first + 1 <= 15 && highest <= 14;
 }
 
 // A number as its 15 significant decimal digits: digit i stands for
@@ -374,6 +409,32 @@ double Val(std::string_view text) {
 }
 
 bool IsNumeric(std::string_view text) { return ParseNumber(text, nullptr); }
+
+std::optional<double> ReadNumber(std::string_view text) {
+  double v = 0;
+  if (!ParseNumber(text, &v)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> ReadAmount(std::string_view text) {
+  double v = 0;
+  std::string plain;
+  if (!ParseNumber(text, &v, &plain) || !FitsBooks(plain)) return std::nullopt;
+  return v;
+}
+
+double BoxNumber(std::string_view text) {
+  double v = 0;
+  return ParseNumber(text, &v) ? v : Val(text);
+}
+
+std::string PlainNumber(std::string_view text) {
+  double v = 0;
+  std::string plain;
+  if (!ParseNumber(text, &v, &plain)) return Trim(text);
+  if (plain.find_first_of("eE") != std::string::npos) return NumText(v);
+  return plain;
+}
 
 std::string NumText(double number) {
   if (number == 0) return "0";

@@ -2,6 +2,7 @@
 // documents always have been: every window, query and report goes through here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,27 @@ double Val(std::string_view text);
 // ("1e3"). "0012", "1.5" and "1,234.5" are numeric; "12a", "", ".", "-" and a
 // value too large for a double are not. Val("1,234") is still 1.
 bool IsNumeric(std::string_view text);
+
+// The number a typed box holds, read whole by the IsNumeric grammar:
+// "1,234.5" is 1234.5 and "1e3" is 1000. Empty when the text is not numeric.
+// Every box checked with IsNumeric takes its value from here, never from Val.
+std::optional<double> ReadNumber(std::string_view text);
+
+// ReadNumber for a money, price, rate or quantity box: also empty for what no
+// shop's books hold, a value of 10^15 or more or one with more than 15
+// significant digits ("1e308", "0.1234567890123456"), so sums stay finite and
+// what is shown is what was typed.
+std::optional<double> ReadAmount(std::string_view text);
+
+// The number of a text read as a box reads it: a numeric text whole, as
+// ReadNumber does; any other text by its leading number, as Val ("12abc" is 12).
+double BoxNumber(std::string_view text);
+
+// A numeric text written plainly for storing: blanks, a leading '+' and the
+// thousands commas dropped, an exponent written out ("1,234.50" gives
+// "1234.50", "1e3" gives "1000"); a plain decimal keeps its digits ("0012",
+// "12.50"). A text that is not numeric comes back trimmed.
+std::string PlainNumber(std::string_view text);
 
 // Number to text with at most 15 significant digits in the shortest form:
 // 3 * 12.1 gives "36.3", -37.50 gives "-37.5", 0 gives "0", 1e20 gives "1E+20".

@@ -18,7 +18,7 @@
 
 namespace documents {
 
-class frmStoreUpList : public app::AppForm, public lookup::LookupCaller, public app::HasModifyFlag {
+class frmStoreUpList : public app::AppForm, public app::LookupCaller, public app::HasModifyFlag {
  public:
   // Which registered window this is: the kind it takes and the lookup
   // windows and print source that belong to it.

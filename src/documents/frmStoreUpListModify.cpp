@@ -3,7 +3,7 @@
 #include "app/gridprint.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "stock/resultgrid.h"
 
 namespace documents {
@@ -159,7 +159,7 @@ void frmStoreUpListModify::mshRefresh() {
   mshResult.clear();
   mshResult.setRows(2);
   SetListHeaders();
-  const std::string key = stock::DropApostrophes(value::Trim(txtName.text()));
+  const std::string key = forms::DropApostrophes(value::Trim(txtName.text()));
   const ListKind* k = FindListKind(ctx().ListMode);
   if (!k) return;
   const char* columns =

@@ -65,19 +65,24 @@ bool frmStoreUpList::VerifyIndate(std::string& Indate, int xRow, int xCol) {
 
 bool frmStoreUpList::VerifyQuantity(const std::string& FrugName, std::string& CompareStr) {
   CompareStr = value::Trim(CompareStr);
-  const double q = value::Val(CompareStr);
+  // A number is read whole ("1,000" is a thousand); one no books hold is none.
+  const auto whole = value::ReadAmount(CompareStr);
+  const double q = whole ? *whole : value::Val(CompareStr);
   const char* refusal = nullptr;
   if (CompareStr.empty())
     refusal = "]数量不能为空！";
   else if (q != std::floor(q))
     refusal = "]数量不能有小数！";
-  else if (!value::IsNumeric(CompareStr))
+  else if (!whole)
     refusal = "]数量应输入数字！";
   else if (!kind_->returns && q <= 0)
     refusal = "]数量应大于零！";
   else if (kind_->returns && q >= 0)
     refusal = "]数量应为负数！";
-  if (!refusal) return true;
+  if (!refusal) {
+    CompareStr = value::PlainNumber(CompareStr);
+    return true;
+  }
   MsgBox("[" + FrugName + refusal, ui::vbCritical, "提示");
   return false;
 }
@@ -99,9 +104,9 @@ bool frmStoreUpList::VerifyPrice(const std::string& CompareStr) {
   const std::string trimmed = value::Trim(CompareStr);
   if (CompareStr.empty())
     refusal = "【单价】不能为空！";
-  else if (!trimmed.empty() && !value::IsNumeric(trimmed))
+  else if (!trimmed.empty() && !value::ReadAmount(trimmed))
     refusal = "【单价】应输入数字！";
-  else if (value::Val(CompareStr) < 0)
+  else if (value::BoxNumber(trimmed) < 0)
     refusal = "【单价】应大于零！";
   if (!refusal) return true;
   MsgBox(refusal, ui::vbCritical, "提示");

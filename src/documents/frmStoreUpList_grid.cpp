@@ -166,6 +166,8 @@ void frmStoreUpList::Text1_KeyPress(int& keyAscii) {
   if (col == L::kQuantity) {
     std::string quantity = Text1.text();
     if (!VerifyQuantity(cell(row, L::kName), quantity)) return;
+    // The line holds the number the check read ("1,000" becomes 1000).
+    if (quantity != value::Trim(Text1.text())) mshResult.setTextMatrix(row, col, quantity);
   } else if (col == L::kPrice) {
     if (!VerifyPrice(Text1.text())) return;
   } else if (col == L::kGoods) {

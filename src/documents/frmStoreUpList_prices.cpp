@@ -5,7 +5,7 @@
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
 #include "ledger/lineprice.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace documents {
 
@@ -73,7 +73,7 @@ void frmStoreUpList::mshRefresh(const std::string& xKey) {
 }
 
 void frmStoreUpList::mshRefresh(std::string& xKey) {
-  xKey = stock::DropApostrophes(xKey);
+  xKey = forms::DropApostrophes(xKey);
   const bool sales = kind_ && kind_->customers;
   data::Rows rows;
   std::vector<std::string> headings;

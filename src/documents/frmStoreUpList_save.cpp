@@ -13,7 +13,7 @@
 #include "documents/revision.h"
 #include "ledger/batchstock.h"
 #include "ledger/posting.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace documents {
 
@@ -45,7 +45,7 @@ bool frmStoreUpList::checkHeader() {
   if (value::Trim(txtProviderName.text()).empty())
     return refuse("【" + PartnerWord + "名称】不能为空，请重新输入！", txtProviderName);
   if (value::Trim(comStockUpMan.text()).empty()) return refuse("【" + buyer + "】不能为空，请重新输入！", comStockUpMan);
-  comStockUpMan.setText(stock::DropApostrophes(value::Trim(comStockUpMan.text())));
+  comStockUpMan.setText(forms::DropApostrophes(value::Trim(comStockUpMan.text())));
   if (!db().first("select * from seller where name=?", {comStockUpMan.text()}))
     return refuse("【" + buyer + "】信息不存在，请单击下拉框重新选择！", comStockUpMan);
   const std::string level = value::Trim(comPrice.text());
@@ -76,7 +76,7 @@ bool frmStoreUpList::checkLines() {
     if (cell(r, L::kGoods).empty()) return fail(r, L::kGoods, "【商品编号】不能为空，请重新输入！");
     if (cell(r, L::kName).empty()) return fail(r, 0, "【商品名称】不能为空，请重新输入！");
     const auto goods =
-        db().first("select frugname from frug where frugnumber=?", {stock::DropApostrophes(cell(r, L::kGoods))});
+        db().first("select frugname from frug where frugnumber=?", {forms::DropApostrophes(cell(r, L::kGoods))});
     if (!goods || value::Trim(goods->at(0)) != value::Trim(cell(r, L::kName)))
       return fail(r, L::kGoods, "【商品编号】错误，请重新输入！");
     if (c.SystemMode == 0 && value::Trim(cell(r, L::kBatch)).empty())
@@ -85,6 +85,8 @@ bool frmStoreUpList::checkLines() {
     if (!VerifyIndate(date, r, L::kIndate)) return fail(r, L::kIndate, c.IndateHelp);
     std::string quantity = cell(r, L::kQuantity);
     if (!VerifyQuantity(cell(r, L::kName), quantity)) return fail(r, L::kQuantity, "");
+    // Typed without Enter, "1,000" reaches the save as typed: the line takes the number.
+    if (quantity != value::Trim(cell(r, L::kQuantity))) mshResult.setTextMatrix(r, L::kQuantity, quantity);
     if (kind_->stockCheck) {
       const std::string g = value::Trim(cell(r, L::kGoods));
       const std::string b = value::Trim(cell(r, L::kBatch));
@@ -177,7 +179,7 @@ void frmStoreUpList::SaveList() {
 void frmStoreUpList::afterSave(const std::string& number) {
   auto& c = ctx();
   ModifyFlag = 0;
-  if (!kind_->modify) Toolbar1.button("NewAdd").setEnabled(true);
+  if (!kind_->modify || FormListMode == 61) Toolbar1.button("NewAdd").setEnabled(true);
   if (FormListMode == 2 && c.forms().has("frmStoreUpListQuery")) {
     if (auto* view = dynamic_cast<DocumentView*>(&c.forms().get("frmStoreUpListQuery"))) view->mshRefresh();
   }

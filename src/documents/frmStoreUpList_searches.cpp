@@ -5,7 +5,7 @@
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
 #include "lookup/searchkey.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace documents {
 
@@ -32,10 +32,10 @@ constexpr const char* kStoreTailZeroToo =
 // Mode 0 lists every row; mode 1 searches by the key; any other finds nothing.
 data::Rows search(data::DbConn& db, int mode, const std::string& head, const std::string& tail,
                   const data::Params& params, const std::string& key, const char* joiner,
-                  const stock::KeyColumns& columns) {
+                  const forms::KeyColumns& columns) {
   if (mode == 0) return db.query(head + " " + tail, params);
   if (mode != 1 || key.empty()) return {};
-  return stock::FindByKey(db, head, tail, params, key, joiner, columns);
+  return forms::FindByKey(db, head, tail, params, key, joiner, columns);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void frmStoreUpList::txtProvider_KeyPress(int& keyAscii) {
 }
 
 int frmStoreUpList::GetProvider(int mode, std::string& key) {
-  key = stock::DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   const data::Rows rows =
       search(db(), mode, kProviderSelect, "order by Id", {}, value::Trim(key), "where", lookup::kPartnerColumns);
   if (rows.empty()) return 0;
@@ -89,7 +89,7 @@ int frmStoreUpList::GetProvider(int mode, std::string& key) {
 }
 
 int frmStoreUpList::GetCustomer(int mode, std::string& key) {
-  key = stock::DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   const data::Rows rows =
       search(db(), mode, kCustomerSelect, "order by Id", {}, value::Trim(key), "where", lookup::kPartnerColumns);
   if (rows.empty()) return 0;
@@ -104,7 +104,7 @@ int frmStoreUpList::GetCustomer(int mode, std::string& key) {
 }
 
 int frmStoreUpList::GetFrug(int mode, std::string& key) {
-  key = stock::DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   const data::Rows rows =
       search(db(), mode, kFrugSelect, "order by Id", {}, value::Trim(key), "where", lookup::kGoodsColumns);
   if (rows.empty()) return 0;
@@ -114,7 +114,7 @@ int frmStoreUpList::GetFrug(int mode, std::string& key) {
 }
 
 int frmStoreUpList::GetFrugStore(int mode, std::string& key) {
-  key = stock::DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   const data::Rows rows = search(db(), mode, kStoreSelect, FormListMode == 5 ? kStoreTailZeroToo : kStoreTail,
                                  {ctx().CurPeriod}, value::Trim(key), "and", lookup::kGoodsColumns);
   if (rows.empty()) return 0;
@@ -143,7 +143,7 @@ void frmStoreUpList::ProcResultStore(const data::Row& rst) {
       {L::kUnit, "单位"},      {L::kConfirm, "批准文号"}, {L::kBatch, "生产批号"}, {L::kIndate, "有效期至"},
       {L::kStock, "仓库"},     {L::kCard, "货位"}};
   for (const auto& [col, column] : map) mshResult.setTextMatrix(row, col, rst[column]);
-  if (FormListMode == 4) priceFilledLine(cell(row, L::kGoods));
+  if (FormListMode == 4 || FormListMode == 60) priceFilledLine(cell(row, L::kGoods));
   std::string number = cell(row, L::kGoods);
   mshRefresh(number);
 }

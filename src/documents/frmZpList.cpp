@@ -2,7 +2,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "stock/resultgrid.h"
 
 namespace documents {
@@ -116,18 +116,18 @@ void frmZpList::QueryGiftsByGoods() {
   // The goods key is searched as typed, a leading blank included.
   const std::string typed = txtFrugScan.text();
   query(value::Trim(typed).empty() ? std::string() : typed,
-        stock::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"}, ctx().FrugScanHelp, "商品信息检索");
+        forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"}, ctx().FrugScanHelp, "商品信息检索");
 }
 
 void frmZpList::QueryGiftsByCustomer() {
   // A numeric key is a customer number: there is no second try.
-  query(value::Trim(Text1.text()), stock::KeyColumns{"providernumber", "providernumber", "providerpyjm", "providername"},
+  query(value::Trim(Text1.text()), forms::KeyColumns{"providernumber", "providernumber", "providerpyjm", "providername"},
         ctx().CustomerScanHelp, "客户信息检索");
 }
 
-void frmZpList::query(const std::string& typed, const stock::KeyColumns& columns, const std::string& help,
+void frmZpList::query(const std::string& typed, const forms::KeyColumns& columns, const std::string& help,
                       const char* title) {
-  const std::string key = stock::DropApostrophes(typed);
+  const std::string key = forms::DropApostrophes(typed);
   mshResult.clear();
   SetZpListGrid();
   const data::Params range = {dtpStart.value(), dtpEnd.value()};
@@ -135,7 +135,7 @@ void frmZpList::query(const std::string& typed, const stock::KeyColumns& columns
   if (key.empty()) {
     rows = db().query(std::string(kSelect) + " " + kOrder, range);
   } else {
-    rows = stock::FindByKey(db(), kSelect, kOrder, range, key, "and", columns);
+    rows = forms::FindByKey(db(), kSelect, kOrder, range, key, "and", columns);
     if (rows.empty()) MsgBox(help, ui::vbInformation, title);
   }
   if (!rows.empty()) FillZpList(rows);

@@ -7,7 +7,7 @@
 
 #include "app/context.h"
 #include "data/db.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "ui/ui.h"
 
 namespace documents {
@@ -44,7 +44,7 @@ class frmZpList : public app::AppForm {
  private:
   void SetZpListGrid();
   // The range's gift lines, of the rows the key finds in columns when given.
-  void query(const std::string& key, const stock::KeyColumns& columns, const std::string& help, const char* title);
+  void query(const std::string& key, const forms::KeyColumns& columns, const std::string& help, const char* title);
   // The rows into the grid and the totals into the labels.
   void FillZpList(const data::Rows& rows);
   void showTotals(double quantity, double amount);

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace documents {
 
@@ -206,14 +206,14 @@ void frmZpListAdd::Text1_KeyPress(int& keyAscii) {
 }
 
 int frmZpListAdd::GetFrugStore(int mode, std::string& key) {
-  key = stock::DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   constexpr const char* head = "select frugnumber from instore where TreasurerPeriod=?";
   constexpr const char* tail = "group by frugnumber,frugname,batchnumber having sum(val(quantity))>0";
   const data::Params period = {ctx().CurPeriod};
   if (mode == 0) return db().first(std::string(head) + " " + tail, period) ? 2 : 0;
   if (mode != 1) return 0;
   const data::Rows rows =
-      stock::FindByKey(db(), head, tail, period, key, "and", stock::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+      forms::FindByKey(db(), head, tail, period, key, "and", forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
   return rows.empty() ? 0 : 2;
 }
 

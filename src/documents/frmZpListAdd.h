@@ -15,7 +15,7 @@
 
 namespace documents {
 
-class frmZpListAdd : public app::AppForm, public lookup::LookupCaller, public app::HasModifyFlag {
+class frmZpListAdd : public app::AppForm, public app::LookupCaller, public app::HasModifyFlag {
  public:
   explicit frmZpListAdd(ui::Session& s);
 

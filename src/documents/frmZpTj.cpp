@@ -2,7 +2,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "stock/resultgrid.h"
 
 namespace documents {
@@ -131,13 +131,13 @@ void frmZpTj::mshRefresh(int mode, std::string ScanKey) {
   mshResult.clear();
   mshResult.setRows(2);
   setGrid();
-  ScanKey = stock::DropApostrophes(ScanKey);
+  ScanKey = forms::DropApostrophes(ScanKey);
   data::Rows rows;
   if (mode == 0) {
     rows = db().query(std::string(kSelect) + " " + kGroup);
   } else {
-    rows = stock::FindByKey(db(), kSelect, kGroup, {}, ScanKey, "where",
-                            stock::KeyColumns{"providernumber", "providernumber", "pyjm", "storeupman"});
+    rows = forms::FindByKey(db(), kSelect, kGroup, {}, ScanKey, "where",
+                            forms::KeyColumns{"providernumber", "providernumber", "pyjm", "storeupman"});
     if (rows.empty()) MsgBox(ctx().CustomerScanHelp, ui::vbInformation, "客户信息检索");
   }
   if (rows.empty()) return;

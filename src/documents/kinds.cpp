@@ -28,6 +28,11 @@ constexpr KindInfo kKinds[] = {
      "新增商品销售单", "保存商品销售单", nullptr, "销售数量", "销售单价"},
     {7, "修改销售退货单", kSellBack, "修改", "XT", "销售退款", true, true, false, false, true, true, false, false, false,
      "新增商品退货单", "保存商品退货单", nullptr, "退货数量", "退货单价"},
+    // Transfers: stock out to a customer, priced like a sale, with no settlement row.
+    {60, "商品调拨单", "商品调拨单", "增加", "DB", "", true, false, true, true, false, true, false, true, true,
+     "新增商品调拨单", "保存商品调拨单", nullptr, "销售数量", "销售单价"},
+    {61, "调拨单修改", "调拨单修改", "修改", "DB", "", true, true, true, true, false, true, false, true, true,
+     "新增商品调拨单", "保存商品调拨单", nullptr, "销售数量", "销售单价"},
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ struct KindInfo {
   const char* priceHeading;
 };
 
-// The row of a kind (0-7); null for any other kind.
+// The row of a kind (0-7, 60 and 61); null for any other kind.
 const KindInfo* FindKind(int kind);
 
 }  // namespace documents

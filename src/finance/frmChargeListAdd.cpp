@@ -18,11 +18,7 @@ constexpr const char* kPrintout = "actChargeResult";
 
 }  // namespace
 
-double AmountValue(const std::string& text) {
-  std::string plain = value::Trim(text);
-  std::erase(plain, ',');
-  return value::Val(plain);
-}
+double AmountValue(const std::string& text) { return value::ReadAmount(text).value_or(0); }
 
 frmChargeListAdd::frmChargeListAdd(ui::Session& s) : AppForm(s, "frmChargeListAdd") {
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
@@ -90,7 +86,7 @@ bool frmChargeListAdd::checkInput() {
   const std::string amount = value::Trim(txtGetPrice.text());
   if (comChargeType.text().empty()) refusal = "[费用项目]不能为空，请重新输入！";
   else if (value::Trim(comMan.text()).empty()) refusal = "[业务员]不能为空，请重新输入！";
-  else if (amount.empty() || !value::IsNumeric(amount)) refusal = "[支付金额]不能为空，请重新输入！";
+  else if (!value::ReadAmount(amount)) refusal = "[支付金额]不能为空，请重新输入！";
   else if (AmountValue(amount) == 0) refusal = "[支付金额]不能为0，请重新输入！";
   if (!refusal) return true;
   MsgBox(refusal);

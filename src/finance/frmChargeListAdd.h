@@ -12,7 +12,8 @@
 
 namespace finance {
 
-// An amount as typed read as a number (thousands separators allowed).
+// An amount as typed read as a number (thousands separators allowed); 0 when
+// it is no number or one no shop holds (value::ReadAmount).
 double AmountValue(const std::string& text);
 
 class frmChargeListAdd : public app::AppForm {

@@ -92,6 +92,13 @@ void frmFeeList::ShowWriteOffs(const data::Rows& rows) {
 void frmFeeList::rowClicked() {
   const int r = mshResult.mouseRow() == 0 ? 0 : mshResult.row();
   if (r <= 0 || mshResult.textMatrix(r, 2).empty()) {
+    // The click replaces the remembered row: a row no longer listed is
+    // never modified or voided.
+    listNumber_.clear();
+    amount_.clear();
+    operator_.clear();
+    period_.clear();
+    Id = 0;
     MsgBox("请选择记录！", ui::vbCritical, "提示");
     return;
   }

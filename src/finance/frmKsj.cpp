@@ -108,7 +108,8 @@ void frmKsj::AddReceiptLine() {
     if (mshResult.textMatrix(r, 1) == name) return refuse("该品种已经添加，不能重复添加！！！", txtPm);
 
   const double amount = AmountValue(quantity) * AmountValue(price);
-  mshResult.addItem("\t" + name + "\t" + value::Trim(txtZy.text()) + "\t" + quantity + "\t" +
+  // The line holds the quantity the check read: "1,000" as 1000.
+  mshResult.addItem("\t" + name + "\t" + value::Trim(txtZy.text()) + "\t" + value::PlainNumber(quantity) + "\t" +
                     value::Format(AmountValue(price), "0.00") + "\t" + value::Format(amount, "0.00"));
   mshResult.setRow(mshResult.rows() - 1);
   showTotal();

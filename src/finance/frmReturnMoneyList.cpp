@@ -269,7 +269,11 @@ void frmReturnMoneyList::save() {
   const std::string note = value::Trim(txtDigest.text());
   const std::string man = value::Trim(comMan.text());
   const std::string document = value::Trim(comPayListNumber.text());
-  const double typed = value::Val(txtGetPrice.text());
+  // A numeric amount is read whole ("1,234.5" is 1234.5) and one no shop
+  // holds counts as none; other text keeps its leading number ("12abc" is 12).
+  const std::string amountText = txtGetPrice.text();
+  const double typed = value::IsNumeric(amountText) ? value::ReadAmount(amountText).value_or(0)
+                                                    : value::Val(amountText);
   const bool sup = supplier();
 
   if (name.empty()) { refuse(sup ? "[供货单位]不能为空，请重新输入！" : "[客户名称]不能为空，请重新输入！"); return; }

@@ -13,7 +13,7 @@
 
 namespace finance {
 
-class frmReturnMoneyList : public app::AppForm, public lookup::LookupCaller {
+class frmReturnMoneyList : public app::AppForm, public app::LookupCaller {
  public:
   explicit frmReturnMoneyList(ui::Session& s);
 

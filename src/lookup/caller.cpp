@@ -2,7 +2,6 @@
 
 #include "data/value.h"
 #include "masterdata/look.h"
-#include "stock/frmFrugStockQuery.h"
 
 namespace lookup {
 
@@ -17,8 +16,6 @@ std::string CallerKey(ui::Session& session, const std::string& name) {
   if (name.empty() || !session.forms().has(name)) return {};
   ui::Form& form = session.forms().instance(name);
   if (auto* caller = dynamic_cast<LookupCaller*>(&form)) return value::Trim(caller->ScanKey);
-  // The stock query publishes its key without taking any hand-back.
-  if (auto* query = dynamic_cast<stock::frmFrugStockQuery*>(&form)) return value::Trim(query->ScanKey);
   return {};
 }
 

@@ -4,29 +4,14 @@
 
 #include <string>
 
+#include "app/lookupcaller.h"
 #include "data/db.h"
 #include "ui/ui.h"
 
 namespace lookup {
 
-// Implemented by the windows that open a lookup window. The defaults do
-// nothing, so a caller overrides only the hand-back it has.
-class LookupCaller {
- public:
-  virtual ~LookupCaller() = default;
+using app::LookupCaller;
 
-  // The search key, apostrophes already removed by the caller's search.
-  std::string ScanKey;
-
-  // Customer's sales totals for the partner just chosen.
-  virtual void TjCash(const std::string& prName) { (void)prName; }
-  // Price reference of the goods item just chosen.
-  virtual void mshRefresh(const std::string& xKey) { (void)xKey; }
-  // A whole partner or goods row chosen (write-off, opening-stock entry).
-  virtual void ProcResult(const data::Row& rst) { (void)rst; }
-  // A whole goods row chosen (price adjustment).
-  virtual void DisplayData(const data::Row& rst) { (void)rst; }
-};
 
 // The registered window of that name, loaded when it was not; null when no
 // such window is registered (or name is empty).

@@ -1,11 +1,11 @@
 #include "lookup/frmFrugStoreWindow.h"
 
 #include "data/value.h"
+#include "forms/look.h"
 #include "ledger/batchstock.h"
 #include "lookup/caller.h"
 #include "lookup/look.h"
 #include "lookup/searchkey.h"
-#include "stock/resultgrid.h"
 
 namespace lookup {
 
@@ -137,7 +137,7 @@ void frmFrugStoreWindow::ScanStore(int mode, const std::string& key) {
 void frmFrugStoreWindow::ShowStore(const data::Rows& rows) {
   const int f = from();
   ShowList(mshResult, rows);
-  stock::PaintHeadingRow(mshResult);
+  forms::PaintHeadingRow(mshResult);
   mshResult.setTextMatrix(0, 0, "序号");
   listed_ = static_cast<int>(rows.size());
   for (int i = 1; i < mshResult.rows(); ++i) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "data/db.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace lookup {
 
@@ -19,11 +19,11 @@ std::string CleanKey(std::string_view key);
 // params are bound before the key's pattern. A numeric key never tries the
 // pinyin or name column; "%" and "_" in the key stay wildcards.
 data::Rows ScanByKey(data::DbConn& db, std::string_view head, std::string_view tail, const data::Params& params,
-                     std::string_view key, std::string_view joiner, const stock::KeyColumns& columns);
+                     std::string_view key, std::string_view joiner, const forms::KeyColumns& columns);
 
 // The columns of a partner search (suppliers and customers alike).
-inline constexpr stock::KeyColumns kPartnerColumns{"providernumber", "providernumber", "pyjm", "providername"};
+inline constexpr forms::KeyColumns kPartnerColumns{"providernumber", "providernumber", "pyjm", "providername"};
 // The columns of a goods or ledger search.
-inline constexpr stock::KeyColumns kGoodsColumns{"barcode", "frugnumber", "pyjm", "frugname"};
+inline constexpr forms::KeyColumns kGoodsColumns{"barcode", "frugnumber", "pyjm", "frugname"};
 
 }  // namespace lookup

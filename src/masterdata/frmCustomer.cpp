@@ -100,7 +100,7 @@ bool frmCustomer::validate() {
   if (txtPyJm.text().empty()) return refuseAt("【拼音简码】不能为空，请重新输入！！！", txtPyJm);
   if (comPrice.text().empty()) return refuseAt("【默认价格选择】不能为空，请重新输入！！！", comPrice);
   if (comMakeBill.text().empty()) return refuseAt("【默认是否开票】不能为空，请重新输入！！！", comMakeBill);
-  if (!value::Trim(txtTjJe.text()).empty() && !value::IsNumeric(txtTjJe.text()))
+  if (!value::Trim(txtTjJe.text()).empty() && !value::ReadAmount(txtTjJe.text()))
     return refuseAt("【统计金额】错误，请重新输入！！！", txtTjJe);
   return true;
 }
@@ -116,7 +116,7 @@ std::string frmCustomer::storedValue(const Field& f) const {
   if (f.control == &comPrice || f.control == &comMakeBill) return FieldText(*f.control);
   if (f.control == &txtTjJe) {
     const std::string amount = value::Trim(txtTjJe.text());
-    return amount.empty() ? amount : value::Format(std::string_view(amount), "0.00");
+    return amount.empty() ? amount : value::Format(*value::ReadAmount(amount), "0.00");
   }
   return MaintenanceForm::storedValue(f);
 }

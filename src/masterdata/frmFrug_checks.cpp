@@ -35,6 +35,8 @@ bool frmFrug::VerifyInput() {
   const bool drug = ctx().SystemMode == 0;
   const bool presetPrices = ctx().PriceMode == 2;
   auto empty = [](const std::string& text) { return Trim(text).empty(); };
+  // Quantities, prices and the mark-up are read whole; one no books hold is no number.
+  auto isAmount = [](const std::string& text) { return value::ReadAmount(text).has_value(); };
   auto inTable = [this](const char* table, const std::string& text) {
     return db().first(std::string("select 1 from ") + table + " where typename=? limit 1", {Trim(text)}).has_value();
   };
@@ -66,7 +68,7 @@ bool frmFrug::VerifyInput() {
     return refuseAt(txtComfirmNumber,
                     "【批准文号】不能为空，如该商品没有批准文号，则在文本框输入[无],请重新输入！！！");
   if (empty(txtQuantity.text())) return refuseAt(txtQuantity, "【每件数量】不能为空，请重新输入！！！");
-  if (!IsNumeric(txtQuantity.text())) return refuseAt(txtQuantity, "【每件数量】应为数字，请重新输入！！！");
+  if (!isAmount(txtQuantity.text())) return refuseAt(txtQuantity, "【每件数量】应为数字，请重新输入！！！");
   if (drug) {
     if (empty(txtBarcode.text()))
       return refuseAt(txtBarcode,
@@ -86,19 +88,19 @@ bool frmFrug::VerifyInput() {
       return refuseAt(comBigClass, "【国产/进口】输入错误，请单击下拉框请重新选择！！！！！！");
   }
   if (empty(txtNewInPrice.text())) return refuseAt(txtNewInPrice, "【最新进价】不能为空，请重新输入！！！");
-  if (!IsNumeric(txtNewInPrice.text()))
+  if (!isAmount(txtNewInPrice.text()))
     return refuseAt(txtNewInPrice, "【最新进价】应为数字，请重新输入！！！");
   if (presetPrices) {
     if (empty(txtTradePrice.text())) return refuseAt(txtTradePrice, "【预售价一】不能为空，请重新输入！！！");
-    if (!IsNumeric(txtTradePrice.text()))
+    if (!isAmount(txtTradePrice.text()))
       return refuseAt(txtTradePrice, "【预售价一】应为数字，请重新输入！！！");
     if (empty(txtRetailPrice.text()))
       return refuseAt(txtRetailPrice, "【预售价二】不能为空，请重新输入！！！");
-    if (!IsNumeric(txtRetailPrice.text()))
+    if (!isAmount(txtRetailPrice.text()))
       return refuseAt(txtRetailPrice, "【预售价二】应为数字，请重新输入！！！");
   }
   if (empty(txtPercent.text())) return refuseAt(txtPercent, "【加价率】不能为空，请重新输入！！！");
-  if (!IsNumeric(txtPercent.text())) return refuseAt(txtPercent, "【加价率】应为数字，请重新输入！！！");
+  if (!isAmount(txtPercent.text())) return refuseAt(txtPercent, "【加价率】应为数字，请重新输入！！！");
   return true;
 }
 

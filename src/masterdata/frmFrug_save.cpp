@@ -18,6 +18,8 @@ constexpr const char* kColumns =
     "newinprice,tradeprice,retailprice,lowlimit,highlimit,barcode,commonname,bigclass,medicalinsurance,prescription";
 
 std::string trimmed(const ui::Control& field) { return value::Trim(FieldText(field)); }
+// A number box stores the number its check read: "1,234.5" as 1234.5.
+std::string plain(const ui::TextBox& box) { return value::PlainNumber(box.text()); }
 
 }  // namespace
 
@@ -121,8 +123,8 @@ bool frmFrug::saveAdd() {
   conn.exec(std::string("insert into frug (") + kColumns + ") values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
             {number, value::LCase(trimmed(txtPyJm)), trimmed(txtName), trimmed(comType), trimmed(comJx),
              value::UCase(trimmed(txtSpecification)), trimmed(txtFactory), trimmed(txtComfirmNumber),
-             trimmed(comUnit), trimmed(txtQuantity), trimmed(txtPercent), trimmed(txtNewInPrice),
-             trimmed(txtTradePrice), trimmed(txtRetailPrice), trimmed(txtLowLimit), trimmed(txtHighLimit),
+             trimmed(comUnit), plain(txtQuantity), plain(txtPercent), plain(txtNewInPrice),
+             plain(txtTradePrice), plain(txtRetailPrice), trimmed(txtLowLimit), trimmed(txtHighLimit),
              trimmed(txtBarcode), trimmed(txtCommonName), comBigClass.text(), comMedicalInsurance.text(),
              comPrescription.text()});
   CurrentId = static_cast<std::int32_t>(conn.lastInsertId());
@@ -149,8 +151,8 @@ bool frmFrug::saveModify() {
       "lowlimit=?,highlimit=?,barcode=?,commonname=?,bigclass=?,medicalinsurance=?,prescription=?,"
       "reserve1=? where id=?",
       {number, trimmed(txtPyJm), trimmed(txtName), trimmed(comType), trimmed(comJx), trimmed(txtSpecification),
-       trimmed(txtFactory), trimmed(txtComfirmNumber), trimmed(comUnit), trimmed(txtQuantity),
-       trimmed(txtPercent), trimmed(txtNewInPrice), trimmed(txtTradePrice), trimmed(txtRetailPrice),
+       trimmed(txtFactory), trimmed(txtComfirmNumber), trimmed(comUnit), plain(txtQuantity),
+       plain(txtPercent), plain(txtNewInPrice), plain(txtTradePrice), plain(txtRetailPrice),
        trimmed(txtLowLimit), trimmed(txtHighLimit), trimmed(txtBarcode), trimmed(txtCommonName),
        comBigClass.text(), comMedicalInsurance.text(), comPrescription.text(), "", CurrentId});
   conn.exec("update instore set barcode=? where frugnumber=?", {trimmed(txtBarcode), number});

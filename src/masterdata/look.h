@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "data/db.h"
+#include "forms/look.h"
 #include "ui/ui.h"
 
 namespace masterdata {
 
 // Background of a locked field (light grey) and of the grid's heading cells.
 inline constexpr ui::Colour kLockedColour = 14737632;
-inline constexpr ui::Colour kHeadingColour = ui::rgb(208, 0, 0);
+inline constexpr ui::Colour kHeadingColour = forms::kHeadingColour;
 
 // Locks a text box or combo box with the grey background, or opens it with
 // the window-background colour. Other controls are left alone.

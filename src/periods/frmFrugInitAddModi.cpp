@@ -9,7 +9,7 @@
 #include "masterdata/look.h"
 #include "periods/frmFrugInitSet.h"
 #include "stock/linechecks.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace periods {
 
@@ -72,11 +72,11 @@ void frmFrugInitAddModi::searchGoods() {
 }
 
 int frmFrugInitAddModi::GetFrug(int mode, std::string& key) {
-  key = stock::DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   if (mode == 0) return db().first("select id from frug") ? 2 : 0;
   if (mode != 1) return 0;
-  const data::Rows rows = stock::FindByKey(db(), "select * from frug", "order by id", {}, key, "where",
-                                           stock::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+  const data::Rows rows = forms::FindByKey(db(), "select * from frug", "order by id", {}, key, "where",
+                                           forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
   if (rows.empty()) return 0;
   if (rows.size() > 1) return 2;
   ProcResult(rows[0]);
@@ -156,7 +156,7 @@ void frmFrugInitAddModi::SaveOpeningStock() {
   std::string indate = txtIndate.text();
   if (!VerifyIndate(indate)) return (void)refuse(ctx().IndateHelp, &txtIndate);
   if (Combo1.text().empty()) return (void)refuse("【仓库】不能为空,请重新输入！", &Combo1);
-  Combo1.setText(stock::DropApostrophes(Combo1.text()));
+  Combo1.setText(forms::DropApostrophes(Combo1.text()));
   const std::string store = value::Trim(Combo1.text());
   if (!db().first("select id from stockname where stockname=?", {store}))
     return (void)refuse("仓库名称输入错误，请单击下拉框重新选择！", nullptr);

@@ -12,7 +12,7 @@
 
 namespace periods {
 
-class frmFrugInitAddModi : public app::AppForm, public lookup::LookupCaller {
+class frmFrugInitAddModi : public app::AppForm, public app::LookupCaller {
  public:
   explicit frmFrugInitAddModi(ui::Session& s);
 

@@ -1,6 +1,6 @@
 #include "periods/frmFrugInitSet.h"
 
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace periods {
 
@@ -53,8 +53,8 @@ data::Rows frmFrugInitSet::query(int mode, const std::string& key) {
   const data::Params params{chosenPeriod(), "Q"};
   if (mode == 0) return db().query(std::string(kSelect) + " order by FrugNumber", params);
   if (mode != 1) return {};
-  data::Rows rows = stock::FindByKey(db(), kSelect, "order by FrugNumber", params, key, "and",
-                                     stock::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+  data::Rows rows = forms::FindByKey(db(), kSelect, "order by FrugNumber", params, key, "and",
+                                     forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
   if (rows.empty()) MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
   return rows;
 }

@@ -7,7 +7,7 @@
 #include "ledger/numbering.h"
 #include "masterdata/look.h"
 #include "periods/frmGetMoneySet.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace periods {
 
@@ -99,12 +99,12 @@ void frmGetMoneyAddModi::Form_Activate() {
 }
 
 int frmGetMoneyAddModi::GetCustomer(int mode, std::string& key) {
-  key = stock::DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   const std::string table = payables() ? "provider" : "customer";
   if (mode == 0) return db().first("select id from " + table) ? 2 : 0;
   if (mode != 1) return 0;
-  const data::Rows rows = stock::FindByKey(db(), "select * from " + table, "order by id", {}, key, "where",
-                                           stock::KeyColumns{"providernumber", "providernumber", "pyjm", "providername"});
+  const data::Rows rows = forms::FindByKey(db(), "select * from " + table, "order by id", {}, key, "where",
+                                           forms::KeyColumns{"providernumber", "providernumber", "pyjm", "providername"});
   if (rows.empty()) return 0;
   if (rows.size() > 1) return 2;
   // The number first: its change empties the other two boxes.
@@ -151,7 +151,7 @@ void frmGetMoneyAddModi::SaveOpeningBalance() {
   if (number.empty() || !value::IsNumeric(number)) return (void)refuse("【客户编码】不能为空,请重新输入！");
   if (value::Trim(txtCustomerName.text()).empty()) return (void)refuse("【客户名称】不能为空,请重新输入！");
   if (value::Trim(comMan.text()).empty()) return (void)refuse("【业务员】不能为空,请重新输入！");
-  comMan.setText(stock::DropApostrophes(comMan.text()));
+  comMan.setText(forms::DropApostrophes(comMan.text()));
   const std::string man = value::Trim(comMan.text());
   if (!db().first("select id from seller where name=?", {man}))
     return (void)refuse("该业务员不存在，请单击下拉框重新选择！");

@@ -12,7 +12,7 @@
 
 namespace periods {
 
-class frmGetMoneyAddModi : public app::AppForm, public lookup::LookupCaller {
+class frmGetMoneyAddModi : public app::AppForm, public app::LookupCaller {
  public:
   explicit frmGetMoneyAddModi(ui::Session& s);
 

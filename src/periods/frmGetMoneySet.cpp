@@ -1,6 +1,6 @@
 #include "periods/frmGetMoneySet.h"
 
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace periods {
 
@@ -52,8 +52,8 @@ data::Rows frmGetMoneySet::query(int mode, const std::string& key) {
   const data::Params params{chosenPeriod(), payables() ? "FK" : "SK"};
   if (mode == 0) return db().query(std::string(kSelect) + " order by CustomerNumber", params);
   if (mode != 1) return {};
-  data::Rows rows = stock::FindByKey(db(), kSelect, "order by CustomerNumber", params, key, "and",
-                                     stock::KeyColumns{"CustomerNumber", "CustomerNumber", "PyJm", "CustomerName"});
+  data::Rows rows = forms::FindByKey(db(), kSelect, "order by CustomerNumber", params, key, "and",
+                                     forms::KeyColumns{"CustomerNumber", "CustomerNumber", "PyJm", "CustomerName"});
   if (rows.empty())
     MsgBox(payables() ? ctx().ProviderScanHelp : ctx().CustomerScanHelp, ui::vbInformation,
            payables() ? "供应商信息检索" : "客户信息检索");

@@ -131,8 +131,14 @@ void frmTreasurerPeriod::save() {
     MsgBox("会计初始期间设置失败,数据未作任何改动！", ui::vbCritical, "提示");
     return;
   }
-  if (auto row = db().first("select * from treasurerPeriod")) c.CurPeriod = LabelFromCode(row->at(0));
-  app::ApplyInitState(c);
+  // Committed: nothing after this may report the save as failed. The period
+  // is the one just written; a menu refresh that cannot read the books waits
+  // for the next one.
+  c.CurPeriod = LabelFromCode(code);
+  try {
+    app::ApplyInitState(c);
+  } catch (const data::DbError&) {
+  }
   MsgBox("会计初始期间设置完成！！！", ui::vbInformation, "提示");
 }
 

@@ -6,7 +6,7 @@
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "masterdata/look.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace periods {
 
@@ -103,7 +103,7 @@ void OpeningList::setWidths() {
 }
 
 void OpeningList::search(int mode, std::string key) {
-  key = stock::DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   Id.clear();
   showHeadings();
   const data::Rows rows = query(mode, key);

@@ -18,10 +18,11 @@ class Sheet {
   // Text at a cell; empty when none was set.
   std::string text(int row, int col) const;
 
-  // Writes a workbook of one worksheet to path, cells row by row. A cell that
-  // cannot be written (outside the sheet, text too long) ends the writing;
-  // the file then holds the cells before it. True only when every cell was
-  // written and the file saved.
+  // Writes a workbook of one worksheet to path, cells row by row. A text
+  // longer than a cell holds (32,767 characters) is cut to fit and ends in
+  // "…(已截断)". A cell that cannot be written (outside the sheet) ends the
+  // writing; the file then holds the cells before it. True only when every
+  // cell was written and the file saved.
   bool save(const std::string& path) const;
 
  private:
@@ -30,7 +31,7 @@ class Sheet {
 
 // Saves the sheet as a new temporary .xlsx and opens it with the desktop's
 // default program. The file is left for that program. False when any step
-// failed; what was written before a failing cell is still opened.
+// failed; a workbook that could not be written whole is removed, not opened.
 bool openInSpreadsheet(const Sheet& sheet, Output& output);
 
 }  // namespace reports

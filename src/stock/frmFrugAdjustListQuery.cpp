@@ -1,7 +1,7 @@
 #include "stock/frmFrugAdjustListQuery.h"
 
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "stock/resultgrid.h"
 
 namespace stock {
@@ -57,7 +57,7 @@ void frmFrugAdjustListQuery::SetAdjustGrid() {
 }
 
 void frmFrugAdjustListQuery::QueryAdjustList(int mode, std::string key) {
-  key = DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   mshResult.clear();
   SetAdjustGrid();
   const data::Params range = {dtpStart.value(), dtpEnd.value()};
@@ -66,7 +66,7 @@ void frmFrugAdjustListQuery::QueryAdjustList(int mode, std::string key) {
     rows = db().query(std::string(kSelect) + " " + kOrder, range);
     if (rows.empty()) return;
   } else {
-    rows = FindByKey(db(), kSelect, kOrder, range, key, "and", KeyColumns{"reserve1", "frugnumber", "pyjm", "frugname"});
+    rows = forms::FindByKey(db(), kSelect, kOrder, range, key, "and", forms::KeyColumns{"reserve1", "frugnumber", "pyjm", "frugname"});
     if (rows.empty()) {
       MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
       return;

@@ -4,7 +4,7 @@
 #include "data/value.h"
 #include "ledger/batchstock.h"
 #include "stock/linechecks.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "stock/resultgrid.h"
 
 namespace stock {
@@ -162,12 +162,12 @@ void frmFrugLoss::editorEnter() {
 }
 
 int frmFrugLoss::GetFrugStore(int mode, std::string& key) {
-  key = DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   const std::string head = kStockHead;
   if (mode == 0) return db().query(head + " " + kStockTail, {ctx().CurPeriod}).empty() ? 0 : 2;
   if (mode != 1) return 0;
-  const data::Rows rows = FindByKey(db(), head, kStockTail, {ctx().CurPeriod}, key, "and",
-                                    KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+  const data::Rows rows = forms::FindByKey(db(), head, kStockTail, {ctx().CurPeriod}, key, "and",
+                                    forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
   if (rows.empty()) return 0;
   if (rows.size() == 1) FillLineFromStock(rows[0]);
   return 2;

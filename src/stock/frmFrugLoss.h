@@ -19,7 +19,7 @@ inline constexpr int Key = 1, Name = 2, Spec = 3, Factory = 4, Unit = 5, Batch =
                      Price = 9, Amount = 10, Confirm = 11, Count = 24;
 }
 
-class frmFrugLoss : public app::AppForm, public lookup::LookupCaller {
+class frmFrugLoss : public app::AppForm, public app::LookupCaller {
  public:
   explicit frmFrugLoss(ui::Session& s);
 

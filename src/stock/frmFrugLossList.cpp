@@ -2,7 +2,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "stock/resultgrid.h"
 
 namespace stock {
@@ -67,7 +67,7 @@ void frmFrugLossList::SetLossListGrid() {
 
 void frmFrugLossList::QueryLossList(int mode, std::string key) {
   if (mode != 0 && mode != 1) return;
-  key = DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   mshResult.clear();
   SetLossListGrid();
   // Totals of an earlier query never stand under a list they do not add up.
@@ -78,7 +78,7 @@ void frmFrugLossList::QueryLossList(int mode, std::string key) {
     rows = db().query(std::string(kSelect) + " " + kOrder, range);
     if (rows.empty()) return;
   } else {
-    rows = FindByKey(db(), kSelect, kOrder, range, key, "and", KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+    rows = forms::FindByKey(db(), kSelect, kOrder, range, key, "and", forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
     if (rows.empty()) {
       MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
       return;

@@ -2,7 +2,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "stock/resultgrid.h"
 
 namespace stock {
@@ -62,7 +62,7 @@ void frmFrugPriceQuery::runQuery() {
 }
 
 void frmFrugPriceQuery::QueryPrices(int mode, std::string key) {
-  key = DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   const char* select = markUpPricing() ? kMarkUpSelect : kPresetSelect;
   mshResult.clear();
   data::Rows rows;
@@ -70,7 +70,7 @@ void frmFrugPriceQuery::QueryPrices(int mode, std::string key) {
     rows = db().query(std::string(select) + kOrder);
     if (rows.empty()) return;
   } else {
-    rows = FindByKey(db(), select, kOrder, {}, key, "where", KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+    rows = forms::FindByKey(db(), select, kOrder, {}, key, "where", forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
     if (rows.empty()) {
       MsgBox(ctx().FrugScanHelp, ui::vbInformation, kSearchTitle);
       return;

@@ -2,7 +2,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "stock/resultgrid.h"
 #include "stock/storetmp.h"
 
@@ -59,7 +59,7 @@ void frmFrugStockLowAlarm::runQuery() {
 }
 
 void frmFrugStockLowAlarm::QueryAlarm(int mode, std::string key) {
-  key = DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   // The two headings are fixed texts of this window, never input.
   const std::string select =
       "select frugnumber as 商品编号,frugname as 商品名称 ,frugtype as 类别,specification as 规格含量,"
@@ -73,7 +73,7 @@ void frmFrugStockLowAlarm::QueryAlarm(int mode, std::string key) {
     rows = db().query(select + " " + order);
     if (rows.empty()) return;
   } else {
-    rows = FindByKey(db(), select, order, {}, key, "and", KeyColumns{"reserve1", "frugnumber", "pyjm", "frugname"});
+    rows = forms::FindByKey(db(), select, order, {}, key, "and", forms::KeyColumns{"reserve1", "frugnumber", "pyjm", "frugname"});
     if (rows.empty()) {
       MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
       return;

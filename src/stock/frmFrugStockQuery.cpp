@@ -2,7 +2,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "stock/resultgrid.h"
 #include "stock/storetmp.h"
 
@@ -70,7 +70,7 @@ void frmFrugStockQuery::runQuery() {
 }
 
 void frmFrugStockQuery::QueryStock(int mode, std::string& key) {
-  key = DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   const char* group = Check1.value() == ui::vbUnchecked ? kGroupAll : kGroupInStock;
   mshResult.clear();
   data::Rows rows;
@@ -78,8 +78,8 @@ void frmFrugStockQuery::QueryStock(int mode, std::string& key) {
     rows = db().query(std::string(kSelect) + "   " + group);
     if (rows.empty()) return;
   } else {
-    rows = FindByKey(db(), kSelect, group, {}, key, "where",
-                     KeyColumns{"reserve1", "frugnumber", "pyjm", "frugname"});
+    rows = forms::FindByKey(db(), kSelect, group, {}, key, "where",
+                     forms::KeyColumns{"reserve1", "frugnumber", "pyjm", "frugname"});
     if (rows.empty()) {
       MsgBox(kNotFoundHelp, ui::vbInformation, kHelpTitle);
       return;

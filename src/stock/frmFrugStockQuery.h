@@ -5,17 +5,16 @@
 #include <string>
 
 #include "app/context.h"
+#include "app/lookupcaller.h"
 #include "data/db.h"
 #include "ui/ui.h"
 
 namespace stock {
 
-class frmFrugStockQuery : public app::AppForm {
+// It takes no hand-back: it publishes its key (ScanKey) to the stock lookup.
+class frmFrugStockQuery : public app::AppForm, public app::LookupCaller {
  public:
   explicit frmFrugStockQuery(ui::Session& s);
-
-  // The key handed to the stock lookup window by the double-click.
-  std::string ScanKey;
 
   ui::Toolbar Toolbar1{this, "Toolbar1"};
   ui::Label Label3{this, "Label3"};

@@ -2,7 +2,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "ledger/batchstock.h"
 #include "stock/resultgrid.h"
 
@@ -55,15 +55,15 @@ void frmFrugStoreList::runQuery() {
 }
 
 void frmFrugStoreList::QueryStoreList(int mode, std::string key) {
-  key = DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   mshResult.clear();
   data::Rows rows;
   if (mode == 0) {
     rows = db().query(std::string(kSelect) + "   " + kGroup, {period_});
     if (rows.empty()) return;
   } else {
-    rows = FindByKey(db(), kSelect, kGroup, {period_}, key, "and",
-                     KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+    rows = forms::FindByKey(db(), kSelect, kGroup, {period_}, key, "and",
+                     forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
     if (rows.empty()) {
       MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
       return;

@@ -3,7 +3,7 @@
 #include "app/gridprint.h"
 #include "data/distinct.h"
 #include "data/value.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 #include "ledger/batchstock.h"
 #include "stock/resultgrid.h"
 
@@ -87,7 +87,7 @@ void frmInOutStockList::SetInOutGrid() {
 }
 
 void frmInOutStockList::QueryInOut(int mode, std::string key) {
-  key = DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   const std::string period = Combo1.text();
   mshResult.clear();
   SetInOutGrid();
@@ -96,8 +96,8 @@ void frmInOutStockList::QueryInOut(int mode, std::string key) {
     rows = db().query(std::string(kSelect) + " " + kGroup, {period});
     if (rows.empty()) return;
   } else {
-    rows = FindByKey(db(), kSelect, kGroup, {period}, key, "and",
-                     KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+    rows = forms::FindByKey(db(), kSelect, kGroup, {period}, key, "and",
+                     forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
     if (rows.empty()) {
       MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
       return;

@@ -6,7 +6,7 @@
 #include "data/value.h"
 #include "ledger/numbering.h"
 #include "masterdata/look.h"
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 namespace stock {
 
@@ -36,15 +36,16 @@ void frmPriceAdjust::Form_Load() {
 }
 
 bool frmPriceAdjust::VerifyPrice(const std::string& Price) const {
-  return value::IsNumeric(Price) && value::Val(Price) != 0;
+  const auto price = value::ReadAmount(Price);
+  return price && *price != 0;
 }
 
 int frmPriceAdjust::GetFrug(int mode, std::string& key) {
-  key = DropApostrophes(key);
+  key = forms::DropApostrophes(key);
   if (mode == 0) return db().query("select * from Frug order by Id").empty() ? 0 : 2;
   if (mode != 1) return 0;
-  const data::Rows rows = FindByKey(db(), "select * from Frug", "order by Id", {}, key, "where",
-                                    KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+  const data::Rows rows = forms::FindByKey(db(), "select * from Frug", "order by Id", {}, key, "where",
+                                    forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
   if (rows.empty()) return 0;
   if (rows.size() > 1) return 2;
   DisplayData(rows[0]);
@@ -78,8 +79,10 @@ void frmPriceAdjust::search() {
 }
 
 void frmPriceAdjust::save() {
-  const std::string trade = value::Trim(txtNewTradePrice.text());
-  const std::string retail = value::Trim(txtNewRetailPrice.text());
+  // The document and the goods row hold the same number: "1,234.5" is
+  // stored as 1234.5 in the one and 1234.50 in the other.
+  const std::string trade = value::PlainNumber(txtNewTradePrice.text());
+  const std::string retail = value::PlainNumber(txtNewRetailPrice.text());
   if (!VerifyPrice(trade)) {
     MsgBox("批发价输入错误，请重新录入！", ui::vbCritical, "提示");
     return;
@@ -107,7 +110,7 @@ void frmPriceAdjust::save() {
          txtOldRetailPrice.text(), trade, retail, ctx().CurPeriod, txtBarcode.text()});
     std::string before = app::GetRecordText(conn, "Frug", "id", frugId_);
     conn.exec("update Frug set TradePrice=?,RetailPrice=? where frugnumber=?",
-              {value::Format(std::string_view(trade), "#.00"), value::Format(std::string_view(retail), "#.00"),
+              {value::Format(*value::ReadAmount(trade), "#.00"), value::Format(*value::ReadAmount(retail), "#.00"),
                txtFrugNumber.text()});
     std::string after = app::GetRecordText(conn, "Frug", "id", frugId_);
     app::WriteLog(conn, ctx().shared(), "商品调价单", "增加", before, after, "Frug");

@@ -8,16 +8,17 @@
 
 #include "app/context.h"
 #include "data/db.h"
-#include "lookup/caller.h"
+#include "app/lookupcaller.h"
 #include "ui/ui.h"
 
 namespace stock {
 
-class frmPriceAdjust : public app::AppForm, public lookup::LookupCaller {
+class frmPriceAdjust : public app::AppForm, public app::LookupCaller {
  public:
   explicit frmPriceAdjust(ui::Session& s);
 
-  // True when the price is numeric and not 0 (negative prices pass).
+  // True when the price is numeric, one a shop can hold (value::ReadAmount)
+  // and not 0 (negative prices pass).
   bool VerifyPrice(const std::string& Price) const;
   // Goods search: mode 0 every goods, mode 1 by the key rule. Returns 0 none,
   // 1 one goods found and shown, 2 several. Apostrophes leave the key.

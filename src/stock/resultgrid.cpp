@@ -5,14 +5,6 @@
 
 namespace stock {
 
-void PaintHeadingRow(ui::FlexGrid& grid) {
-  if (grid.rows() < 1) return;
-  for (int c = 0; c < grid.cols(); ++c) {
-    grid.setCellBackColorAt(0, c, masterdata::kHeadingColour);
-    grid.setCellForeColorAt(0, c, ui::vbWindowBackground);
-  }
-}
-
 void SetColumns(ui::FlexGrid& grid, const std::vector<GridColumn>& columns, bool headings) {
   grid.setCols(static_cast<int>(columns.size()));
   for (int c = 0; c < static_cast<int>(columns.size()) && c < grid.cols(); ++c) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/db.h"
+#include "forms/look.h"
 #include "ui/ui.h"
 
 namespace stock {
@@ -17,8 +18,7 @@ struct GridColumn {
   int width;
 };
 
-// Paints every cell of row 0: back colour red 208, text in the window colour.
-void PaintHeadingRow(ui::FlexGrid& grid);
+using forms::PaintHeadingRow;
 
 // Sets the column count and widths (and, with headings, the heading texts)
 // from the list, column 0 first; a width of 0 keeps the grid's default.

@@ -62,7 +62,8 @@ int compareCells(const std::string& a, const std::string& b, int how) {
     case flexSortGenericDescending: {
       bool na = value::IsNumeric(a), nb = value::IsNumeric(b);
       if (na && nb) {
-        double x = value::Val(a), y = value::Val(b);
+        // Read whole: "1,234.00" is a thousand and more, not 1.
+        double x = value::BoxNumber(a), y = value::BoxNumber(b);
         return x < y ? -1 : x > y ? 1 : 0;
       }
       if (na != nb) return na ? -1 : 1;  // numbers before other text
@@ -70,7 +71,7 @@ int compareCells(const std::string& a, const std::string& b, int how) {
     }
     case flexSortNumericAscending:
     case flexSortNumericDescending: {
-      double x = value::Val(a), y = value::Val(b);
+      double x = value::BoxNumber(a), y = value::BoxNumber(b);
       return x < y ? -1 : x > y ? 1 : 0;
     }
     case flexSortStringNoCaseAscending:

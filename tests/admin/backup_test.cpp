@@ -103,6 +103,21 @@ TEST_F(BackupTest, SecondBackupOfTheDayReplacesTheFirst) {
   EXPECT_EQ(files, 1);  // no temporary file left beside it
 }
 
+// What a copy killed midway left is cleared at the next backup into the
+// folder; the user's own files, older copies included, stay.
+TEST_F(BackupTest, LeftoversOfAnInterruptedCopyAreRemovedAtTheNextBackup) {
+  const char* leftovers[] = {"2009-12-14.db.tmp", "2009-12-14.db.tmp-journal", "2009-12-15.db.tmp-wal",
+                             "2009-12-15.db.tmp-shm"};
+  const char* kept[] = {"2009-12-14.db", "notes.tmp", "2009-12-14.db.tmp.bak", "x2009-12-14.db.tmp",
+                        "2009-13-45.db.tmp"};
+  for (const char* name : leftovers) std::ofstream(target / name) << std::string(4096, 'x');
+  for (const char* name : kept) std::ofstream(target / name) << "mine";
+  ASSERT_EQ(admin::BackupDatabase(ctx, target.string(), "2009-12-15"), "");
+  for (const char* name : leftovers) EXPECT_FALSE(fs::exists(target / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(fs::exists(target / name)) << name;
+  EXPECT_TRUE(fs::exists(copy));
+}
+
 TEST_F(BackupTest, UnwritableFolderShowsTheErrorAfterReopeningTheConnection) {
   std::ofstream(dir.path() / "plain.txt") << "x";
   struct Case {

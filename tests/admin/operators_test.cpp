@@ -7,6 +7,7 @@
 
 #include "admin/frmOperManSet.h"
 #include "admin/register_operators.h"
+#include "app/frmLogin.h"
 #include "app/password.h"
 #include "app/rights.h"
 #include "support/app_fixture.h"
@@ -110,6 +111,68 @@ TEST_F(OperatorsTest, NewOperatorIsStoredCleanedWithHashedPasswordAndTheEightyTh
   EXPECT_EQ(g.textMatrix(r, 2), "张三");
   EXPECT_EQ(f.txtPassword.passwordChar(), "*");
   EXPECT_TRUE(drv.close(f));  // saved: no question
+}
+
+// A password is checked at the login in the form the operators window set it
+// in: quotes and characters of any script kept, blanks around it dropped,
+// letters of either case alike.
+TEST_F(OperatorsTest, APasswordSetHereLogsIn) {
+  if (!ctx.forms().has("frmLogin")) ctx.forms().add<app::frmLogin>("frmLogin");
+  struct Case {
+    const char *set, *typedAtLogin;
+  };
+  const Case cases[] = {
+      {"ab'c12", "ab'c12"},  {"''''''", "''''''"},   {"a\"b c1", "a\"b c1"},
+      {"AbCdEf", "aBcDeF"},  {" x'y'z1 ", "x'y'z1"}, {"€äö😀ab", " €äö😀AB"},
+  };
+  auto& f = open();
+  int number = 3000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    const std::string work = std::to_string(++number);
+    drv.click(f.comAdd);
+    typeOperator(f, work, "王" + work, c.set);
+    desk.expectMsgBox("操作员信息增加完成！！！", "提示", ui::vbInformation);
+    drv.click(f.comSave);
+
+    auto& login = ctx.forms().instance<app::frmLogin>("frmLogin");
+    login.show();
+    drv.retype(login.txtUserName, work);
+    drv.retype(login.txtPassword, "abc123");
+    desk.expectMsgBox("用户名称或密码错误, 请重试!", "输入密码", ui::vbOKOnly);
+    drv.click(login.Command1);
+    drv.retype(login.txtPassword, c.typedAtLogin);
+    drv.click(login.Command1);
+    EXPECT_TRUE(login.LoginSucceeded);
+    EXPECT_EQ(ctx.OperNumber, work);
+  }
+}
+
+// A database failure is said in the program's words after the rollback; the
+// edit stays open to try again.
+TEST_F(OperatorsTest, AFailingSaveSaysDataEntryErrorAndWritesNothing) {
+  const int id = addOperator("2001", "张三");
+  db().execSchema(
+      "create trigger refuse_add before insert on OperMan begin select raise(abort, 'disk I/O error'); end;"
+      "create trigger refuse_change before update on OperMan begin select raise(abort, 'disk I/O error'); end;");
+  auto& f = open();
+  drv.click(f.comAdd);
+  typeOperator(f, "2002", "李四", "abc123");
+  desk.expectMsgBox("数据录入错误！", "提示", ui::vbCritical);
+  drv.click(f.comSave);
+  expectButtons(f, false, false, false, true);
+
+  drv.clickCell(f.mshResult, rowOf(f.mshResult, "2001"), 1);
+  drv.click(f.comModify);
+  typeOperator(f, "2001", "张三丰", "xyz789");
+  desk.expectMsgBox("数据录入错误！", "提示", ui::vbCritical);
+  drv.click(f.comSave);
+  EXPECT_TRUE(f.comSave.enabled());
+
+  EXPECT_EQ(count("select count(*) from OperMan where WorkNumber = '2002'"), 0);
+  EXPECT_EQ(db().scalar("select Name from OperMan where id = ?", {id}), "张三");
+  EXPECT_TRUE(app::VerifyPassword("abc123", db().scalar("select PassWord from OperMan where id = ?", {id})));
+  EXPECT_EQ(logRows(), 0);
 }
 
 TEST_F(OperatorsTest, AddChecksRefuseInOrderAndKeepTheAddState) {

@@ -51,11 +51,10 @@ TEST_F(PasswordChangeTest, RefusalsComeInOrderAndChangeNothing) {
       {"", "abc123", "abc123", "当前密码不正确，请重新输入！", "txtOldPassword"},
       {"407253", "", "", "新密码不能为空，请重新输入！", "txtNewPassword1"},
       {"407253", "   ", "x", "新密码不能为空，请重新输入！", "txtNewPassword1"},
-      {"407253", "''", "", "新密码不能为空，请重新输入！", "txtNewPassword1"},
       {"407253", "12345", "12345", "新密码长度为6位，请重新输入！", "txtNewPassword1"},
       {"407253", "1234567", "1234567", "新密码长度为6位，请重新输入！", "txtNewPassword1"},
-      // Six typed, one an apostrophe: five count.
-      {"407253", "12'345", "12'345", "新密码长度为6位，请重新输入！", "txtNewPassword1"},
+      // Apostrophes are characters of the password like any other.
+      {"407253", "12'3456", "12'3456", "新密码长度为6位，请重新输入！", "txtNewPassword1"},
       {"407253", "abc123", "abc124", "新密码不匹配，请重新输入！", "txtNewPassword1"},
       // The repeat is compared exactly, letter case included.
       {"407253", "abc123", "ABC123", "新密码不匹配，请重新输入！", "txtNewPassword1"},
@@ -78,8 +77,8 @@ TEST_F(PasswordChangeTest, RefusalsComeInOrderAndChangeNothing) {
 
 TEST_F(PasswordChangeTest, ChangeStoresOnlyTheHashAndCountsAtOnce) {
   auto& f = open();
-  // Blanks around and apostrophes inside fall away before the checks.
-  fill(f, " 407253 ", " ab'c123 ", "abc123");
+  // Blanks around fall away before the checks; apostrophes stay, as at the login.
+  fill(f, " 407253 ", " ab'c12 ", "ab'c12");
   desk.expectMsgBox("密码修改成功！", "提示", ui::vbInformation);
   drv.click(f.Command1);
 
@@ -87,21 +86,34 @@ TEST_F(PasswordChangeTest, ChangeStoresOnlyTheHashAndCountsAtOnce) {
   EXPECT_FALSE(hash.empty());
   EXPECT_EQ(hash.find("abc123"), std::string::npos);
   EXPECT_EQ(hash.find("ABC123"), std::string::npos);
-  EXPECT_TRUE(app::VerifyPassword("ABC123", hash));  // the login upper-cases what is typed
+  EXPECT_TRUE(app::VerifyPassword("AB'C12", hash));  // the login upper-cases what is typed
+  EXPECT_FALSE(app::VerifyPassword("ABC12", hash));
   EXPECT_FALSE(app::VerifyPassword("407253", hash));
   EXPECT_EQ(ctx.OperPassword, hash);
   // The record images leave the password out: nothing to log.
   EXPECT_EQ(logRows(), 0);
   // The dialog stays open with its texts.
   EXPECT_TRUE(f.visible());
-  EXPECT_EQ(f.txtNewPassword2.text(), "abc123");
+  EXPECT_EQ(f.txtNewPassword2.text(), "ab'c12");
 
   // The administrator prompt takes the new password at once.
   desk.onModal<app::frmGlyMM>("frmGlyMM", [&](app::frmGlyMM& g) {
-    drv.type(g.Text1, "abc123");
+    drv.type(g.Text1, "ab'c12");
     drv.click(g.Command1);
   });
   EXPECT_TRUE(app::ConfirmAdministratorPassword(ctx, "密码错误！"));
+}
+
+TEST_F(PasswordChangeTest, AFailingWriteSaysDataEntryErrorAndKeepsTheOldPassword) {
+  const std::string hash = stored();
+  db().execSchema("create trigger refuse before update on OperMan begin select raise(abort, 'disk I/O error'); end;");
+  auto& f = open();
+  fill(f, "407253", "abc123", "abc123");
+  desk.expectMsgBox("数据录入错误！", "提示", ui::vbCritical);
+  drv.click(f.Command1);
+  EXPECT_EQ(stored(), hash);
+  EXPECT_EQ(ctx.OperPassword, hash);
+  EXPECT_TRUE(f.loaded());
 }
 
 TEST_F(PasswordChangeTest, ChangesAgainWithTheNewPasswordAndAllowsTheSameOne) {

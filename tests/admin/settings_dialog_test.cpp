@@ -168,6 +168,9 @@ TEST_F(SettingsDialogTest, FailedCheckShowsItsMessageAndWritesNothing) {
       {"negative title position", 4, &frmOtherSet::txtPosi, "-0.5", {}, "标题起始位置输入错误！！", ui::vbCritical},
       {"left margin", 4, &frmOtherSet::txtLeft, " ", {}, "左页边距输入错误！！", ui::vbCritical},
       {"bottom margin", 4, &frmOtherSet::txtBottom, "x", {}, "下页边距输入错误！！", ui::vbCritical},
+      // numbers no books hold
+      {"huge mark-up", 2, &frmOtherSet::txtPrice1, "1e308", {}, "预售价一错误！", ui::vbCritical},
+      {"huge amount", 1, &frmOtherSet::txtTjJe, "1,000,000,000,000,000", {}, "统计金额输入错误！", ui::vbCritical},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,13 +270,36 @@ TEST_F(SettingsDialogTest, SaveWritesEveryColumnAndSetsRunTimeValuesAtOnce) {
   EXPECT_EQ(db().scalar("select count(*) from RemoveInstore where operdate = ?", {"it's \"ok\""}), "2");
 }
 
+// "1,000" passes the check as a thousand, so a thousand is what the save
+// stores, what the program works with and what the next start reads.
+TEST_F(SettingsDialogTest, NumbersWithThousandsCommasAreStoredAndUsedWhole) {
+  auto& f = open();
+  drv.retype(f.txtTjJe, "1,500");
+  drv.clickTab(f.tabS, 2);
+  drv.retype(f.txtPrice1, "1,000");
+  drv.retype(f.txtPrice2, "2e1");
+  drv.clickTab(f.tabS, 4);
+  drv.retype(f.txtLeft, " +1,0.5 ");
+  save(f);
+  EXPECT_EQ(column("reserve1") + " " + column("reserve2") + " " + column("BalanceType") + " " + column("quantity"),
+            "1000 20 1500 10.5");
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start ? "after a restart" : "after the save");
+    EXPECT_DOUBLE_EQ(ctx.PriceRate1, 10);
+    EXPECT_DOUBLE_EQ(ctx.PriceRate2, 0.2);
+    EXPECT_EQ(ctx.StatMoneyLimit, "1500");
+    EXPECT_EQ(ctx.MarginLeft, "10.5");
+    startUpSettings();
+  }
+}
+
 TEST_F(SettingsDialogTest, FailedWriteKeepsDatabaseAndRunTimeValuesAsTheyWere) {
   setFlag(0);
   auto& f = open();
-  db().execSchema("create trigger refuse before update on RemoveInstore begin select raise(abort, '磁盘已满'); end;");
+  db().execSchema("create trigger refuse before update on RemoveInstore begin select raise(abort, 'disk full'); end;");
   drv.tick(f.Check11);
   drv.select(f.Option2[0]);
-  desk.expectMsgBox("磁盘已满", "提示", ui::vbCritical);
+  desk.expectMsgBox("数据录入错误！", "提示", ui::vbCritical);  // in the program's words, not the database's
   drv.click(f.Command1);
   EXPECT_EQ(db().scalar("select flag from initflag"), "0");
   EXPECT_EQ(ctx.SystemMode, 1);

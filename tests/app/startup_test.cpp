@@ -79,7 +79,7 @@ TEST_F(StartTest, LowerCaseWorkNumberAndPasswordLogIn) {
   desk.onModal<app::frmLogin>("frmLogin", [&](app::frmLogin& f) {
     typeLogin(f, "a'01", "abc'12");
     EXPECT_EQ(f.txtUserName.text(), "A01");  // apostrophe dropped, upper-cased
-    EXPECT_EQ(f.txtPassword.text(), "ABC12");
+    EXPECT_EQ(f.txtPassword.text(), "ABC'12");  // a password keeps its apostrophes
     typeLogin(f, "a01", "abc123");
   });
   ASSERT_TRUE(app::Main(ctx));

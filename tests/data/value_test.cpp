@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,6 +40,41 @@ TEST(ValueIsNumeric, AcceptsOneNumberWithBlanksAroundIt) {
       {"12中", false},  {"1e999", false}, {"1e-999", true},
   };
   for (const auto& c : cases) EXPECT_EQ(value::IsNumeric(c.text), c.want) << '"' << c.text << '"';
+}
+
+// A box checked with IsNumeric is read whole, and a money box refuses what
+// no shop's books hold; the stored text is the same number written plainly.
+TEST(ValueReadNumber, ReadsTheWholeNumberTheCheckAccepted) {
+  struct {
+    const char* text;
+    std::optional<double> number, amount;
+    double box;
+    const char* plain;
+  } cases[] = {
+      {"1,234.5", 1234.5, 1234.5, 1234.5, "1234.5"},
+      {" 1,000 ", 1000, 1000, 1000, "1000"},
+      {"+12.50", 12.5, 12.5, 12.5, "12.50"},
+      {"0012", 12, 12, 12, "0012"},
+      {"-1e3", -1000, -1000, -1000, "-1000"},
+      {"999999999999999", 999999999999999.0, 999999999999999.0, 999999999999999.0, "999999999999999"},
+      {"1234567890123.45", 1234567890123.45, 1234567890123.45, 1234567890123.45, "1234567890123.45"},
+      {"0.000000000000001", 1e-15, 1e-15, 1e-15, "0.000000000000001"},
+      {"1e15", 1e15, std::nullopt, 1e15, "1E+15"},
+      {"1e308", 1e308, std::nullopt, 1e308, "1E+308"},
+      {"-1,000,000,000,000,000", -1e15, std::nullopt, -1e15, "-1000000000000000"},
+      {"1234567890123.456", 1234567890123.456, std::nullopt, 1234567890123.456, "1234567890123.456"},
+      {"0.1234567890123456", 0.1234567890123456, std::nullopt, 0.1234567890123456, "0.1234567890123456"},
+      {"12abc", std::nullopt, std::nullopt, 12, "12abc"},
+      {" abc ", std::nullopt, std::nullopt, 0, "abc"},
+      {"1e999", std::nullopt, std::nullopt, 0, "1e999"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(value::ReadNumber(c.text), c.number) << '"' << c.text << '"';
+    EXPECT_EQ(value::ReadAmount(c.text), c.amount) << '"' << c.text << '"';
+    EXPECT_EQ(value::BoxNumber(c.text), c.box) << '"' << c.text << '"';
+    EXPECT_EQ(value::PlainNumber(c.text), c.plain) << '"' << c.text << '"';
+    EXPECT_EQ(value::Val(value::PlainNumber(c.text)), c.number.value_or(value::Val(c.plain))) << c.text;
+  }
 }
 
 TEST(ValueNumText, WritesAtMostFifteenDigitsInTheShortestForm) {

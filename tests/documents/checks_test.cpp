@@ -58,7 +58,8 @@ TEST_F(ChecksTest, QuantitiesAreWholeNumbersSignedByTheKind) {
       {0, "abc", "]数量应输入数字！"},   {0, "3a", "]数量应输入数字！"},  {0, "0", "]数量应大于零！"},
       {4, "-3", "]数量应大于零！"},      {1, "0", "]数量应为负数！"},     {5, "3", "]数量应为负数！"},
       {0, " 3 ", nullptr},              {4, "2", nullptr},              {1, "-3", nullptr},
-      {7, "-1", nullptr},
+      {7, "-1", nullptr},                {0, "1,000", nullptr},          {0, "1e308", "]数量应输入数字！"},
+      {0, "1234567890123456", "]数量应输入数字！"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + ":" + c.typed);
@@ -96,7 +97,8 @@ TEST_F(ChecksTest, PricesMayBeZeroButNotEmptyTextOrNegative) {
                                                        {"12.5", nullptr},
                                                        {"", "【单价】不能为空！"},
                                                        {"x", "【单价】应输入数字！"},
-                                                       {"-0.01", "【单价】应大于零！"}};
+                                                       {"-0.01", "【单价】应大于零！"},
+                                                       {"1e308", "【单价】应输入数字！"}};
   for (const auto& [typed, refusal] : cases) {
     SCOPED_TRACE(typed);
     if (refusal) desk.expectMsgBox(refusal, "提示", ui::vbCritical);
@@ -121,6 +123,19 @@ TEST_F(ChecksTest, TheEnterWalkRunsTheChecksAndKeepsTheEditorOnARefusal) {
   desk.expectMsgBox("【单价】应大于零！", "提示", ui::vbCritical);
   enter(f);
   EXPECT_EQ(f.mshResult.col(), L::kPrice);
+}
+
+// A quantity typed with thousands separators passes as the whole number and
+// the line holds that number, so its amount and every later read agree.
+TEST_F(ChecksTest, AQuantityWithThousandsSeparatorsIsHeldAsTheWholeNumber) {
+  auto& f = kind(0);
+  f.mshResult.setTextMatrix(1, L::kName, "阿莫西林");
+  typeCell(f, 1, L::kPrice, "2");
+  enter(f);
+  typeCell(f, 1, L::kQuantity, "1,000");
+  enter(f);
+  EXPECT_EQ(f.mshResult.textMatrix(1, L::kQuantity), "1000");
+  EXPECT_EQ(f.mshResult.textMatrix(1, L::kAmount), "2000.00");
 }
 
 }  // namespace

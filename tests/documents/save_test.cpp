@@ -116,6 +116,22 @@ TEST_F(SaveTest, HeaderChecksComeFirstWordForWord) {
   f.ModifyFlag = 0;
 }
 
+// A quantity the check reads as a thousand is saved as a thousand, also
+// when the save comes before Enter.
+TEST_F(SaveTest, AQuantityWithThousandsSeparatorsIsSavedAsTheWholeNumber) {
+  auto& f = kind(0);
+  partner(f, "001");
+  drv.choose(f.comStockUpMan, "张三");
+  drv.clickCell(f.mshResult, 1, L::kGoods);
+  purchaseLine(f, "amxl", "P1", "4", "11");
+  drv.clickButton(f.Toolbar1, "Del");  // the empty second line
+  typeCell(f, 1, L::kQuantity, "1,000");
+  desk.expectMsgBox("当期入库单据已成功保存，是否打印[Y/N]", "提示", 0, ui::vbNo);
+  save(f);
+  EXPECT_EQ(count("select quantity||':'||totalprice||':'||paymoney from instore where listnumber='RK200912150001'"),
+            "1000:11000.00:11000.00");
+}
+
 TEST_F(SaveTest, APartialSettlementMustLieInsideTheTotal) {
   auto& f = kind(1);
   partner(f, "001");
@@ -198,7 +214,7 @@ TEST_F(SaveTest, PurchaseLinesNeedBatchExpiryAmountAndWarehouse) {
 }
 
 TEST_F(SaveTest, AKindNotServedYetCannotBeSaved) {
-  auto& f = kind(60);
+  auto& f = kind(99);
   EXPECT_FALSE(f.Toolbar1.button("Save").enabled());
 }
 

@@ -95,6 +95,10 @@ TEST_F(ChargeDocumentTest, SavingRefusesInOrderUnderTheProgramsTitle) {
       {"房租", "张三", "0", "[支付金额]不能为0，请重新输入！"},
       {"房租", "张三", "0.00", "[支付金额]不能为0，请重新输入！"},
       {"房租", "张三", " 0 ", "[支付金额]不能为0，请重新输入！"},
+      // amounts no shop holds: two of them would add up to infinity
+      {"房租", "张三", "1e308", "[支付金额]不能为空，请重新输入！"},
+      {"房租", "张三", "1,000,000,000,000,000", "[支付金额]不能为空，请重新输入！"},
+      {"房租", "张三", "0.1234567890123456", "[支付金额]不能为空，请重新输入！"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

@@ -141,6 +141,8 @@ TEST_F(ReceiptTest, AddRefusesInOrderNameQuantityPriceThenARepeatedName) {
       {"甲", "ab", "1", "数量输入错误！！！", &frmKsj::txtSl},
       {"甲", "1", "0", "单价输入错误！！！", &frmKsj::txtDj},
       {"甲", "1", "x", "单价输入错误！！！", &frmKsj::txtDj},
+      {"甲", "1e308", "1", "数量输入错误！！！", &frmKsj::txtSl},
+      {"甲", "1", "1,000,000,000,000,000", "单价输入错误！！！", &frmKsj::txtDj},
   };
   for (const Case& c : cases) {
     desk.expectMsgBox(c.message, "提示", ui::vbCritical);
@@ -155,6 +157,8 @@ TEST_F(ReceiptTest, AddRefusesInOrderNameQuantityPriceThenARepeatedName) {
   EXPECT_EQ(f.activeControl(), &f.txtPm);
   add(f, "amoxil", "3", "4");  // another letter case is another name
   EXPECT_EQ(f.mshResult.rows(), 3);
+  add(f, "纱布", "1,000", "0.5");  // held as the number its check read
+  EXPECT_EQ(fintest::FinanceTest::row(f.mshResult, 3), (Texts{"3", "纱布", "", "1000", "0.50", "500.00"}));
   desk.expectMsgBox("修改的数据没有存盘，强制退出吗[Y/N]?", "提示", ui::vbYesNo, ui::vbYes);
   drv.click(f.Command2);
 }

@@ -111,6 +111,20 @@ TEST_F(WriteOffTest, SaveChecksEachInputInTurn) {
   EXPECT_EQ(payRow("SK200912150001")[5], "-400");
 }
 
+// The amount box is read whole, as its numeric check reads it.
+TEST_F(WriteOffTest, AnAmountWithThousandsCommasIsReadWhole) {
+  auto& f = document(22);
+  find(f, "101");
+  fill(f, "1,234.5", "张三");
+  refused(f, "收款金额大于总欠款，请仔细核对后，重新输入！");
+  fill(f, "1e308", "张三");
+  refused(f, "[收款金额]不能为空，请重新输入！");
+  EXPECT_EQ(count("pay"), 1);
+  fill(f, "3,00.5", "张三");
+  save(f);
+  EXPECT_EQ(payRow("SK200912150001")[5], "-300.5");
+}
+
 TEST_F(WriteOffTest, ASaveWritesOnePayRowAndItsLogRowUnderTheDaysNumber) {
   auto& f = document(22);
   find(f, "101");

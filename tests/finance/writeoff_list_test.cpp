@@ -84,6 +84,25 @@ TEST_F(WriteOffListTest, ModifyAndVoidRefuseOtherOperatorsAndEarlierPeriods) {
   EXPECT_EQ(count("pay"), 6);
 }
 
+// After a search that finds nothing, a click on the empty list forgets the
+// row chosen before: it can be neither modified nor voided from off screen.
+TEST_F(WriteOffListTest, AClickOnAnEmptyListForgetsTheRowChosenBefore) {
+  auto& f = list(33);
+  drv.clickCell(f.mshResult, rowOf(f, "XS200912150001"), 2);
+  drv.retype(f.txtFrugScan, "无此客户");
+  desk.expectMsgBox(ctx.CustomerScanHelp, "客户信息检索", ui::vbInformation);
+  drv.click(f.Command1);
+  ASSERT_EQ(f.mshResult.textMatrix(1, 2), "");
+  desk.expectMsgBox("请选择记录！", "提示", ui::vbCritical);
+  drv.clickCell(f.mshResult, 1, 2);
+  EXPECT_EQ(f.Id, 0);
+  for (const char* button : {"Modify", "Remove"}) {
+    desk.expectMsgBox("请选择记录！", "提示", ui::vbCritical);
+    drv.clickButton(f.Toolbar1, button);
+  }
+  EXPECT_EQ(count("pay"), 6);
+}
+
 TEST_F(WriteOffListTest, VoidAsksThenDeletesTheOneRowWithItsLogRow) {
   auto& f = list(33);
   drv.clickCell(f.mshResult, rowOf(f, "XS200912150001"), 2);

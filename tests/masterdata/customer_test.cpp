@@ -166,6 +166,7 @@ TEST_F(CustomerTest, SavingChecksTheBoxesAsTypedInOrderAndFocusesTheField) {
       {"甲", "105", "x", "", "开票", "", "【默认价格选择】不能为空，请重新输入！！！", &f.comPrice},
       {"甲", "105", "x", "预售价一", "", "", "【默认是否开票】不能为空，请重新输入！！！", &f.comMakeBill},
       {"甲", "105", "x", "预售价一", "开票", "5元", "【统计金额】错误，请重新输入！！！", &f.txtTjJe},
+      {"甲", "105", "x", "预售价一", "开票", "1e308", "【统计金额】错误，请重新输入！！！", &f.txtTjJe},
   };
   drv.click(f.comAdd);
   for (const auto& c : cases) {

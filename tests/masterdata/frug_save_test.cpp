@@ -92,6 +92,24 @@ TEST_F(FrugSave, AddStoresCodeLowerAndSpecificationUpperAndLogsTheRow) {
   EXPECT_TRUE(f.txtName.locked());
 }
 
+// Numbers typed with thousands commas or an exponent pass their checks as
+// whole numbers and are stored as those numbers, so every later read agrees.
+TEST_F(FrugSave, NumberBoxesStoreTheNumberTheirCheckRead) {
+  ctx.PriceMode = 2;
+  auto& f = win();
+  drv.click(f.comAdd);
+  typeGoods(f, "维生素C片", "华北制药", "100mg", "");
+  drv.retype(f.txtQuantity, "1,000");
+  drv.retype(f.txtNewInPrice, " 1,234.5 ");
+  drv.retype(f.txtTradePrice, "1e3");
+  drv.retype(f.txtRetailPrice, "+12.50");
+  drv.retype(f.txtPercent, "1,5");
+  save(f, "商品信息增加完成！！！");
+  EXPECT_EQ(db().scalar("select quantity||' '||newinprice||' '||tradeprice||' '||retailprice||' '||frugpercent "
+                        "from frug"),
+            "1000 1234.5 1000 12.50 15");
+}
+
 TEST_F(FrugSave, DuplicateGoodsTestFollowsTheEditionAndIgnoresLetterCase) {
   struct Case {
     int mode;

@@ -115,6 +115,20 @@ TEST_F(PeriodTest, SaveReplacesTheRowAndSetsTheLabel) {
   EXPECT_EQ(ctx.CurPeriod, "2009年12月");
 }
 
+// The period is saved once the commit is through; a failing refresh of the
+// menus afterwards does not turn that into a reported failure.
+TEST_F(PeriodTest, ASaveThatCommittedIsReportedDoneEvenWhenTheRefreshAfterItFails) {
+  db().exec("delete from initflag");
+  db().execSchema("create trigger refuse before insert on initflag begin select raise(abort, 'disk I/O error'); end;");
+  auto& f = form();
+  drv.click(f.comSet);
+  type(f, "2008", "3");
+  desk.expectMsgBox("会计初始期间设置完成！！！", "提示", ui::vbInformation);
+  drv.click(f.comSave);
+  EXPECT_EQ(periodstest::Dump(db(), "TreasurerPeriod"), "200803|1|\n");
+  EXPECT_EQ(ctx.CurPeriod, "2008年03月");
+}
+
 TEST(PeriodLabelTest, LabelFromCode) {
   EXPECT_EQ(periods::LabelFromCode("200801"), "2008年01月");
   EXPECT_EQ(periods::LabelFromCode(" 200912 "), "2009年12月");

@@ -26,10 +26,14 @@ std::string unzipMember(const fs::path& book, const std::string& member) {
 
 // Cell reference ("E1") to text, read back from the workbook's XML.
 std::map<std::string, std::string> cellsOf(const fs::path& book) {
+  // Read by hand: a regex over a cell of 32,767 characters runs out of stack.
   std::vector<std::string> strings;
   std::string shared = unzipMember(book, "xl/sharedStrings.xml");
-  std::regex si("<t[^>]*>([^<]*)</t>");
-  for (std::sregex_iterator it(shared.begin(), shared.end(), si), end; it != end; ++it) strings.push_back((*it)[1]);
+  for (std::size_t at = shared.find("<t"); at != std::string::npos; at = shared.find("<t", at)) {
+    const std::size_t open = shared.find('>', at) + 1, close = shared.find("</t>", open);
+    strings.push_back(shared.substr(open, close - open));
+    at = close;
+  }
   std::map<std::string, std::string> cells;
   std::string sheet = unzipMember(book, "xl/worksheets/sheet1.xml");
   std::regex c("<c r=\"([A-Z]+[0-9]+)\"[^>]*t=\"s\"[^>]*><v>([0-9]+)</v>");
@@ -81,6 +85,26 @@ TEST_F(SheetTest, CellOutsideTheSheetEndsTheWritingKeepingWhatCameBefore) {
   EXPECT_EQ(cellsOf(book), (std::map<std::string, std::string>{{"A1", "前"}}));
 }
 
+// Texts longer than a cell holds are cut and marked; the rows after them
+// are all written.
+TEST_F(SheetTest, ATooLongCellIsCutAndMarkedAndEveryRowIsWritten) {
+  const std::string mark = "…(已截断)";  // 6 characters
+  std::string chinese;
+  for (int i = 0; i < 32767; ++i) chinese += "中";
+  reports::Sheet sheet;
+  sheet.set(1, 1, std::string(40000, 'x'));
+  sheet.set(1, 2, chinese);  // exactly full: kept whole
+  sheet.set(2, 1, chinese + "中");
+  sheet.set(3, 1, "后");
+  fs::path book = dir / "long.xlsx";
+  ASSERT_TRUE(sheet.save(book.string()));
+  auto cells = cellsOf(book);
+  EXPECT_EQ(cells["A1"], std::string(32767 - 6, 'x') + mark);
+  EXPECT_EQ(cells["B1"], chinese);
+  EXPECT_EQ(cells["A2"], chinese.substr(0, (32767 - 6) * 3) + mark);
+  EXPECT_EQ(cells["A3"], "后");
+}
+
 TEST_F(SheetTest, OpenInSpreadsheetWritesATemporaryWorkbookAndOpensIt) {
   reports::Sheet sheet;
   sheet.set(3, 2, "品名");
@@ -94,6 +118,13 @@ TEST_F(SheetTest, OpenInSpreadsheetWritesATemporaryWorkbookAndOpensIt) {
   out.openSucceeds = false;  // no program to open it: the export just ends
   EXPECT_FALSE(reports::openInSpreadsheet(sheet, out));
   fs::remove(out.opened.back());
+
+  // A workbook missing cells is removed, never opened as the whole list.
+  out.openSucceeds = true;
+  out.opened.clear();
+  sheet.set(2000000, 1, "超出");
+  EXPECT_FALSE(reports::openInSpreadsheet(sheet, out));
+  EXPECT_TRUE(out.opened.empty());
 }
 
 }  // namespace

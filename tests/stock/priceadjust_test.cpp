@@ -155,6 +155,9 @@ TEST_F(PriceAdjustTest, PriceChecksRefuseEmptyZeroAndNonNumericPrices) {
       {"0.00", "", "批发价输入错误，请重新录入！", "提示"}, {"abc", "5", "批发价输入错误，请重新录入！", "提示"},
       {"5", "", "零售价输入错误，请重新录入！", "提示“"},   {"5", "0", "零售价输入错误，请重新录入！", "提示“"},
       {"5", "x1", "零售价输入错误，请重新录入！", "提示“"},
+      {"1e308", "5", "批发价输入错误，请重新录入！", "提示"},
+      {"0,000", "5", "批发价输入错误，请重新录入！", "提示"},
+      {"5", "1234567890123456", "零售价输入错误，请重新录入！", "提示“"},
   };
   auto& f = ready("", "");
   for (const auto& c : cases) {
@@ -181,6 +184,15 @@ TEST_F(PriceAdjustTest, NegativePricePassesAndIsFormattedInTheGoods) {
   EXPECT_EQ(db().scalar("select newtradeprice from PriceAdjust"), "-5");
   EXPECT_EQ(frug("tradeprice", "201"), "-5.00");
   EXPECT_EQ(frug("retailprice", "201"), "3.00");
+}
+
+// The document and the goods row hold the number the check accepted.
+TEST_F(PriceAdjustTest, PricesWithThousandsCommasAreStoredAsOneNumber) {
+  auto& f = ready(" 1,234.5 ", "2e3");
+  saved();
+  drv.click(f.Command2);
+  EXPECT_EQ(db().scalar("select newtradeprice || ' ' || newretailprice from PriceAdjust"), "1234.5 2000");
+  EXPECT_EQ(frug("tradeprice", "201") + " " + frug("retailprice", "201"), "1234.50 2000.00");
 }
 
 TEST_F(PriceAdjustTest, UnchangedPricesWriteTheDocumentButNoLogRow) {

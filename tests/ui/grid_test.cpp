@@ -114,12 +114,12 @@ TEST_F(GridTest, BindPutsHeadingsInRowZeroAndKeepsWidths) {
 }
 
 TEST_F(GridTest, SortComparesNumbersAsNumbersAndOtherTextAsText) {
-  g().bind({"编号", "名称"}, {{"10", "b"}, {"9", "a"}, {"abc", "c"}, {"", "d"}, {"9.5", "e"}});
+  g().bind({"编号", "名称"}, {{"10", "b"}, {"1,234.00", "f"}, {"9", "a"}, {"abc", "c"}, {"", "d"}, {"9.5", "e"}});
   g().setCol(1);
   g().setSort(ui::flexSortGenericAscending);
   std::vector<std::string> order;
   for (int r = 1; r < g().rows(); ++r) order.push_back(g().textMatrix(r, 1));
-  EXPECT_EQ(order, (std::vector<std::string>{"9", "9.5", "10", "", "abc"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"9", "9.5", "10", "1,234.00", "", "abc"}));
   EXPECT_EQ(g().textMatrix(1, 2), "a");  // rows move whole
   g().setSort(ui::flexSortStringDescending);
   EXPECT_EQ(g().textMatrix(1, 1), "abc");

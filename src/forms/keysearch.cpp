@@ -1,8 +1,8 @@
-#include "stock/keysearch.h"
+#include "forms/keysearch.h"
 
 #include "data/value.h"
 
-namespace stock {
+namespace forms {
 
 std::string DropApostrophes(std::string_view key) {
   std::string out;
@@ -29,4 +29,4 @@ data::Rows FindByKey(data::DbConn& db, std::string_view head, std::string_view t
   return {};
 }
 
-}  // namespace stock
+}  // namespace forms

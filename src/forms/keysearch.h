@@ -1,4 +1,4 @@
-// The goods search of the stock windows: a numeric key finds the rows whose
+// The key search of goods: a numeric key finds the rows whose
 // barcode, then (when none) goods number, begins with it; any other key the
 // rows whose pinyin code, then (when none) name, contains it.
 #pragma once
@@ -8,7 +8,7 @@
 
 #include "data/db.h"
 
-namespace stock {
+namespace forms {
 
 // The columns the rule tries, in the statement's own spelling.
 struct KeyColumns {
@@ -28,4 +28,4 @@ std::string DropApostrophes(std::string_view key);
 data::Rows FindByKey(data::DbConn& db, std::string_view head, std::string_view tail, const data::Params& params,
                      const std::string& key, std::string_view joiner, const KeyColumns& columns);
 
-}  // namespace stock
+}  // namespace forms
