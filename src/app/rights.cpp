@@ -37,13 +37,15 @@ void ApplyRights(frmQuenzar& main) {
   c.RightBelowCost = RightGranted(c.OperRight, kBelowCostRight) ? "1" : "0";
 }
 
+int InitState(data::DbConn& db) {
+  if (auto row = db.first("select flag from initflag")) return wholeFlag(*row);
+  db.exec("insert into initflag (flag) values(0)");
+  return 0;
+}
+
 void ApplyInitState(AppContext& ctx) {
   auto& db = ctx.db();
-  int state = 0;
-  if (auto row = db.first("select flag from initflag"))
-    state = wholeFlag(*row);
-  else
-    db.exec("insert into initflag (flag) values(0)");
+  const int state = InitState(db);
 
   frmQuenzar* main = nullptr;
   if (ctx.forms().isLoaded("frmQuenzar")) main = dynamic_cast<frmQuenzar*>(ctx.forms().find("frmQuenzar"));

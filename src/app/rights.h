@@ -19,6 +19,10 @@ bool RightRefused(std::string_view rights, int pos);
 // The administrator, or an empty rights string, keeps every item and gets "1".
 void ApplyRights(frmQuenzar& main);
 
+// The initialisation state of the initflag row, writing the row 0 when there
+// is none (a save that starts the books calls it inside its transaction).
+int InitState(data::DbConn& db);
+
 // Reads the initialisation state (inserting the initflag row 0 when there is
 // none) and the period flag, enables or disables the five initialisation
 // items of the main window, and hides the four main toolbar buttons whose

@@ -126,6 +126,7 @@ void frmTreasurerPeriod::save() {
     db().exec("insert into treasurerperiod (treasurerperiod,flag) values(?,1)", {code});
     std::string after = app::GetRecordText(db(), "treasurerperiod", "", 0);
     app::WriteLog(db(), c.shared(), "会计初始期间设置", "设置", before, after, "Treasurerperiod");
+    app::InitState(db());  // its row stands or falls with the period
     tx.commit();
   } catch (const data::DbError&) {
     MsgBox("会计初始期间设置失败,数据未作任何改动！", ui::vbCritical, "提示");

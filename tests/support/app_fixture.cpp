@@ -5,13 +5,11 @@
 
 namespace testsupport {
 
-AppTest::AppTest() {
-  desk.onFailure = [this](const std::string& m) { failures_.push_back(m); };
-  desk.setNow(ui::DateTime{2009, 12, 15, 9, 0, 0, 0});
-  ctx.AppPath = dir.path().string();
+void LogInAdministrator(app::AppContext& ctx, const std::filesystem::path& folder) {
+  ctx.AppPath = folder.string();
   // As the first start makes it, with the password hashed once per test program.
   static const std::string hash = app::HashPassword(app::InitialPassword());
-  ctx.DbConn = data::DbConn::create(app::DatabaseFile(dir.path()));
+  ctx.DbConn = data::DbConn::create(app::DatabaseFile(folder));
   ctx.db().exec(
       "insert into OperMan(WorkNumber, Name, Tele, WorkLevel, PassWord, WorkNote, OperRight) "
       "values(?, ?, '', '', ?, '', ?)",
@@ -26,6 +24,12 @@ AppTest::AppTest() {
   ctx.OperRight = std::string(85, '1');
   ctx.OperId = 1;
   ctx.RightBelowCost = "1";
+}
+
+AppTest::AppTest() {
+  desk.onFailure = [this](const std::string& m) { failures_.push_back(m); };
+  desk.setNow(ui::DateTime{2009, 12, 15, 9, 0, 0, 0});
+  LogInAdministrator(ctx, dir.path());
 }
 
 AppTest::~AppTest() {

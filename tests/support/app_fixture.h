@@ -16,6 +16,10 @@
 
 namespace testsupport {
 
+// Makes a fresh database in the folder, as the first start makes it, and logs
+// the administrator in on the context (what every window test starts from).
+void LogInAdministrator(app::AppContext& ctx, const std::filesystem::path& folder);
+
 class AppTest : public ::testing::Test {
  protected:
   AppTest();

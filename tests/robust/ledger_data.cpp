@@ -1,0 +1,63 @@
+#include "robust/ledger_data.h"
+
+#include <algorithm>
+
+#include "data/db.h"
+
+namespace robust {
+
+int FillLedger(data::DbConn& db, int rows, int currentRows) {
+  data::Transaction tx(db);
+  db.execSchema(
+      "insert into TreasurerPeriod (treasurerperiod, flag) values('200912', 1);"
+      "insert into initflag(flag) values(2);"
+      "insert into seller (WorkNumber, Name, pyjm) values('01','张三','zs');"
+      "insert into customer (providernumber,pyjm,providername) values('101','jd','甲店');"
+      "insert into customer (providernumber,pyjm,providername) values('102','yd','乙店');"
+      "insert into chargetype (typenumber,typename,worknote) values('1','房租','')");
+  const int goods = std::max(1, rows / 100);
+  const int salesPerBatch = 49;
+  int batches = 0, sale = 0;
+  for (int g = 1; g <= goods; ++g) {
+    const std::string number = std::to_string(100000 + g);
+    const bool current = g <= currentRows / 100;
+    const char* period = current ? kPeriod : kLastPeriod;
+    for (const char* batch : {"B1", "B2"}) {
+      batches += current;
+      const double price = 1 + g % 37;
+      db.exec(
+          "insert into instore (ListNumber,FrugNumber,PyJm,FrugName,FrugUnit,BatchNumber,InDate,Quantity,Price,"
+          "TotalPrice,PayMoney,TreasurerPeriod,StockName,ProviderNumber,ProviderName,OperDate,StoreUpMan) "
+          "values(?,?,?,?,'盒',?,'2011-06-30','1000',?,?,?,?,'主库','010','天津制药','2009-12-01','张三')",
+          {"RK20091201" + std::to_string(1000 + g % 9000), number, "yp" + number, "药品" + number, batch, price,
+           price * 1000, price * 1000, period});
+      for (int s = 0; s < salesPerBatch; ++s, ++sale) {
+        const std::string customer = sale % 2 ? "101" : "102";
+        db.exec(
+            "insert into instore (ListNumber,FrugNumber,PyJm,FrugName,FrugUnit,BatchNumber,InDate,Quantity,Price,"
+            "TotalPrice,PayMoney,TreasurerPeriod,StockName,ProviderNumber,ProviderName,OperDate,StoreUpMan) "
+            "values(?,?,?,?,'盒',?,'2011-06-30','-1',?,?,?,?,'主库',?,?,'2009-12-10','张三')",
+            {"XS20091210" + std::to_string(1000 + sale % 9000), number, "yp" + number, "药品" + number, batch,
+             price * 1.2, price * 1.2, -price * 1.2, period, customer, sale % 2 ? "甲店" : "乙店"});
+      }
+    }
+  }
+  tx.commit();
+  return batches;
+}
+
+std::string StockAndBalances(data::DbConn& db) {
+  std::string out;
+  for (auto& r : db.query("select frugnumber, total(cast(quantity as real)) from instore where TreasurerPeriod=? "
+                          "group by frugnumber order by frugnumber",
+                          {kPeriod}))
+    out += r.at(0) + ":" + r.at(1) + "\n";
+  for (auto& r : db.query("select p, total(m) from (select ProviderNumber as p, cast(PayMoney as real) as m from instore "
+                          "where TreasurerPeriod=? union all select providernumber, cast(totalprice as real) from pay "
+                          "where TreasurerPeriod=?) group by p order by p",
+                          {kPeriod, kPeriod}))
+    out += r.at(0) + "=" + r.at(1) + "\n";
+  return out;
+}
+
+}  // namespace robust

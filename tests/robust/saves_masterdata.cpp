@@ -1,0 +1,48 @@
+// Saves of the master-data windows.
+#include "robust/saves.h"
+
+namespace {
+
+constexpr const char* kProvider =
+    "insert into provider (providernumber,pyjm,providername,liaiaddr,liaiman,liaitele) "
+    "values('010','tjzy','天津制药','','','')";
+constexpr const char* kCustomer =
+    "insert into customer (providernumber,pyjm,providername,liaiaddr,liaiman,liaitele) "
+    "values('105','zsyd','张三药店','','','')";
+
+const robust::SaveTable saves{
+    {"frmProvider", "add", "", "click comAdd; type txtProviderName 广州医药; type txtProviderNumber 015; click comSave"},
+    {"frmProvider", "modify", kProvider, "cell mshResult 1 1; click comModify; retype txtLiaiMan 王; click comSave"},
+    {"frmProvider", "delete", kProvider, "cell mshResult 1 1; click comDelete"},
+    {"frmCustomer", "add", "", "click comAdd; type txtProviderName 张三药店; type txtProviderNumber 105;"
+     "choose comPrice 预售价三; type comMakeBill 月结开票; click comSave"},
+    {"frmCustomer", "delete", kCustomer, "cell mshResult 1 1; click comDelete"},
+    {"frmSeller", "add", "", "click comAdd; type txtNumber 007; type txtName 李明; click comSave"},
+    {"frmService", "add", "", "click comAdd; type txtNumber 007; type txtName 李明; type txtPassword 药师; click comSave"},
+    {"frmStockName", "add", "", "click comAdd; retype txtStockName 东仓; click comSave"},
+    {"frmUnit", "set", "", "click comSet; type txtUserName 张三; type txtUnitName 药房; type txtLiaiAddr 广州;"
+     "click comSave"},
+    {"frmFrugType", "add", "", "click comAdd; retype txtTypeNumber 5; retype txtTypeName 片剂; click comSave"},
+    {"frmFrugJx", "add", "", "click comAdd; retype txtTypeNumber 5; retype txtTypeName 片剂; click comSave"},
+    {"frmFrugComputation", "add", "", "click comAdd; retype txtTypeNumber 5; retype txtTypeName 盒; click comSave"},
+};
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kGoodsCodes =
+    "insert into FrugType (typenumber,pyjm,typename) values('01','xy','西药');"
+    "insert into FrugJx (typenumber,pyjm,typename) values('01','pj','片剂');"
+    "insert into FrugComputation (typenumber,pyjm,typename) values('01','h','盒');"
+    "insert into instore (ListNumber,FrugNumber,TreasurerPeriod,BarCode) values('JH001','201000','2009年11月','69');";
+constexpr const char* kTypeGoods =
+    "retype txtName Vc片; retype comType 西药; retype txtFactory 华北制药; retype txtSpecification 10mg;"
+    "retype comUnit 盒; retype txtQuantity 10; retype txtNewInPrice 2.5; retype txtPercent 0;";
+
+const robust::SaveTable goodsSaves{
+    // Adding under a number the ledger already holds takes its rows over.
+    {"frmFrug", "add", kGoodsCodes, "click comAdd; " + std::string(kTypeGoods) + " click comSave"},
+};
+
+}  // namespace

@@ -1,0 +1,39 @@
+// Saves of the stock and quality windows.
+#include "robust/saves.h"
+
+namespace {
+
+constexpr const char* kGoods =
+    "insert into Frug (frugnumber, frugname, pyjm, barcode, specification, factory, frugunit, tradeprice, retailprice) "
+    "values ('201','板蓝根','blg','7001','10g*20','本地药厂','盒','7','8')";
+constexpr const char* kProtectSeed =
+    "insert into service(name) values('王五');"
+    "insert into instore(ListNumber, FrugNumber, FrugName, BatchNumber, InDate, Quantity, TreasurerPeriod, StockName,"
+    " Specification) values('RK1', '201', '药201', 'B1', '2011-01-01', '5', '2009年12月', '主库', '规')";
+
+constexpr const char* kAcceptanceSeed =
+    "insert into service (name) values('王五');"
+    "insert into instore (ListNumber,OperDate,FrugNumber,FrugName,Quantity,Price,TotalPrice,ProviderName,StoreUpMan,"
+    "BatchNumber,InDate,TreasurerPeriod) values('RK200912150001','2009-12-15','1001','阿莫西林','10','2.5','25',"
+    "'华东医药','张三','B01','2011-06-30','2009年12月')";
+
+const robust::SaveTable saves{
+    {"frmPriceAdjust", "price adjustment", kGoods,
+     "retype txtScanKey blg; enter txtScanKey; retype txtNewTradePrice 12.5; retype txtNewRetailPrice 13; click Command2"},
+    {"frmFrugProtect", "maintenance record", kProtectSeed,
+     "choose Combo1 0; choose Combo2 1; choose Combo3 0; tool Toolbar1 Save"},
+    {"frmFirstFactory", "first-business supplier", "",
+     "on frmFirstFactoryAdd type txtFactoryNumber F01, type txtFactoryName 华东药业, click comSave, click comExit;"
+     "tool Toolbar1 NewAdd"},
+    {"frmFirstFrug", "first-business goods", "",
+     "on frmFirstFrugAdd type txtFrugNumber G1, type txtFrugName 新药, type txtPurchaseReason 需要, click comSave,"
+     " click Picture3; tool Toolbar1 NewAdd"},
+    {"frmFrugStockUpCheck", "acceptance entry", kAcceptanceSeed,
+     "cell mshResult 1 1; on frmFrugStockCheckWindow choose comCheckMan 王五, click Command1, click Command2;"
+     "tool Toolbar1 Check"},
+    {"frmFirstFactory", "delete an approval",
+     "insert into firstfactory(Operdate, FactoryNumber, FactoryName, Address) values('2009-12-01','B1','乙','地址')",
+     "cell mshResult 1 1; tool Toolbar1 Del"},
+};
+
+}  // namespace

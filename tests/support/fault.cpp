@@ -1,0 +1,141 @@
+#include "support/fault.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "data/db.h"
+
+namespace testsupport {
+namespace {
+
+// Runs fixed DDL on the raw handle (names come from sqlite_master, quoted).
+void run(sqlite3* db, const std::string& sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string what = err ? err : "?";
+    sqlite3_free(err);
+    throw std::runtime_error("fault helper: " + what + " in " + sql);
+  }
+}
+
+std::string quote(const std::string& name, char q) {
+  std::string out(1, q);
+  for (char c : name) {
+    out += c;
+    if (c == q) out += c;
+  }
+  return out + q;
+}
+
+std::vector<std::string> tables(data::DbConn& db, bool withSequence) {
+  std::vector<std::string> out;
+  for (auto& r : db.query(
+           "select name from sqlite_master where type='table' and sql not like 'CREATE VIRTUAL%' order by name")) {
+    const std::string& name = r.at(0);
+    if (name.rfind("sqlite_", 0) == 0 && !(withSequence && name == "sqlite_sequence")) continue;
+    out.push_back(name);
+  }
+  return out;
+}
+
+std::string triggerName(std::size_t i, const char* op) { return "qz_fault_" + std::to_string(i) + "_" + op; }
+
+}  // namespace
+
+StatementFault::StatementFault(data::DbConn& db) : db_(db.handle()) {
+  std::vector<std::string> names = tables(db, false);
+  sqlite3_create_function_v2(db_, "qz_fault_hit", 1, SQLITE_UTF8, this, &StatementFault::hit, nullptr, nullptr,
+                             nullptr);
+  sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &StatementFault::onTrace, this);
+  std::string ddl;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (const char* op : {"insert", "update", "delete"}) {
+      ddl += "create temp trigger " + triggerName(i, op) + " before " + op + " on " + quote(names[i], '"') +
+             " begin select raise(abort, '" + kMessage + "') where qz_fault_hit(" + quote(names[i], '\'') +
+             "); end;";
+    }
+  }
+  run(db_, ddl);
+}
+
+StatementFault::~StatementFault() {
+  if (!db_) return;
+  try {
+    std::string ddl;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "select name from temp.sqlite_master where type='trigger' and name like 'qz_fault_%'", -1,
+                       &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW)
+      ddl += "drop trigger temp." + quote(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), '"') + ";";
+    sqlite3_finalize(st);
+    run(db_, ddl);
+  } catch (...) {
+  }
+  sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+  sqlite3_create_function_v2(db_, "qz_fault_hit", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+bool StatementFault::onConnection(data::DbConn& db) const {
+  // Temporary triggers live and die with their connection.
+  return db_ && db.handle() == db_ &&
+         db.scalar("select count(*) from temp.sqlite_master where name like 'qz_fault_%'") != "0";
+}
+
+void StatementFault::ignore(std::vector<std::string> tables) { ignored_ = std::move(tables); }
+
+void StatementFault::failAt(int nth, std::string table) {
+  failAt_ = nth;
+  table_ = std::move(table);
+  count_ = 0;
+  fired_ = false;
+  countedRun_ = run_;
+}
+
+int StatementFault::onTrace(unsigned type, void* self, void* /*stmt*/, void* x) {
+  // Trigger programs report themselves as "-- TRIGGER name": part of the run.
+  const char* sql = static_cast<const char*>(x);
+  if (type == SQLITE_TRACE_STMT && !(sql && sql[0] == '-' && sql[1] == '-')) ++static_cast<StatementFault*>(self)->run_;
+  return 0;
+}
+
+void StatementFault::hit(sqlite3_context* c, int, sqlite3_value** argv) {
+  auto* self = static_cast<StatementFault*>(sqlite3_user_data(c));
+  const char* table = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  bool fail = false;
+  for (const std::string& t : self->ignored_)
+    if (sqlite3_stricmp(t.c_str(), table) == 0) {
+      sqlite3_result_int(c, 0);
+      return;
+    }
+  if (self->countedRun_ != self->run_ && (self->table_.empty() || sqlite3_stricmp(self->table_.c_str(), table) == 0)) {
+    self->countedRun_ = self->run_;
+    ++self->count_;
+    if (self->count_ == self->failAt_) fail = self->fired_ = true;
+  }
+  sqlite3_result_int(c, fail ? 1 : 0);
+}
+
+std::string DumpDatabase(data::DbConn& db, const std::vector<std::string>& skip) {
+  std::string out;
+  for (const std::string& t : tables(db, true)) {
+    if (std::find(skip.begin(), skip.end(), t) != skip.end()) continue;
+    bool rowid = db.scalar("select sql from sqlite_master where name=?", {t}).find("WITHOUT ROWID") == std::string::npos;
+    data::Rows rows = db.query("select * from " + quote(t, '"') + (rowid ? " order by rowid" : " order by 1"));
+    out += "== " + t + "\n";
+    for (auto& r : rows) {
+      // The counters of skipped tables go with them.
+      if (t == "sqlite_sequence" && std::find(skip.begin(), skip.end(), r.at(0)) != skip.end()) continue;
+      for (std::size_t i = 0; i < r.size(); ++i) {
+        if (i) out += '|';
+        out += r.isNull(i) ? std::string("<null>") : r.at(i);
+      }
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+}  // namespace testsupport

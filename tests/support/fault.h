@@ -1,0 +1,69 @@
+// Fault injection for tests: makes one write statement of a connection fail
+// the way a constraint or a full disk would, so a test can prove that a save
+// leaves nothing behind; and a dump of the whole database to compare.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
+
+namespace data {
+class DbConn;
+}
+
+namespace testsupport {
+
+// While it lives, counts the write statements run on the connection and makes
+// the Nth one fail with a DbError ("injected fault"). A write statement is one
+// run of a statement that changes at least one row (its triggers' writes
+// included); when a table is given, only statements changing rows of that
+// table count. Temporary triggers do the failing, so cached statements,
+// savepoints and transactions behave as with a real failure.
+class StatementFault {
+ public:
+  static constexpr const char* kMessage = "injected fault";
+
+  // Counts only (fails nothing) until failAt is called.
+  explicit StatementFault(data::DbConn& db);
+  ~StatementFault();
+  StatementFault(const StatementFault&) = delete;
+  StatementFault& operator=(const StatementFault&) = delete;
+
+  // Fails the nth write statement from now (1 = the next); 0 fails none.
+  // Resets the count.
+  void failAt(int nth, std::string table = "");
+  // Whether it still sits on that connection; false once the program closed
+  // the connection it was made on and opened another (a backup does).
+  bool onConnection(data::DbConn& db) const;
+  // The connection it was made on has gone: the destructor leaves it alone.
+  void forget() { db_ = nullptr; }
+  // Writes to these tables (scratch tables of queries) neither count nor fail.
+  void ignore(std::vector<std::string> tables);
+  // Write statements counted since the last failAt (or construction).
+  int count() const { return count_; }
+  // True once the chosen statement has failed.
+  bool fired() const { return fired_; }
+
+ private:
+  static int onTrace(unsigned type, void* self, void* p, void* x);
+  static void hit(sqlite3_context* c, int argc, sqlite3_value** argv);
+
+  sqlite3* db_;
+  std::string table_;
+  std::vector<std::string> ignored_;
+  int failAt_ = 0;
+  int count_ = 0;
+  bool fired_ = false;
+  long long run_ = 0;          // top-level statement runs started
+  long long countedRun_ = -1;  // the run last counted
+};
+
+// Every table of the main database (sqlite_sequence included, those named in
+// `skip` left out) with its rows in rowid order, as text: equal dumps mean
+// equal databases.
+std::string DumpDatabase(data::DbConn& db, const std::vector<std::string>& skip = {});
+
+}  // namespace testsupport
