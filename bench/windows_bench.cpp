@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "periods/carryover.h"
 #include "stock/frmFrugStoreList.h"
 #include "admin/frmLog.h"
+#include "documents/frmStoreUpList.h"
+#include "documents/frmStoreUpListModify.h"
+#include "ledger/posting.h"
 #include "app/firststart.h"
 #include "app/frmLogin.h"
 #include "app/startup.h"
@@ -66,6 +70,105 @@ void QueryMonth(Env& e, Window& f) {
 }
 
 void OpenStoreList(Env& e) { e.openMenu("mnuFrugStoreListQuery"); }
+
+// A 20-line document of the prefix's kind on goods in stock, as the window
+// hands it to the posting: a new number, settled on account.
+struct DocKind {
+  int kind;
+  const char* prefix;
+  bool salesSide, receipt, customers, returns;
+};
+constexpr DocKind kDocKinds[] = {
+    {0, "RK", false, true, false, false},
+    {1, "RT", false, false, false, true},
+    {4, "XS", true, false, true, false},
+    {5, "XT", true, false, true, true},
+};
+
+ledger::DocumentPosting TwentyLines(Env& e, const DocKind& k) {
+  ledger::DocumentPosting doc;
+  doc.kind = k.kind;
+  doc.prefix = k.prefix;
+  doc.salesSide = k.salesSide;
+  doc.purchaseReceipt = k.receipt;
+  doc.customers = k.customers;
+  doc.today = e.lastDay;
+  doc.period = e.lastPeriod;
+  doc.operdate = e.lastDay;
+  doc.balancetype = "全部欠款挂帐";
+  doc.balancemoney = "0";
+  doc.operman = "管理员";
+  doc.storeupman = "管理员";
+  doc.makebill = "不开票";
+  doc.priceselect = "预售价一";
+  doc.logTitle = "基准单据";
+  doc.logAction = "增加";
+  const auto partner = e.db().first(k.customers ? "select providernumber, providername from customer limit 1"
+                                                : "select providernumber, providername from provider limit 1");
+  if (partner) {
+    doc.providernumber = partner->at(0);
+    doc.providername = partner->at(1);
+  }
+  const std::string quantity = k.returns ? "-2" : "2";
+  double total = 0;
+  for (const auto& r : e.db().query(
+           "select FrugNumber, FrugName, Specification, Factory, FrugUnit, BatchNumber, InDate, ConfirmNumber, "
+           "StockName, StockCard, Price from instore where TreasurerPeriod=? and ListNumber like 'QC%' "
+           "and FrugNumber>=? order by FrugNumber limit 20",
+           {e.lastPeriod, e.sampleGoods})) {
+    const double price = std::atof(r.at(10).c_str());
+    const double amount = price * (k.returns ? -2 : 2);
+    total += amount;
+    doc.lines.push_back({r.at(0), r.at(1), r.at(2), r.at(3), r.at(4), r.at(5), r.at(6), quantity, r.at(10),
+                         std::to_string(amount), r.at(7), r.at(8), r.at(9)});
+  }
+  doc.paymoney = std::to_string(total);
+  return doc;
+}
+
+// The saved document of the kind with the most lines.
+std::string LargestDocument(Env& e, const char* prefix) {
+  return e.db().scalar(
+      "select listnumber from instore where listnumber like ? group by listnumber order by count(*) desc, "
+      "listnumber desc limit 1",
+      {std::string(prefix) + "%"});
+}
+
+// Opens the document window on a saved document for modification, as the
+// revision list's Modify does (ListMode 2, 3, 6 or 7).
+void LoadForModify(Env& e, int mode, const std::string& number) {
+  auto& forms = e.ctx().forms();
+  forms.unload("frmStoreUpListAdd");
+  forms.instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = number;
+  e.ctx().ListMode = mode;
+  auto& f = forms.instance<documents::frmStoreUpList>("frmStoreUpListAdd");
+  f.show(ui::Modeless);
+  benchmark::DoNotOptimize(f.mshResult.rows());
+  f.ModifyFlag = 0;
+}
+
+std::vector<Op> DocumentOps() {
+  std::vector<Op> ops;
+  static std::vector<std::string> names;
+  names.reserve(8);
+  for (const DocKind& k : kDocKinds) {
+    names.push_back(std::string("document_save_20_lines_") + k.prefix);
+    auto doc = std::make_shared<ledger::DocumentPosting>();
+    ops.push_back({names.back().c_str(), [k, doc](Env& e) { *doc = TwentyLines(e, k); },
+                   [doc](Env& e) {
+                     Rolled(e, [&] { benchmark::DoNotOptimize(ledger::PostDocument(e.db(), e.ctx().shared(), *doc)); });
+                   },
+                   true});
+  }
+  for (const DocKind& k : kDocKinds) {
+    names.push_back(std::string("document_load_for_modify_") + k.prefix);
+    const int mode = k.kind + 2;
+    auto number = std::make_shared<std::string>();
+    ops.push_back({names.back().c_str(), [k, number](Env& e) { *number = LargestDocument(e, k.prefix); },
+                   [mode, number](Env& e) { LoadForModify(e, mode, *number); }});
+  }
+  return ops;
+}
 
 std::vector<Op> Ops() {
   auto menu = [](const char* item) { return [item](Env& e) { e.openMenu(item); }; };
@@ -196,7 +299,11 @@ void StartToLogin(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  static const std::vector<Op> ops = Ops();
+  static const std::vector<Op> ops = [] {
+    std::vector<Op> all = Ops();
+    for (Op& op : DocumentOps()) all.push_back(std::move(op));
+    return all;
+  }();
   for (const Op& op : ops) {
     benchmark::RegisterBenchmark((std::string(op.name) + "/program").c_str(), Program, op)
         ->Unit(benchmark::kMillisecond)
