@@ -12,7 +12,7 @@ namespace printing {
 
 // Registers frmCustomerName, frmPrintSelect and frmModiPrintTime.
 void RegisterWindows(ui::WindowRegistry& registry);
-// Adds actChargeResult, actReportLoss (loss and gift documents) and actSj
+// Adds the stock-document layouts (actPurchaseCard, Dy2), actChargeResult, actReportLoss (loss and gift documents) and actSj
 // (receipt) to a layout registry (ctx.layouts).
 void RegisterLayouts(app::LayoutRegistry& layouts);
 

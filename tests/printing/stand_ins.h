@@ -31,6 +31,21 @@ class ReceiptWindow : public ui::Form {
   ui::FlexGrid mshResult{this, "mshResult"};
 };
 
+// The stock-document windows (purchase receipt, sale, multi-kind) share
+// the controls read.
+class StockWindow : public ui::Form {
+ public:
+  explicit StockWindow(ui::Session& s) : Form(s, "frmStoreUpListIn") {}
+  ui::Label labListNumber{this, "labListNumber"};
+  ui::Label labMakeList{this, "labMakeList"};
+  ui::TextBox txtProviderName{this, "txtProviderName"};
+  ui::ComboBox comStockUpMan{this, "comStockUpMan"};
+  ui::TextBox txtDfDh{this, "txtDfDh"};
+  ui::TextBox txtTotalPayMoney{this, "txtTotalPayMoney"};
+  ui::TextBox txtBalanceMoney{this, "txtBalanceMoney"};
+  ui::FlexGrid mshResult{this, "mshResult"};
+};
+
 // Fills a grid: row 0 the headings, one row per line.
 inline void FillGrid(ui::FlexGrid& grid, const std::vector<std::string>& headings,
                      const std::vector<std::vector<std::string>>& lines) {
