@@ -256,7 +256,10 @@ bool frmUpdate::install(int n) {
   }
   fs::rename(file.tmp, file.inUse, ec);
   if (ec) return false;
-  db().exec("update RemoveInstore set " + file.column + "=?", {stamp(n)});
+  // The stamp's settings column, one fixed statement per file.
+  db().exec(file.column == "frugnumber" ? "update RemoveInstore set frugnumber=?"
+                                        : "update RemoveInstore set listnumber=?",
+            {stamp(n)});
   return true;
 }
 
