@@ -8,7 +8,7 @@
 #include "app/mainmenu.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 
 namespace admin {
 
@@ -42,8 +42,8 @@ std::string RightCaption(int pos) {
 frmOperRightSet::frmOperRightSet(ui::Session& session) : app::AppForm(session, "frmOperRightSet") {
   Command1.onClick = [this] { saveRights(); };
   Command2.onClick = [this] { unload(); };
-  masterdata::OverlayButton(Picture6, Command1);
-  masterdata::OverlayButton(Picture3, Command2);
+  forms::OverlayButton(Picture6, Command1);
+  forms::OverlayButton(Picture3, Command2);
 }
 
 void frmOperRightSet::Form_Load() {

@@ -7,6 +7,7 @@
 #include "app/frmGlyMM.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "forms/look.h"
 #include "masterdata/frmFrug.h"
 
 namespace masterdata {
@@ -17,7 +18,7 @@ constexpr const char* kColumns =
     "frugnumber,pyjm,frugname,frugtype,jx,specification,factory,confirmnumber,frugunit,quantity,frugpercent,"
     "newinprice,tradeprice,retailprice,lowlimit,highlimit,barcode,commonname,bigclass,medicalinsurance,prescription";
 
-std::string trimmed(const ui::Control& field) { return value::Trim(FieldText(field)); }
+std::string trimmed(const ui::Control& field) { return value::Trim(forms::FieldText(field)); }
 // A number box stores the number its check read: "1,234.5" as 1234.5.
 std::string plain(const ui::TextBox& box) { return value::PlainNumber(box.text()); }
 
@@ -66,7 +67,7 @@ void frmFrug::fillFrugGrid(const data::Rows& rows) {
     cells.push_back(std::move(line));
   }
   mshResult.bind(rows.columns->names(), cells);
-  PaintHeadings(mshResult);
+  forms::PaintHeadingRow(mshResult, forms::kHeadingColour, 1);
   mshResult.setCurrent(1, 1);
 }
 

@@ -8,7 +8,7 @@
 #include "app/sharedlog.h"
 #include "app/wait.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 
 namespace periods {
 
@@ -53,8 +53,8 @@ void WriteInitState(data::DbConn& db, int state) {
 frmInitData::frmInitData(ui::Session& s) : AppForm(s, "frmInitData") {
   Command1.onClick = [this] { run(); };
   Command2.onClick = [this] { unload(); };
-  masterdata::OverlayButton(Picture5, Command1);
-  masterdata::OverlayButton(Picture3, Command2);
+  forms::OverlayButton(Picture5, Command1);
+  forms::OverlayButton(Picture3, Command2);
 }
 
 void frmInitData::design() {
@@ -108,8 +108,8 @@ void frmInitData::run() {
 frmEndInitData::frmEndInitData(ui::Session& s) : AppForm(s, "frmEndInitData") {
   Command1.onClick = [this] { run(); };
   Command2.onClick = [this] { unload(); };
-  masterdata::OverlayButton(Picture4, Command1);
-  masterdata::OverlayButton(Picture3, Command2);
+  forms::OverlayButton(Picture4, Command1);
+  forms::OverlayButton(Picture3, Command2);
 }
 
 void frmEndInitData::design() {

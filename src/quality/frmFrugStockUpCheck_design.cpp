@@ -1,7 +1,7 @@
 // The registers and the acceptance entry as designed.
+#include "forms/look.h"
 #include "quality/frmFrugStockUpCheck.h"
 
-#include "masterdata/look.h"
 
 namespace quality {
 
@@ -18,11 +18,11 @@ void frmFrugStockUpCheck::design() {
   Toolbar1.add("Print", "打印", ui::tbrDefault, "");
   Toolbar1.add("Exit", "退出", ui::tbrDefault, "");
 
-  masterdata::PlaceLabel(Label1, "起始日期：", 120, 810, 1000, nullptr);
+  forms::PlaceLabel(Label1, "起始日期：", 120, 810, 1000, nullptr);
   dtpStart.move(1120, 750, 1500, 330);
-  masterdata::PlaceLabel(Label2, "结束日期：", 2760, 810, 1000, nullptr);
+  forms::PlaceLabel(Label2, "结束日期：", 2760, 810, 1000, nullptr);
   dtpEnd.move(3760, 750, 1500, 330);
-  masterdata::PlaceLabel(Label3, "商品检索:", 5400, 810, 1000, nullptr);
+  forms::PlaceLabel(Label3, "商品检索:", 5400, 810, 1000, nullptr);
   txtFrugScan.move(6400, 750, 1900, 330);
   Command1.setCaption("   执行查询");
   Command1.move(8520, 720, 1560, 400);
@@ -58,14 +58,14 @@ void frmFrugStockCheckWindow::design() {
   for (int i = 0; i < 11; ++i) {
     const int left = i < 6 ? 240 : 4320;
     const int top = 240 + (i < 6 ? i : i - 6) * 420;
-    masterdata::PlaceLabel(*pairs[i].fixed, pairs[i].caption, left, top, 1000, nullptr);
-    masterdata::PlaceLabel(*pairs[i].value, pairs[i].caption, left + 1000, top, 2800, nullptr);
+    forms::PlaceLabel(*pairs[i].fixed, pairs[i].caption, left, top, 1000, nullptr);
+    forms::PlaceLabel(*pairs[i].value, pairs[i].caption, left + 1000, top, 2800, nullptr);
   }
-  masterdata::PlaceLabel(Label12, "质量情况", 240, 2940, 900, nullptr);
+  forms::PlaceLabel(Label12, "质量情况", 240, 2940, 900, nullptr);
   comQuality.move(1140, 2880, 1400, 330);
-  masterdata::PlaceLabel(Label13, "验收情况", 2760, 2940, 900, nullptr);
+  forms::PlaceLabel(Label13, "验收情况", 2760, 2940, 900, nullptr);
   comCheckResult.move(3660, 2880, 1400, 330);
-  masterdata::PlaceLabel(Label14, "验收员", 5280, 2940, 700, nullptr);
+  forms::PlaceLabel(Label14, "验收员", 5280, 2940, 700, nullptr);
   comCheckMan.move(5980, 2880, 1800, 330);
   for (ui::ComboBox* c : {&comQuality, &comCheckResult, &comCheckMan}) c->setStyle(ui::cbDropDownList);
 

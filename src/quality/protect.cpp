@@ -2,14 +2,15 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
+#include "forms/look.h"
 #include "ledger/numbering.h"
-#include "quality/grid.h"
 
 namespace quality {
 
 namespace {
 
-const std::vector<GridColumn> kStockColumns = {
+const std::vector<forms::Column> kStockColumns = {
     {"序号", 600},     {"商品编号", 800}, {"商品名称", 1500}, {"生产批号", 800}, {"规格含量", 1350}, {"生产厂家", 2350},
     {"单位", 500},     {"有效期至", 1000}, {"库存", 600},     {"平均进价", 0},   {"金额", 0}};
 
@@ -38,14 +39,17 @@ void frmFrugProtect::Form_Load() {
 }
 
 void frmFrugProtect::ProtectQuery() {
-  SetHeadings(mshResult, kStockColumns, kRedHeading, 1);
+  forms::SetHeadings(mshResult, kStockColumns, 1);
   const data::Rows rows = db().query(
       std::string("select frugnumber as 商品编号, frugname as 商品名称, batchnumber as 生产批号, "
                   "max(specification) as 规格含量, max(factory) as 生产厂家, max(frugunit) as 单位, "
                   "max(indate) as 有效期至, sum(val(quantity)) as 库存, ' ' as 平均进价, ' ' as 金额") +
           kStockGroups,
       {ctx().CurPeriod});
-  if (!rows.empty()) ShowNumberedRows(mshResult, rows, kRedHeading);
+  if (!rows.empty()) {
+    forms::ShowNumberedRows(mshResult, rows);
+    mshResult.setCurrent(1, 0);
+  }
 }
 
 void frmFrugProtect::save() {
@@ -90,15 +94,18 @@ frmFrugProtectList::frmFrugProtectList(ui::Session& s) : AppForm(s, "frmFrugProt
 }
 
 void frmFrugProtectList::Form_Load() {
-  static const std::vector<GridColumn> columns = {{"序号", 600},     {"养护档案号", 1400}, {"品种", 800},
+  static const std::vector<forms::Column> columns = {{"序号", 600},     {"养护档案号", 1400}, {"品种", 800},
                                                   {"外观包装", 1200}, {"养护结果", 1350},   {"养护员", 1480},
                                                   {"养护日期", 2800}};
-  SetHeadings(mshResult, columns, kRedHeading, 1);
+  forms::SetHeadings(mshResult, columns, 1);
   const data::Rows rows = db().query(
       "select listnumber as 养护档案号, count(*) as 品种, packet as 外观包装, protectresult as 养护结果, "
       "protectman as 养护员, operdate as 养护日期 from ProtectFrug "
       "group by listnumber, packet, protectresult, protectman, operdate order by listnumber desc");
-  if (!rows.empty()) ShowNumberedRows(mshResult, rows, kRedHeading);
+  if (!rows.empty()) {
+    forms::ShowNumberedRows(mshResult, rows);
+    mshResult.setCurrent(1, 0);
+  }
 }
 
 void frmFrugProtectList::openRecord() {
@@ -117,12 +124,12 @@ frmFrugProtectTable::frmFrugProtectTable(ui::Session& s) : AppForm(s, "frmFrugPr
 }
 
 void frmFrugProtectTable::Form_Load() {
-  static const std::vector<GridColumn> columns = {
+  static const std::vector<forms::Column> columns = {
       {"序号", 600},     {"商品编号", 0},    {"商品名称", 1500}, {"生产批号", 800}, {"规格含量", 1300},
       {"生产厂家", 2300}, {"单位", 500},     {"有效期至", 1000}, {"库存", 550},     {"外观包装", 800},
       {"养护结果", 800},  {"养护员", 650},   {"养护日期", 1000}};
   const std::string number = ctx().forms().instance<frmFrugProtectList>("frmFrugProtectList").ListNumber;
-  SetHeadings(mshResult, columns, kRedHeading, 1);
+  forms::SetHeadings(mshResult, columns, 1);
   const data::Rows rows = db().query(
       "select frugnumber as 商品编号, frugname as 商品名称, batchnumber as 生产批号, specification as 规格含量, "
       "factory as 生产厂家, frugunit as 单位, indate as 有效期至, quantity as 库存, packet as 外观包装, "
@@ -130,7 +137,8 @@ void frmFrugProtectTable::Form_Load() {
       "where listnumber = ? order by frugnumber, id",
       {number});
   if (rows.empty()) return;
-  ShowNumberedRows(mshResult, rows, kRedHeading);
+  forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setCurrent(1, 0);
   mshResult.setColWidth(1, 0);  // the goods number orders the lines but is not shown
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stats/statsgrid.h"
+#include "forms/grid.h"
+#include "forms/look.h"
+#include "stats/captions.h"
 
 namespace stats {
 
@@ -24,7 +26,7 @@ const char* KindCondition(int mode) { return mode == 0 ? "ListNumber like ?" : "
 
 frmSell::frmSell(ui::Session& s) : AppForm(s, "frmSell") {
   Command1.onClick = [this] { QuerySellSummary(0); };
-  OverlayIcon(Picture2, Command1);
+  forms::OverlayButton(Picture2, Command1);
   Command2.onClick = [this] { QuerySellSummary(1); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
@@ -44,7 +46,7 @@ void frmSell::SetSellColumns() {
 }
 
 void frmSell::QuerySellSummary(int mode) {
-  EmptyGrid(mshResult);
+  forms::EmptyGrid(mshResult);
   auto& d = db();
   data::Transaction tx(d);
   d.exec("delete from SellerStatsTmp");
@@ -77,16 +79,16 @@ void frmSell::QuerySellSummary(int mode) {
 }
 
 void frmSell::FillSellSummary(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string totals[8];
   std::string rate;
   for (int r = 1; r < mshResult.rows(); ++r) {
-    for (int c : {2, 3, 4, 6, 7}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
+    for (int c : {2, 3, 4, 6, 7}) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));
     const double sales = value::Val(totals[2]);
     rate = sales == 0 ? "0" : value::Format(value::Val(totals[4]) / sales * 100, "#.00");
   }
   totals[5] = rate;
-  const int last = AppendRow(mshResult);
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c = 2; c <= 7; ++c) mshResult.setTextMatrix(last, c, totals[c]);
   mshResult.setTextMatrix(0, 5, "毛利率(%)");
@@ -105,7 +107,7 @@ void frmSell::toolbarClicked(ui::ToolButton& button) {
 
 frmFrugPurchaseStats::frmFrugPurchaseStats(ui::Session& s) : AppForm(s, "frmFrugPurchaseStats") {
   Command1.onClick = [this] { QueryPurchaseStats(1); };
-  OverlayIcon(Picture2, Command1);
+  forms::OverlayButton(Picture2, Command1);
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
 
@@ -131,7 +133,7 @@ void frmFrugPurchaseStats::QueryPurchaseStats(int mode) {
     d.exec("delete from SellerStatsTmp");
     tx.commit();
   }
-  EmptyGrid(mshResult);
+  forms::EmptyGrid(mshResult);
   const char* key = mode == 0 ? "TreasurerPeriod" : "OperDate";
   std::string sql = std::string("select ") + key + " as " + (mode == 0 ? "会计期间" : "操作日期") +
                     ", vbformat(sum(val(TotalPrice)), '#.00') as 采购金额合计, ' ' as 付款金额合计, "
@@ -148,7 +150,7 @@ void frmFrugPurchaseStats::QueryPurchaseStats(int mode) {
 }
 
 void frmFrugPurchaseStats::FillPurchaseStats(const data::Rows& rows, int mode) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   const std::string paySql = std::string("select vbformat(sum(val(totalprice)), '#.00') from pay where ") +
                              kPurchasePay + " and " + (mode == 0 ? "TreasurerPeriod" : "operdate") + " = ?";
   std::string totals[5];
@@ -158,9 +160,9 @@ void frmFrugPurchaseStats::FillPurchaseStats(const data::Rows& rows, int mode) {
     mshResult.setTextMatrix(r, 3, paid);
     mshResult.setTextMatrix(
         r, 4, value::Format(value::Val(mshResult.textMatrix(r, 2)) - value::Val(paid), "#.00"));
-    for (int c : {2, 3, 4}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
+    for (int c : {2, 3, 4}) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));
   }
-  const int last = AppendRow(mshResult);
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c : {2, 3, 4}) mshResult.setTextMatrix(last, c, totals[c]);
   mshResult.setCurrent(1, 0);

@@ -1,6 +1,6 @@
 // The two per-period totals windows as designed.
+#include "forms/rangebar.h"
 #include "stats/periodtotals.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 
@@ -25,7 +25,7 @@ void DesignGrid(ui::FlexGrid& grid) {
 
 void frmSell::design() {
   DesignWindow(*this, "商品销售统计汇总 ");
-  DesignRangeBar({Toolbar1, Label1, Label2, dtpStart, dtpEnd, Command1, Picture2}, 11400, "    按会计帐期汇总");
+  forms::DesignRangeBar({Toolbar1, Label1, Label2, dtpStart, dtpEnd, Command1, Picture2}, 11400, "    按会计帐期汇总");
   Command1.move(7600, 720, 2000, 400);
   Picture2.move(7680, 760, 300, 300);
   Command2.setCaption("按日汇总");
@@ -35,7 +35,7 @@ void frmSell::design() {
 
 void frmFrugPurchaseStats::design() {
   DesignWindow(*this, "商品采购统计汇总");
-  DesignRangeBar({Toolbar1, Label1, Label2, dtpStart, dtpEnd, Command1, Picture2}, 11400, "    执行查询");
+  forms::DesignRangeBar({Toolbar1, Label1, Label2, dtpStart, dtpEnd, Command1, Picture2}, 11400, "    执行查询");
   DesignGrid(mshResult);
 }
 

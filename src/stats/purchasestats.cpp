@@ -5,7 +5,11 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stats/statsgrid.h"
+#include "forms/grid.h"
+#include "forms/keysearch.h"
+#include "forms/look.h"
+#include "forms/rangebar.h"
+#include "stats/captions.h"
 
 namespace stats {
 
@@ -16,13 +20,13 @@ namespace {
 constexpr const char* kRangeCondition = "+ListNumber like ? and OperDate >= ? and OperDate <= ?";
 
 void SetHeadings(ui::FlexGrid& grid, const std::vector<std::string>& headings, const std::vector<int>& widths) {
-  EmptyGrid(grid);
+  forms::EmptyGrid(grid);
   grid.setCols(static_cast<int>(headings.size()));
   for (int c = 0; c < grid.cols(); ++c) {
     grid.setTextMatrix(0, c, headings[c]);
     if (c < static_cast<int>(widths.size())) grid.setColWidth(c, widths[c]);
   }
-  PaintHeadingRow(grid);
+  forms::PaintHeadingRow(grid);
 }
 
 }  // namespace
@@ -31,7 +35,7 @@ void SetHeadings(ui::FlexGrid& grid, const std::vector<std::string>& headings, c
 
 PurchaseStatsForm::PurchaseStatsForm(ui::Session& s, std::string name) : AppForm(s, std::move(name)) {
   Command1.onClick = [this] { runQuery(); };
-  OverlayIcon(Picture2, Command1);
+  forms::OverlayButton(Picture2, Command1);
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
 
@@ -43,7 +47,7 @@ void PurchaseStatsForm::setToday() {
 
 void PurchaseStatsForm::toolbarClicked(ui::ToolButton& button) {
   if (button.key() == "Print") {
-    app::PrintGrid(ctx(), printSource(), caption(), printsRange() ? RangeText(dtpStart, dtpEnd) : "");
+    app::PrintGrid(ctx(), printSource(), caption(), printsRange() ? forms::RangeText(dtpStart, dtpEnd) : "");
   } else if (button.key() == "Exit") {
     unload();
   }
@@ -76,7 +80,7 @@ void frmProviderStats::SetProviderColumns() {
 }
 
 void frmProviderStats::QueryProviderStats(int mode, const std::string& rawKey) {
-  const std::string key = WithoutApostrophes(rawKey);
+  const std::string key = forms::DropApostrophes(rawKey);
   SetProviderColumns();
   auto& d = db();
   data::Transaction tx(d);
@@ -100,9 +104,9 @@ void frmProviderStats::QueryProviderStats(int mode, const std::string& rawKey) {
   if (mode == 0) {
     stage(nullptr, "");
   } else if (value::IsNumeric(key)) {
-    stage("ProviderNumber like ?", BeginsWith(key));
-  } else if (stage("ProviderPyJm like ?", BeginsWith(key)) == 0) {
-    stage("ProviderName like ?", BeginsWith(key));
+    stage("ProviderNumber like ?", forms::BeginsWith(key));
+  } else if (stage("ProviderPyJm like ?", forms::BeginsWith(key)) == 0) {
+    stage("ProviderName like ?", forms::BeginsWith(key));
   }
   const data::Rows rows = d.query(
       "select providernumber as 供应商编号, providername as 供应商名称, sum(paymoney) as 入库金额, "
@@ -117,14 +121,14 @@ void frmProviderStats::QueryProviderStats(int mode, const std::string& rawKey) {
 }
 
 void frmProviderStats::FillProviderStats(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string totals[6];
   double documents = 0;
   for (int r = 1; r < mshResult.rows(); ++r) {
-    for (int c : {3, 4, 5}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
+    for (int c : {3, 4, 5}) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));
     documents += value::Val(mshResult.textMatrix(r, 6));
   }
-  const int last = AppendRow(mshResult);
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c : {3, 4, 5}) mshResult.setTextMatrix(last, c, totals[c]);
   mshResult.setTextMatrix(last, 6, value::NumText(documents));
@@ -159,7 +163,7 @@ void frmSingleStats::SetSingleColumns() {
 }
 
 void frmSingleStats::QuerySingleStats(int mode, const std::string& rawKey) {
-  const std::string key = WithoutApostrophes(rawKey);
+  const std::string key = forms::DropApostrophes(rawKey);
   SetSingleColumns();
   const std::string select =
       std::string(
@@ -176,11 +180,11 @@ void frmSingleStats::QuerySingleStats(int mode, const std::string& rawKey) {
   if (mode == 0) {
     steps.emplace_back(nullptr, "");
   } else if (value::IsNumeric(key)) {
-    steps.emplace_back("BarCode like ?", BeginsWith(key));
-    steps.emplace_back("FrugNumber like ?", BeginsWith(key));
+    steps.emplace_back("BarCode like ?", forms::BeginsWith(key));
+    steps.emplace_back("FrugNumber like ?", forms::BeginsWith(key));
   } else {
-    steps.emplace_back("PyJm like ?", Contains(key));
-    steps.emplace_back("FrugName like ?", Contains(key));
+    steps.emplace_back("PyJm like ?", forms::Contains(key));
+    steps.emplace_back("FrugName like ?", forms::Contains(key));
   }
   for (const auto& [condition, pattern] : steps) {
     data::Params params = range;
@@ -199,11 +203,11 @@ void frmSingleStats::QuerySingleStats(int mode, const std::string& rawKey) {
 }
 
 void frmSingleStats::FillSingleStats(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string totals[10];
   for (int r = 1; r < mshResult.rows(); ++r)
-    for (int c : {6, 7, 9}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
-  const int last = AppendRow(mshResult);
+    for (int c : {6, 7, 9}) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 0, " ");
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c : {6, 7, 9}) mshResult.setTextMatrix(last, c, totals[c]);
@@ -230,14 +234,14 @@ void frmClassStats::Form_Load() {
 void frmClassStats::runQuery() { QueryClassStats(comFrugClassify.text()); }
 
 void frmClassStats::QueryClassStats(const std::string& category) {
-  EmptyGrid(mshResult);
+  forms::EmptyGrid(mshResult);
   std::string sql =
       std::string("select FrugType as 商品类别名称, sum(val(TotalPrice)) as 入库金额 from instore where ") +
       kRangeCondition;
   data::Params params{"R%", dtpStart.value(), dtpEnd.value()};
   if (category != kAll) {
     sql += " and FrugType = ?";
-    params.emplace_back(WithoutApostrophes(category));
+    params.emplace_back(forms::DropApostrophes(category));
   }
   sql += " group by FrugType order by FrugType";
   const data::Rows rows = db().query(sql, params);
@@ -245,10 +249,10 @@ void frmClassStats::QueryClassStats(const std::string& category) {
 }
 
 void frmClassStats::FillClassStats(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string total;
-  for (int r = 1; r < mshResult.rows(); ++r) total = AddToTotal(total, mshResult.textMatrix(r, 2));
-  const int last = AppendRow(mshResult);
+  for (int r = 1; r < mshResult.rows(); ++r) total = forms::AddToTotal(total, mshResult.textMatrix(r, 2));
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   mshResult.setTextMatrix(last, 2, total);
   mshResult.setRow(1);
