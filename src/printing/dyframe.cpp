@@ -47,6 +47,7 @@ void DyLayout::reportStart() {
     margins.top = CmToTwips(ctx_.MarginTop);
     control("labTitle").left = CmToTwips(ctx_.TitleLeft);
   }
+  for (reports::Section* s : {&pageHeader(), &detail(), &pageFooter()}) ClampToHeight(*s);
   if (capacity_ > 0) filler_ = capacity_ - documentLines(source_) % capacity_;
   fontSize_ = FontPoints(ctx_.FontSize, 10.5);
   for (const std::string& name : fontFields) control(name).font.size = fontSize_;
