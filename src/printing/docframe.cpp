@@ -1,6 +1,7 @@
 #include "printing/docframe.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/context.h"
 #include "data/value.h"
@@ -119,11 +120,15 @@ double FittingSize(const std::string& text, reports::Twips width, double size) {
 
 void FitFieldsToRules(reports::Section& section, std::span<const reports::Twips> rules) {
   constexpr reports::Twips kClear = 30;
+  // The frames' sides count as rules.
+  std::vector<reports::Twips> xs(rules.begin(), rules.end());
+  for (const reports::Control& c : section.controls())
+    if (c.kind == reports::ControlKind::Box) xs.insert(xs.end(), {c.left, c.left + c.width});
   for (reports::Control& c : section.controls()) {
     if (c.kind != reports::ControlKind::Field) continue;
     reports::Twips left = c.left;
     reports::Twips right = c.left + c.width;
-    for (reports::Twips x : rules) {
+    for (reports::Twips x : xs) {
       if (x <= left + kClear && x >= left - kClear) left = x + kClear;  // starts on a rule
       if (x > left && x < right + kClear) right = std::min(right, x - kClear);
     }

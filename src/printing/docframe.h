@@ -70,7 +70,8 @@ double FittingSize(const std::string& text, reports::Twips width, double size);
 
 // Keeps every field of the section inside its column, 30 twips clear of
 // the column rules at x, so that a figure does not run into the rule or
-// the next column; a text too long then shrinks (FittingSize).
+// the next column or off its frame (the sides of the section's boxes count
+// as rules); a text too long then shrinks (FittingSize).
 void FitFieldsToRules(reports::Section& section, std::span<const reports::Twips> rules);
 // Keeps every control of the section within the section's height, so that
 // a heading box does not reach into the first line below it.

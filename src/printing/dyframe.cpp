@@ -22,6 +22,7 @@ int documentLines(const DocSource& source) { return std::max(source.rows() - 1, 
 void DyLayout::activate() {
   source_ = BindDocument(ctx_);
   row_ = 1;
+  records_ = 0;
   capacity_ = 0;
   filler_ = shape_.block - documentLines(source_) % shape_.block;
   fillHeader();
@@ -54,6 +55,9 @@ void DyLayout::reportStart() {
 }
 
 void DyLayout::fetchData(bool& eof) {
+  // A page holds the capacity's lines, so that the filler completes the last.
+  ++records_;
+  detail().newPage = capacity_ > 0 && records_ % capacity_ == 0 ? reports::NewPage::After : reports::NewPage::None;
   if (row_ <= source_.rows() - 1) {
     fillLine(row_++);
   } else if (filler_ <= 0 || filler_ == capacity_) {
