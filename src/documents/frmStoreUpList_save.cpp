@@ -168,6 +168,10 @@ void frmStoreUpList::SaveList() {
   std::string number;
   try {
     number = ledger::PostDocument(db(), ctx().shared(), doc).listNumber;
+  } catch (const data::DbError&) {
+    // The database's own text is no message for the shop.
+    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    return;
   } catch (const std::exception& e) {
     // Nothing was written: the document stays on the screen to be saved again.
     MsgBox(e.what(), ui::vbCritical, "提示");

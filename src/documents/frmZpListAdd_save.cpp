@@ -93,6 +93,10 @@ void frmZpListAdd::SaveGiftList() {
   std::string number;
   try {
     number = PostGiftDocument(db(), c.shared(), doc);
+  } catch (const data::DbError&) {
+    // The database's own text is no message for the shop.
+    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    return;
   } catch (const std::exception& e) {
     // Nothing was written: the document stays editable to be saved again.
     MsgBox(e.what(), ui::vbCritical, "提示");
