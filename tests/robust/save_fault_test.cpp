@@ -60,6 +60,8 @@ std::string boxesText(const std::vector<AutoDesktop::Box>& boxes) {
 std::string name(const SaveCase& c) { return std::string(c.window) + " " + c.what; }
 
 TEST(SaveFaults, EveryFailingStatementOfEverySaveLeavesTheDatabaseAsBeforeAndSaysSo) {
+  const std::set<std::string> awaiting(DatabaseTextAwaitingAMend().begin(), DatabaseTextAwaitingAMend().end());
+  std::set<std::string> shownEnglish;
   int saves = 0, injected = 0;
   for (const SaveCase& c : AllSaves()) {
     SCOPED_TRACE(name(c));
@@ -75,6 +77,7 @@ TEST(SaveFaults, EveryFailingStatementOfEverySaveLeavesTheDatabaseAsBeforeAndSay
     for (auto& b : base.boxes)
       if (b.writes == base.writes) success.insert(b.text);
     ++saves;
+    std::cout << name(c) << ": " << base.writes << " write statements\n";
     for (int n = 1; n <= base.writes; ++n) {
       SaveRun r = runSave(c, n);
       ++injected;
@@ -89,9 +92,24 @@ TEST(SaveFaults, EveryFailingStatementOfEverySaveLeavesTheDatabaseAsBeforeAndSay
       for (auto& b : r.boxes)
         if (b.afterFault && success.count(b.text))
           ADD_FAILURE() << where << ": success reported after the failure: " << b.text << "\n" << boxesText(r.boxes);
-      if (!r.escaped.empty()) std::cout << where << ": the error left the window: " << r.escaped << "\n";
+      // The person reads what went wrong in the program's own words: an error
+      // that escaped reaches them as a run-time error in the database's.
+      std::string english;
+      if (!r.escaped.empty()) english = "the error left the window: " + r.escaped;
+      for (auto& b : r.boxes)
+        if (b.afterFault && b.text.find(testsupport::StatementFault::kMessage) != std::string::npos &&
+            !c.showsDatabaseText)
+          english = "the database's own text shown: " + b.text;
+      if (english.empty()) continue;
+      shownEnglish.insert(name(c));
+      if (awaiting.count(name(c)))
+        std::cout << where << ": " << english << " (awaiting its mend)\n";
+      else
+        ADD_FAILURE() << where << ": " << english;
     }
   }
+  for (const std::string& s : awaiting)
+    if (!shownEnglish.count(s)) std::cout << s << " now says its failures in its own words: take it off the list\n";
   std::cout << saves << " saves, " << injected << " statement failures injected\n";
 }
 
@@ -101,10 +119,6 @@ TEST(SaveFaults, EveryRegisteredWindowIsListedAsSavingOrNot) {
   Program p;
   std::set<std::string> listed(WindowsWithoutSave().begin(), WindowsWithoutSave().end());
   listed.insert(EditorsOfListedSaves().begin(), EditorsOfListedSaves().end());
-  for (const std::string& w : SavesAwaitingAnEntry()) {
-    std::cout << w << " saves without an entry in the table of saves yet\n";
-    listed.insert(w);
-  }
   for (const SaveCase& c : AllSaves()) listed.insert(WindowName(c.window));
   for (const std::string& w : p.ctx.forms().names())
     EXPECT_TRUE(listed.count(w)) << w << " is neither in the table of saves nor among the windows without a save";

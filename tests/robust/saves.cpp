@@ -38,18 +38,18 @@ const std::vector<std::string>& WindowsWithoutSave() {
 const std::vector<std::string>& EditorsOfListedSaves() {
   static const std::vector<std::string> windows{
       "frmOperRightSet", "frmFirstFactoryAdd", "frmFirstFrugAdd", "frmFrugStockCheckWindow",
-      // Instances of the document class whose receipt entry runs its save;
-      // entries of their own kinds replace these.
-      "frmStoreUpListOut", "frmStoreUpListAdd",
+      "frmFrugInitAddModi", "frmGetMoneyAddModi",
   };
   return windows;
 }
 
-const std::vector<std::string>& SavesAwaitingAnEntry() {
-  static const std::vector<std::string> windows{"frmZpListAdd",   "frmFrugLoss",     "frmFrugInitSet",
-                                                "frmFrugInitAddModi", "frmGetMoneySet", "frmGetMoneyAddModi",
-                                                "frmStoreUpListModify"};
-  return windows;
+const std::vector<std::string>& DatabaseTextAwaitingAMend() {
+  static const std::vector<std::string> saves{
+      "frmOperManSet delete",        "frmOperRight rights of an operator", "frmModiSj void a receipt of two lines",
+      "frmFeeList:33 void a receipt", "frmChargeListQuery:36 void a charge", "frmProvider delete",
+      "frmCustomer delete",           "frmFrugProtect maintenance record",
+  };
+  return saves;
 }
 
 }  // namespace robust
