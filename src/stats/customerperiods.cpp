@@ -158,7 +158,7 @@ void frmCustomerTj::save() {
     }
     tx.commit();
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, kTitle);
+    MsgBox("数据录入错误！", ui::vbCritical, kTitle);  // after the rollback
     return;
   }
   MsgBox("数据统计完成！", ui::vbInformation, kTitle);
@@ -179,7 +179,7 @@ void frmCustomerTj::remove() {
     app::WriteLog(conn, ctx().shared(), kModule, "删除", before, after, "CustomerCount");
     tx.commit();
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, kTitle);
+    MsgBox("数据录入错误！", ui::vbCritical, kTitle);  // after the rollback; the record stays
     return;
   }
   MsgBox("记录删除完毕!", ui::vbInformation, kTitle);

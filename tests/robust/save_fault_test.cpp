@@ -60,8 +60,6 @@ std::string boxesText(const std::vector<AutoDesktop::Box>& boxes) {
 std::string name(const SaveCase& c) { return std::string(c.window) + " " + c.what; }
 
 TEST(SaveFaults, EveryFailingStatementOfEverySaveLeavesTheDatabaseAsBeforeAndSaysSo) {
-  const std::set<std::string> awaiting(DatabaseTextAwaitingAMend().begin(), DatabaseTextAwaitingAMend().end());
-  std::set<std::string> shownEnglish;
   int saves = 0, injected = 0;
   for (const SaveCase& c : AllSaves()) {
     SCOPED_TRACE(name(c));
@@ -92,24 +90,15 @@ TEST(SaveFaults, EveryFailingStatementOfEverySaveLeavesTheDatabaseAsBeforeAndSay
       for (auto& b : r.boxes)
         if (b.afterFault && success.count(b.text))
           ADD_FAILURE() << where << ": success reported after the failure: " << b.text << "\n" << boxesText(r.boxes);
-      // The person reads what went wrong in the program's own words: an error
-      // that escaped reaches them as a run-time error in the database's.
-      std::string english;
-      if (!r.escaped.empty()) english = "the error left the window: " + r.escaped;
+      // The person reads what went wrong in the program's own words: neither
+      // the database's text (unless the window is made to show it) nor an
+      // error escaping as a run-time error.
       for (auto& b : r.boxes)
-        if (b.afterFault && b.text.find(testsupport::StatementFault::kMessage) != std::string::npos &&
-            !c.showsDatabaseText)
-          english = "the database's own text shown: " + b.text;
-      if (english.empty()) continue;
-      shownEnglish.insert(name(c));
-      if (awaiting.count(name(c)))
-        std::cout << where << ": " << english << " (awaiting its mend)\n";
-      else
-        ADD_FAILURE() << where << ": " << english;
+        if (!c.showsDatabaseText && b.text.find(testsupport::StatementFault::kMessage) != std::string::npos)
+          ADD_FAILURE() << where << ": the database's text shown: " << b.text;
+      EXPECT_TRUE(r.escaped.empty()) << where << ": the error left the window: " << r.escaped;
     }
   }
-  for (const std::string& s : awaiting)
-    if (!shownEnglish.count(s)) std::cout << s << " now says its failures in its own words: take it off the list\n";
   std::cout << saves << " saves, " << injected << " statement failures injected\n";
 }
 

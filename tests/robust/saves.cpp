@@ -43,13 +43,4 @@ const std::vector<std::string>& EditorsOfListedSaves() {
   return windows;
 }
 
-const std::vector<std::string>& DatabaseTextAwaitingAMend() {
-  static const std::vector<std::string> saves{
-      "frmOperManSet delete",        "frmOperRight rights of an operator", "frmModiSj void a receipt of two lines",
-      "frmFeeList:33 void a receipt", "frmChargeListQuery:36 void a charge", "frmProvider delete",
-      "frmCustomer delete",           "frmFrugProtect maintenance record",
-  };
-  return saves;
-}
-
 }  // namespace robust

@@ -17,9 +17,8 @@ struct SaveCase {
   std::string seed;    // fixed SQL run first (statements separated by ';'), or ""
   std::string script;  // the steps of the save on the opened window (RunScript)
   void (*act)(Program&, ui::Form&) = nullptr;  // instead of the script, for a save needing more
-  // The window reports a failed save in the database's own words (the stock
-  // documents do); any other window doing so, or letting the error escape,
-  // fails the test.
+  // The window shows a failed save in the database's own words, as the stock
+  // documents do; any other window doing so fails the test.
   bool showsDatabaseText = false;
 };
 
@@ -40,8 +39,4 @@ const std::vector<std::string>& WindowsWithoutSave();
 // Windows whose save runs inside a window of the table (modal editors, other
 // instances of a window class): that entry covers them.
 const std::vector<std::string>& EditorsOfListedSaves();
-// Saves known to let a failure escape or to show it in the database's words:
-// named by the test on every run until their window says it as the others do.
-const std::vector<std::string>& DatabaseTextAwaitingAMend();
-
 }  // namespace robust
