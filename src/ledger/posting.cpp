@@ -135,7 +135,7 @@ PostedDocument PostDocument(data::DbConn& db, const app::SharedContext& ctx, con
   // receipt modified later does not set it back.
   for (const std::string& goods : goodsBought) {
     const auto newest = db.first(
-        "select listnumber,price from instore where frugnumber=? and listnumber like 'RK%' "
+        "select listnumber,price from instore where frugnumber=? and listnumber>='RK' and listnumber<'RL' "
         "order by listnumber desc, id desc limit 1",
         {goods});
     if (newest && newest->at(0) == number)
