@@ -8,7 +8,8 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
   static const std::vector<IndexedTable> tables = {
       {"Instore",
        {"ListNumber", "FrugNumber", "PyJm", "FrugName", "BatchNumber", "BarCode", "OperDate", "ProviderName",
-        "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, ListNumber", "ProviderName, OperDate",
+        "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, ListNumber, ProviderNumber",
+        "ProviderName, OperDate",
         "FrugNumber, BatchNumber, TreasurerPeriod"}},
       {"Frug", {"FrugNumber", "FrugName", "PyJm", "BarCode"}},
       {"Charge", {"ListNumber", "TreasurerPeriod"}},

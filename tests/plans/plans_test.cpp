@@ -169,14 +169,14 @@ TEST_F(PlanTest, DocumentSaveAndLoadReadTheGoodsAndPartnerRowsOfTheirKind) {
   doc.providernumber = "01";
   doc.paymoney = doc.balancemoney = "6";
   doc.lines.push_back({"001", "阿莫西林", "", "", "", "B1", "", "1", "6", "6", "", "", ""});
-  expectLookUps(plansOf([&] { ledger::PostDocument(db(), ctx.shared(), doc); }), {"instore_frugnumber_listnumber"});
+  expectLookUps(plansOf([&] { ledger::PostDocument(db(), ctx.shared(), doc); }), {"instore_frugnumber_listnumber_providernumber"});
 
   // A sale opened for modification: the goods' recent sales, the customer's
   // totals of the year and month.
   ctx.ListMode = 6;
   ctx.forms().instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = "XS200912030001";
   expectLookUps(plansOf([&] { ctx.forms().instance("frmStoreUpListAdd").show(ui::Modeless); }),
-                {"instore_frugnumber_listnumber", "instore_providername_operdate"});
+                {"instore_frugnumber_listnumber_providernumber", "instore_providername_operdate"});
 }
 
 }  // namespace
