@@ -112,7 +112,8 @@ void frmModiSj::remove() {
   if (MsgBox("确实作废单据号为【" + pListNumber + "】的收据吗[Y/N]?", ui::vbYesNo, "提示") == ui::vbYes) {
     const std::string number = value::Trim(pListNumber);
     bool gone = false;
-    {
+    bool failed = false;
+    try {
       data::Transaction tx(db());
       std::string before = app::GetListText(db(), "ksj", pListNumber);
       gone = db().exec("delete from ksj where listnumber=?", {number}) == 0;
@@ -121,8 +122,12 @@ void frmModiSj::remove() {
         app::WriteLog(db(), c.shared(), "收据", "作废", before, after, "ksj");
         tx.commit();
       }
+    } catch (const std::exception&) {
+      failed = true;  // rolled back: the receipt stays
     }
-    if (gone)
+    if (failed)
+      MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    else if (gone)
       MsgBox("单据号为【" + number + "】的收据已不存在！", ui::vbCritical, "提示");
     else
       MsgBox("单据作废完成！", ui::vbInformation, "提示");
@@ -136,45 +141,6 @@ void frmModiSj::toolbarClicked(ui::ToolButton& button) {
   else if (key == "Remove") remove();
   else if (key == "Print") app::PrintGrid(ctx(), 47, caption(), dtpStart.value() + "--->" + dtpEnd.value());
   else if (key == "Exit") unload();
-}
-
-frmSjQuery::frmSjQuery(ui::Session& s) : AppForm(s, "frmSjQuery") {
-  Command1.onClick = [this] { app::PrintGrid(ctx(), 48, caption()); };
-  Picture1.onClick = [this] { Command1.onClick(); };
-  Command2.onClick = [this] { unload(); };
-  Picture3.onClick = [this] { unload(); };
-}
-
-void frmSjQuery::Form_Load() {
-  setWidths();
-  Label2.setCaption("客  户：");
-  number_ = ctx().forms().instance<frmModiSj>("frmModiSj").pListNumber;
-}
-
-void frmSjQuery::setWidths() {
-  const int widths[] = {500, 1800, 1000, 1000, 1000, 1000, 1000, 1500, 2700};
-  mshResult.setCols(9);
-  for (int c = 0; c < 9; ++c) mshResult.setColWidth(c, widths[c]);
-}
-
-void frmSjQuery::Form_Activate() { mshRefresh(); }
-
-void frmSjQuery::mshRefresh() {
-  mshResult.clear();
-  const data::Rows rows = db().query(
-      "select zy as 摘要,frugname as 商品名称,sl as 数量,dj as 单价,je as 金额,operdate as 操作日期,"
-      "listnumber as 单据编号,providername as 客户名称 from ksj where listnumber=? order by id",
-      {number_});
-  if (rows.empty()) {
-    mshResult.setRows(2);
-    return;
-  }
-  labDate.setCaption(rows[0]["操作日期"]);
-  labProvider.setCaption(rows[0]["客户名称"]);
-  labListNumber.setCaption(rows[0]["单据编号"]);
-  forms::ShowNumberedRows(mshResult, rows);
-  mshResult.setCurrent(1, 0);
-  setWidths();
 }
 
 }  // namespace finance

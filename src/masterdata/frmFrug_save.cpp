@@ -7,6 +7,7 @@
 #include "app/frmGlyMM.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/look.h"
 #include "masterdata/frmFrug.h"
 
@@ -59,14 +60,7 @@ int frmFrug::SearchRecords(int mode, std::string key) {
 }
 
 void frmFrug::fillFrugGrid(const data::Rows& rows) {
-  std::vector<std::vector<std::string>> cells;
-  cells.reserve(rows.size());
-  for (const auto& row : rows) {
-    std::vector<std::string> line;
-    for (std::size_t i = 0; i < row.size(); ++i) line.push_back(row.at(i));
-    cells.push_back(std::move(line));
-  }
-  mshResult.bind(rows.columns->names(), cells);
+  forms::BindRows(mshResult, rows);
   forms::PaintHeadingRow(mshResult, forms::kHeadingColour, 1);
   mshResult.setCurrent(1, 1);
 }
@@ -90,7 +84,7 @@ void frmFrug::deleteRecord() {
     return;
   }
   if (MsgBox(deleteQuestion(), ui::vbYesNo, "提示") != ui::vbYes) return;
-  {
+  try {
     auto& conn = db();
     data::Transaction tx(conn);
     std::string before = app::GetRecordText(conn, "frug", "Id", CurrentId);
@@ -98,6 +92,9 @@ void frmFrug::deleteRecord() {
     conn.exec("delete from frug where id=?", {CurrentId});
     app::WriteLog(conn, ctx().shared(), conf().module, "删除", before, after, "Frug");
     tx.commit();
+  } catch (const data::DbError&) {
+    refuse("数据录入错误！");  // the goods stay
+    return;
   }
   MsgBox(conf().deletedText, ui::vbInformation, "提示");
   SearchRecords(0, "");

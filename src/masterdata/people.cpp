@@ -1,6 +1,7 @@
+#include "masterdata/people.h"
+
 #include "data/value.h"
 #include "forms/look.h"
-#include "masterdata/frmSeller_people.h"
 
 namespace masterdata {
 

@@ -1,3 +1,5 @@
+#include "stats/frmTjSdScan.h"
+
 #include <tuple>
 
 #include "app/gridprint.h"
@@ -5,7 +7,6 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
-#include "stats/customerperiods.h"
 
 namespace stats {
 
