@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "data/value.h"
 #include "ledger/batchstock.h"
+#include "ledger/instorerow.h"
 
 namespace periods {
 
@@ -61,53 +63,53 @@ void carryStock(data::DbConn& db, const std::string& period, const Period& next,
       "order by frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit",
       {period});
   step(14);
+  // Every batch's purchase cost from one read of the period.
+  const ledger::PeriodPurchaseSums costs(db, period);
+  std::vector<ledger::InstoreRow> opening;
   for (const auto& b : batches) {
     const double closing = b.num("closing");
     if (closing <= 0) continue;
-    const std::string quantity = value::NumText(closing);
+    ledger::InstoreRow r;
+    r.listnumber = listNumber;
+    r.frugnumber = b["frugnumber"];
+    r.pyjm = b["pyjm"];
+    r.frugname = b["frugname"];
+    r.batchnumber = b["batchnumber"];
+    r.specification = b["specification"];
+    r.factory = b["factory"];
+    r.frugunit = b["frugunit"];
+    r.frugtype = b["frugtype"];
+    r.jx = b["jx"];
+    r.quantity = value::NumText(closing);
+    r.treasurerperiod = next.label;
     // A batch without a number is carried at no cost.
-    const std::string price = value::Format(
-        ledger::AverageCost(db, period, b["frugnumber"], ledger::NullableText(b, "batchnumber"), ledger::NullBatch::NoRows),
+    r.price = value::Format(
+        ledger::AverageCost(costs.of(r.frugnumber, ledger::NullableText(b, "batchnumber"), ledger::NullBatch::NoRows)),
         "#.00");
-    const std::string total = value::Format(value::Val(quantity) * value::Val(price), "#.00");
+    r.indate = b["indate"];
+    r.totalprice = value::Format(value::Val(r.quantity) * value::Val(r.price), "#.00");
+    r.bigclass = b["bigclass"];
+    r.MedicalInsurance = b["medicalinsurance"];
+    r.Prescription = b["prescription"];
+    r.makebill = b["makebill"];
+    r.priceselect = b["priceselect"];
+    r.confirmnumber = b["confirmnumber"];
+    r.barcode = b["barcode"];
+    r.stockname = b["stockname"];
+    r.stockcard = b["stockcard"];
     db.exec(
         "insert into ConvertTmp (listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,"
         "frugtype,jx,quantity,TreasurerPeriod,price,indate,totalprice,bigclass,medicalinsurance,prescription,"
         "makebill,priceselect,confirmnumber,barcode,stockname,stockcard) "
         "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {listNumber,
-         b["frugnumber"],
-         b["pyjm"],
-         b["frugname"],
-         b["batchnumber"],
-         b["specification"],
-         b["factory"],
-         b["frugunit"],
-         b["frugtype"],
-         b["jx"],
-         quantity,
-         next.label,
-         price,
-         b["indate"],
-         total,
-         b["bigclass"],
-         b["medicalinsurance"],
-         b["prescription"],
-         b["makebill"],
-         b["priceselect"],
-         b["confirmnumber"],
-         b["barcode"],
-         b["stockname"],
-         b["stockcard"]});
+        {r.listnumber, r.frugnumber,      r.pyjm,         r.frugname, r.batchnumber,   r.specification,
+         r.factory,    r.frugunit,        r.frugtype,     r.jx,       r.quantity,      r.treasurerperiod,
+         r.price,      r.indate,          r.totalprice,   r.bigclass, r.MedicalInsurance, r.Prescription,
+         r.makebill,   r.priceselect,     r.confirmnumber, r.barcode, r.stockname,     r.stockcard});
+    opening.push_back(std::move(r));
   }
   step(15);
-  db.exec(
-      "insert into instore (listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,frugtype,"
-      "jx,quantity,TreasurerPeriod,price,indate,totalprice,bigclass,medicalinsurance,prescription,makebill,"
-      "priceselect,confirmnumber,barcode,stockname,stockcard) "
-      "select listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,frugtype,jx,quantity,"
-      "TreasurerPeriod,price,indate,totalprice,bigclass,medicalinsurance,prescription,makebill,priceselect,"
-      "confirmnumber,barcode,stockname,stockcard from ConvertTmp order by id");
+  for (const auto& r : opening) ledger::WriteInstoreRow(db, ledger::CarryOverColumns(), r);
 }
 
 }  // namespace

@@ -113,9 +113,12 @@ TEST_F(PlanTest, StockWindowsFindEachBatchByGoodsBatchAndPeriod) {
   }
 }
 
-TEST_F(PlanTest, CarryOverAndQuickReportFindEachBatchByGoodsBatchAndPeriod) {
-  expectLookUps(plansOf([&] { periods::CarryOver(db(), "2009年12月", "20091231"); }),
-                {kBatchIndex, "instore_treasurerperiod"});
+TEST_F(PlanTest, CarryOverReadsThePeriodAndQuickReportFindsEachBatch) {
+  // The carry-over costs every batch from its one read of the period.
+  const auto carry = plansOf([&] { periods::CarryOver(db(), "2009年12月", "20091231"); });
+  expectLookUps(carry, {"instore_treasurerperiod"});
+  for (const auto& p : carry)
+    for (const auto& l : p.lines) EXPECT_EQ(l.find(kBatchIndex), std::string::npos) << l << "\n  in " << p.sql;
   expectLookUps(plansOf([&] { app::BatchMovements(db(), "001", "B1", "2009年12月"); }), {kBatchIndex});
 }
 
