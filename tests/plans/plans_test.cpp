@@ -16,6 +16,7 @@
 #include "ledger/batchstock.h"
 #include "ledger/numbering.h"
 #include "periods/carryover.h"
+#include "stock/frmFrugStoreList.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
 
@@ -94,7 +95,11 @@ class PlanTest : public testsupport::AppTest {
       bool used = false;
       for (const auto& p : plans)
         for (const auto& l : p.lines) used = used || l.find("INDEX " + index + " ") != std::string::npos;
-      EXPECT_TRUE(used) << index;
+      if (used) continue;
+      std::string all;
+      for (const auto& p : plans)
+        for (const auto& l : p.lines) all += "\n  " + l + "   <- " + p.sql.substr(0, 160);
+      ADD_FAILURE() << index << " serves no statement:" << all;
     }
   }
 
@@ -130,6 +135,25 @@ TEST_F(PlanTest, BatchStockReadsOnlyTheGoodsRows) {
        }))
     EXPECT_NE(p.lines.front().find("INDEX " + std::string(kBatchIndex) + " (FrugNumber=?"), std::string::npos)
         << p.lines.front() << "\n  in " << p.sql;
+}
+
+TEST_F(PlanTest, KeySearchesSeekTheKeyWithinThePeriod) {
+  openFromMenu("mnuFrugStoreListQuery");
+  auto& scan = ctx.forms().instance<stock::frmFrugStoreList>("frmFrugStoreList").txtFrugScan;
+  struct Case {
+    const char* key;
+    const char* index;
+  };
+  // A barcode, a goods number (no barcode begins with it), a pinyin code.
+  for (const Case& c : {Case{"6901", "instore_treasurerperiod_barcode"},
+                        Case{"001", "instore_treasurerperiod_frugnumber"}, Case{"amxl", "instore_treasurerperiod"}}) {
+    SCOPED_TRACE(c.key);
+    expectLookUps(plansOf([&] {
+                    drv.retype(scan, c.key);
+                    drv.press(scan, ui::Key::Enter);
+                  }),
+                  {c.index});
+  }
 }
 
 TEST_F(PlanTest, NumberingLooksUpTheNewestNumberOfTheKind) {
