@@ -103,6 +103,12 @@ class PlanTest : public testsupport::AppTest {
     }
   }
 
+  // Work that costs every batch of the period does it from one read.
+  void expectNoBatchLookUps(const std::vector<Plan>& plans) {
+    for (const auto& p : plans)
+      for (const auto& l : p.lines) EXPECT_EQ(l.find(kBatchIndex), std::string::npos) << l << "\n  in " << p.sql;
+  }
+
   void openFromMenu(const char* item) {
     const app::MenuDef* def = app::FindMenuDef(item);
     ASSERT_NE(def, nullptr) << item;
@@ -111,19 +117,19 @@ class PlanTest : public testsupport::AppTest {
   }
 };
 
-TEST_F(PlanTest, StockWindowsFindEachBatchByGoodsBatchAndPeriod) {
-  for (const char* item : {"mnuFrugStoreListQuery", "mnuFrugInOutStoreReport"}) {
-    SCOPED_TRACE(item);
-    expectLookUps(plansOf([&] { openFromMenu(item); }), {kBatchIndex, "instore_treasurerperiod"});
-  }
+TEST_F(PlanTest, StockWindowsReadThePeriodAndFindEachBatchByGoodsBatchAndPeriod) {
+  expectLookUps(plansOf([&] { openFromMenu("mnuFrugStoreListQuery"); }), {kBatchIndex, "instore_treasurerperiod"});
+  // The report's classes come from its one grouped read of the period.
+  const auto report = plansOf([&] { openFromMenu("mnuFrugInOutStoreReport"); });
+  expectLookUps(report, {"instore_treasurerperiod"});
+  expectNoBatchLookUps(report);
 }
 
 TEST_F(PlanTest, CarryOverReadsThePeriodAndQuickReportFindsEachBatch) {
   // The carry-over costs every batch from its one read of the period.
   const auto carry = plansOf([&] { periods::CarryOver(db(), "2009年12月", "20091231"); });
   expectLookUps(carry, {"instore_treasurerperiod"});
-  for (const auto& p : carry)
-    for (const auto& l : p.lines) EXPECT_EQ(l.find(kBatchIndex), std::string::npos) << l << "\n  in " << p.sql;
+  expectNoBatchLookUps(carry);
   expectLookUps(plansOf([&] { app::BatchMovements(db(), "001", "B1", "2009年12月"); }), {kBatchIndex});
 }
 
