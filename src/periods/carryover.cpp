@@ -1,5 +1,6 @@
 #include "periods/carryover.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,51 +66,32 @@ void carryStock(data::DbConn& db, const std::string& period, const Period& next,
   step(14);
   // Every batch's purchase cost from one read of the period.
   const ledger::PeriodPurchaseSums costs(db, period);
+  const ledger::InstoreColumns& columns = ledger::CarryOverColumns();
+  // Staged in ConvertTmp with the same columns first.
+  const std::string stageSql = "insert into ConvertTmp" + columns.insertSql().substr(std::strlen("insert into instore"));
   std::vector<ledger::InstoreRow> opening;
   for (const auto& b : batches) {
     const double closing = b.num("closing");
     if (closing <= 0) continue;
     ledger::InstoreRow r;
+    // The batch's columns as read; the rest are the carry-over's own.
+    for (const auto& c : columns.columns())
+      if (b.has(c.name)) r.*(c.value) = b[c.name];
     r.listnumber = listNumber;
-    r.frugnumber = b["frugnumber"];
-    r.pyjm = b["pyjm"];
-    r.frugname = b["frugname"];
-    r.batchnumber = b["batchnumber"];
-    r.specification = b["specification"];
-    r.factory = b["factory"];
-    r.frugunit = b["frugunit"];
-    r.frugtype = b["frugtype"];
-    r.jx = b["jx"];
     r.quantity = value::NumText(closing);
     r.treasurerperiod = next.label;
     // A batch without a number is carried at no cost.
     r.price = value::Format(
         ledger::AverageCost(costs.of(r.frugnumber, ledger::NullableText(b, "batchnumber"), ledger::NullBatch::NoRows)),
         "#.00");
-    r.indate = b["indate"];
     r.totalprice = value::Format(value::Val(r.quantity) * value::Val(r.price), "#.00");
-    r.bigclass = b["bigclass"];
-    r.MedicalInsurance = b["medicalinsurance"];
-    r.Prescription = b["prescription"];
-    r.makebill = b["makebill"];
-    r.priceselect = b["priceselect"];
-    r.confirmnumber = b["confirmnumber"];
-    r.barcode = b["barcode"];
-    r.stockname = b["stockname"];
-    r.stockcard = b["stockcard"];
-    db.exec(
-        "insert into ConvertTmp (listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,"
-        "frugtype,jx,quantity,TreasurerPeriod,price,indate,totalprice,bigclass,medicalinsurance,prescription,"
-        "makebill,priceselect,confirmnumber,barcode,stockname,stockcard) "
-        "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {r.listnumber, r.frugnumber,      r.pyjm,         r.frugname, r.batchnumber,   r.specification,
-         r.factory,    r.frugunit,        r.frugtype,     r.jx,       r.quantity,      r.treasurerperiod,
-         r.price,      r.indate,          r.totalprice,   r.bigclass, r.MedicalInsurance, r.Prescription,
-         r.makebill,   r.priceselect,     r.confirmnumber, r.barcode, r.stockname,     r.stockcard});
+    data::Params staged;
+    for (const auto& c : columns.columns()) staged.emplace_back(r.*(c.value));
+    db.exec(stageSql, staged);
     opening.push_back(std::move(r));
   }
   step(15);
-  for (const auto& r : opening) ledger::WriteInstoreRow(db, ledger::CarryOverColumns(), r);
+  for (const auto& r : opening) ledger::WriteInstoreRow(db, columns, r);
 }
 
 }  // namespace
