@@ -9,7 +9,9 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
   static const std::vector<IndexedTable> tables = {
       {"Instore",
        {"ListNumber", "FrugNumber", "PyJm", "FrugName", "BatchNumber", "BarCode", "OperDate", "ProviderName",
-        "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, BatchNumber, TreasurerPeriod",
+        "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, ListNumber, ProviderNumber",
+        "ProviderName, OperDate",
+        "FrugNumber, BatchNumber, TreasurerPeriod",
         "TreasurerPeriod, BarCode where BarCode is not null", "TreasurerPeriod, FrugNumber where FrugNumber is not null"}},
       {"Frug", {"FrugNumber", "FrugName", "PyJm", "BarCode"}},
       {"Charge", {"ListNumber", "TreasurerPeriod"}},
