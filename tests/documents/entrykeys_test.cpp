@@ -107,6 +107,23 @@ TEST_F(EntryKeysTest, EnterOnTheLastShelfAppendsALineAndOnTheHeadingDoesNothing)
   }
 }
 
+// A line more than nine below the first one shown takes the editor at the
+// place of the line above it.
+TEST_F(EntryKeysTest, ALineFarBelowTheTopTakesTheEditorAtTheLineAbove) {
+  auto& f = kind(1);
+  f.mshResult.setRows(11);
+  for (int r = 1; r <= 10; ++r) fillLine(f, r, 1);
+  ASSERT_EQ(f.mshResult.topRow(), 1);
+  drv.clickCell(f.mshResult, 9, 13);
+  enter(f);  // row 10 = top + 9: its own place
+  EXPECT_EQ(f.Text1.top(), f.mshResult.top() + f.mshResult.rowPos(10) + 20);
+  drv.clickCell(f.mshResult, 10, 13);
+  enter(f);  // row 11, appended
+  EXPECT_EQ(f.mshResult.row(), 11);
+  EXPECT_EQ(f.Text1.top(), f.mshResult.top() + f.mshResult.rowPos(10) + 20);
+  done(f);
+}
+
 // The quantity's sign follows the kind: returns take negative numbers or
 // zero, the others positive ones; a fraction is refused before anything.
 TEST_F(EntryKeysTest, TheQuantityIsCheckedBySignOfTheKindBeforeMovingOn) {
