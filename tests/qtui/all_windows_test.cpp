@@ -64,7 +64,7 @@ TEST_F(AllWindowsTest, EveryRegisteredWindowDrawsItselfWithChineseGlyphs) {
     for (const std::string& missing : qtui::missingGlyphs(*form)) ADD_FAILURE() << missing;
     // Grid headings follow column widths that windows set as they fill their
     // grids: measured by the windows' own tests where it matters.
-    for (const std::string& clipped : qtui::clippedCaptions(*form, false)) ADD_FAILURE() << "clipped: " << clipped;
+    for (const std::string& clipped : qtui::clippedCaptions(*form)) ADD_FAILURE() << "clipped: " << clipped;
     try {
       ctx.forms().unload(name);
     } catch (const std::exception& e) {
