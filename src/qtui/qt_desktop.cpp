@@ -95,9 +95,11 @@ void QtDesktop::followModel() {
   if (!v || !v->isVisible()) return;
   // While another program has the keyboard (one started from the menu, say),
   // a timer's handler does not pull this window over it: only a window the
-  // model newly made active comes to the front.
+  // model newly made active comes to the front. An open menu or drop-down
+  // list stays over its window.
   bool ours = QGuiApplication::applicationState() == Qt::ApplicationActive;
-  if (!v->isActiveWindow() && (ours || f != followed_)) {
+  bool popup = QApplication::activePopupWidget() != nullptr;
+  if (!v->isActiveWindow() && !popup && (ours || f != followed_)) {
     v->raise();
     v->activateWindow();
   }
