@@ -96,10 +96,11 @@ void QtDesktop::followModel() {
   // While another program has the keyboard (one started from the menu, say),
   // a timer's handler does not pull this window over it: only a window the
   // model newly made active comes to the front. An open menu or drop-down
-  // list stays over its window.
+  // list, and a message box or Qt dialog up over the window, stay in front.
   bool ours = QGuiApplication::applicationState() == Qt::ApplicationActive;
-  bool popup = QApplication::activePopupWidget() != nullptr;
-  if (!v->isActiveWindow() && !popup && (ours || f != followed_)) {
+  QWidget* modal = QApplication::activeModalWidget();
+  bool over = QApplication::activePopupWidget() || (modal && !dynamic_cast<FormView*>(modal));
+  if (!v->isActiveWindow() && !over && (ours || f != followed_)) {
     v->raise();
     v->activateWindow();
   }
