@@ -1,0 +1,57 @@
+// The icons that sit on buttons are drawn, and drawn over their buttons
+// rather than hidden under them.
+#include <QLayout>
+
+#include "app/pictures.h"
+#include "gui_fixture.h"
+#include "product/windows.h"
+#include "qtui/form_view.h"
+#include "qtui/pictures.h"
+#include "qtui/render.h"
+#include "stats/customerperiods.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+class ButtonPicturesTest : public testsupport::AppTest {
+ protected:
+  ButtonPicturesTest() {
+    report_test::ensureApp();
+    gui_test::quietPlatform();
+    pictures.setSource([](const std::string& name) {
+      auto p = app::RenderPicture(name);
+      return p ? qtui::imageFromRgba(p->width, p->height, p->rgba.data()) : QImage();
+    });
+  }
+  qtui::Pictures pictures;
+};
+
+TEST_F(ButtonPicturesTest, CustomerPeriodListShowsEachButtonsIconOnTopOfIt) {
+  product::RegisterWindows(ctx.forms());
+  auto& form = dynamic_cast<stats::frmTjSdScan&>(ctx.forms().get("frmTjSdScan"));
+  qtui::FormView view(form, nullptr, &pictures);
+  view.flush();
+  if (view.layout()) view.layout()->activate();
+  const QImage window = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  struct Pair {
+    ui::PictureBox* icon;
+    ui::CommandButton* button;
+  } pairs[] = {{&form.Picture1, &form.Command1},
+               {&form.Picture6, &form.Command6},
+               {&form.Picture2, &form.comPrint},
+               {&form.Picture3, &form.comExit}};
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.icon->name());
+    QWidget* icon = view.widgetOf(*p.icon);
+    QWidget* button = view.widgetOf(*p.button);
+    ASSERT_TRUE(icon && button);
+    const QRect at(icon->mapTo(&view, QPoint(0, 0)), icon->size());
+    EXPECT_TRUE(QRect(button->mapTo(&view, QPoint(0, 0)), button->size()).contains(at));
+    const QImage own = icon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(qtui::inkPixels(own), 20) << "no picture drawn";
+    // What the window shows there is the icon itself, not the button's face.
+    EXPECT_EQ(window.copy(at), own);
+  }
+}
+
+}  // namespace
