@@ -4,7 +4,6 @@
 
 #include "app/firststart.h"
 #include "data/backup.h"
-#include "data/value.h"
 
 namespace admin {
 
@@ -12,29 +11,7 @@ namespace {
 
 constexpr const char* kConnectionBusy = "数据库正在使用中，请稍后再备份！";
 
-// Is `name` what an interrupted copy of ours leaves: a day's copy under its
-// temporary name ("2009-12-15.db.tmp") or that file's journal, WAL or
-// shared-memory file?
-bool IsLeftover(const std::string& name) {
-  const std::string day = name.substr(0, 10);
-  if (name.size() <= 10 || !value::IsDate(day) || day[4] != '-' || day[7] != '-') return false;
-  const std::string rest = name.substr(10);
-  const std::string temp = BackupFileName("") + ".tmp";
-  for (const char* tail : {"", "-journal", "-wal", "-shm"})
-    if (rest == temp + tail) return true;
-  return false;
-}
-
 }  // namespace
-
-void RemoveBackupLeftovers(const std::filesystem::path& folder) {
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code ignored;
-    if (IsLeftover(it->path().filename().string()) && it->is_regular_file(ignored))
-      std::filesystem::remove(it->path(), ignored);
-  }
-}
 
 std::string BackupFileName(const std::string& day) { return day + ".db"; }
 
@@ -53,7 +30,7 @@ std::string BackupDatabase(app::AppContext& ctx, const std::string& folder, cons
   }
   // A copy killed midway left its partial file (up to the database's size)
   // and journal here: cleared before this one is written.
-  RemoveBackupLeftovers(folder);
+  data::RemoveBackupLeftovers(folder);
   try {
     data::BackupTo(*ctx.DbConn, std::filesystem::path(folder) / BackupFileName(day));
   } catch (const std::exception& e) {

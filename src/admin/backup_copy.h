@@ -11,12 +11,6 @@ namespace admin {
 // The name of the copy made on `day` ("YYYY-MM-DD"): the day and ".db".
 std::string BackupFileName(const std::string& day);
 
-// Removes from `folder` what interrupted copies left behind: files named as a
-// day's copy under its temporary name ("2009-12-15.db.tmp") and their
-// journal, WAL and shared-memory files. Nothing else is touched; a folder
-// that cannot be read is left alone.
-void RemoveBackupLeftovers(const std::filesystem::path& folder);
-
 // Closes the shared connection, opens it again on the same file, and writes a
 // consistent copy of the database into `folder` under BackupFileName(day),
 // replacing an older copy of that name; leftovers of interrupted copies in

@@ -251,16 +251,19 @@ void frmOperManSet::deleteClicked() {
   if (MsgBox("确定删除工号:[" + txtNumber.text() + "],姓名:[" + txtName.text() + "]操作员信息吗?", ui::vbYesNo,
              kTitle) == ui::vbNo)
     return;
-  state_ = 3;
   auto& db = this->db();
-  {
+  try {
     data::Transaction tx(db);
     std::string before = app::GetRecordText(db, "OperMan", "Id", selectedId_);
     db.exec("delete from OperMan where id = ?", {selectedId_});
     std::string after;
     app::WriteLog(db, ctx().shared(), kModule, "删除", before, after, "OperMan");
     tx.commit();
+  } catch (const std::exception&) {
+    refuse(kEntryError);  // said after the rollback; the operator stays
+    return;
   }
+  state_ = 3;
   MsgBox("删除完成！！！", ui::vbInformation, kTitle);
   SetOperState(3);
   LoadOperators();

@@ -2,6 +2,7 @@
 #include "admin/rights_editor.h"
 
 #include <algorithm>
+#include <exception>
 #include <string_view>
 #include <utility>
 
@@ -74,12 +75,17 @@ void frmOperRightSet::saveRights() {
   std::string rights;
   for (int i = 0; i < kRightPositions; ++i) rights += Check1[i].checked() ? '1' : '0';
   auto& db = this->db();
-  data::Transaction tx(db);
-  std::string before = app::GetRecordText(db, "OperMan", "Id", operId_);
-  db.exec("update OperMan set OperRight = ? where id = ?", {rights, operId_});
-  std::string after = app::GetRecordText(db, "OperMan", "Id", operId_);
-  app::WriteLog(db, ctx().shared(), "操作员权限设置", "设置", before, after, "OperMan");
-  tx.commit();
+  try {
+    data::Transaction tx(db);
+    std::string before = app::GetRecordText(db, "OperMan", "Id", operId_);
+    db.exec("update OperMan set OperRight = ? where id = ?", {rights, operId_});
+    std::string after = app::GetRecordText(db, "OperMan", "Id", operId_);
+    app::WriteLog(db, ctx().shared(), "操作员权限设置", "设置", before, after, "OperMan");
+    tx.commit();
+  } catch (const std::exception&) {
+    MsgBox("数据录入错误！", ui::vbCritical, "提示");  // after the rollback
+    return;
+  }
   MsgBox("权限修改完成,重新启动系统后生效！", ui::vbInformation, "提示");
 }
 

@@ -12,6 +12,7 @@
 #include "app/rights.h"
 #include "app/settings.h"
 #include "app/sharedlog.h"
+#include "data/backup.h"
 #include "data/value.h"
 #include "ui/desktop.h"
 
@@ -43,6 +44,8 @@ void frmQuenzar::startUp() {
   c.TodayText = desktop().today();
   if (c.AppPath.empty()) c.AppPath = ProgramFolder();
   c.DbConn = OpenOrCreateDatabase(DataFolder(c), c.TodayText);
+  // A backup killed midway left its partial copy beside the day copies.
+  data::RemoveBackupLeftovers(DefaultBackupFolder(DataFolder(c)));
   readCompany();
 
   auto& login = forms().instance<frmLogin>("frmLogin");

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "data/value.h"
+
 namespace data {
 
 namespace {
@@ -63,6 +65,30 @@ void BackupTo(DbConn& db, const std::filesystem::path& target) {
     int error = errno;
     ::unlink(temp.c_str());
     failSystem(target, error);
+  }
+}
+
+namespace {
+
+// Is `name` what an interrupted day copy leaves: "YYYY-MM-DD.db.tmp" or that
+// file's journal, WAL or shared-memory file?
+bool IsLeftover(const std::string& name) {
+  const std::string day = name.substr(0, 10);
+  if (name.size() <= 10 || !value::IsDate(day) || day[4] != '-' || day[7] != '-') return false;
+  const std::string rest = name.substr(10);
+  for (const char* tail : {"", "-journal", "-wal", "-shm"})
+    if (rest == std::string(".db.tmp") + tail) return true;
+  return false;
+}
+
+}  // namespace
+
+void RemoveBackupLeftovers(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ignored;
+    if (IsLeftover(it->path().filename().string()) && it->is_regular_file(ignored))
+      std::filesystem::remove(it->path(), ignored);
   }
 }
 

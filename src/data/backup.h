@@ -16,4 +16,10 @@ namespace data {
 // reason); no partial file is left behind.
 void BackupTo(DbConn& db, const std::filesystem::path& target);
 
+// Removes from `folder` what interrupted day copies left behind: files named
+// as a day's copy under its temporary name ("2009-12-15.db.tmp") and their
+// journal, WAL and shared-memory files. Nothing else is touched; a folder
+// that cannot be read is left alone.
+void RemoveBackupLeftovers(const std::filesystem::path& folder);
+
 }  // namespace data

@@ -96,7 +96,7 @@ bool frmStoreUpList::checkLines() {
       double taken = 0;
       for (int o = 1; o < mshResult.rows(); ++o)
         if (value::Trim(cell(o, L::kGoods)) == g && value::Trim(cell(o, L::kBatch)) == b)
-          taken = value::RoundEven(taken + value::Val(cell(o, L::kQuantity)));
+          taken = value::RoundEven(taken + value::BoxNumber(value::Trim(cell(o, L::kQuantity))));
       if (!VerifyStoreNumber(cell(r, L::kName), value::NumText(taken), value::NumText(stock)))
         return fail(r, L::kQuantity, "");
     }
@@ -127,13 +127,17 @@ void frmStoreUpList::SaveList() {
     txtBalanceMoney.setText("0.00");
   } else {
     const double total = value::Val(txtTotalPayMoney.text());
-    const double settled = value::Val(txtBalanceMoney.text());
+    // Read whole ("1,000" is a thousand); "12abc" or a value no books hold
+    // is no amount, and the payment row takes only a number.
+    const auto typed = value::ReadAmount(value::Trim(txtBalanceMoney.text()));
+    const double settled = typed.value_or(0);
     const bool inside = total >= 0 ? (settled > 0 && settled < total) : (settled > total && settled < 0);
-    if (!inside) {
+    if (!typed || !inside) {
       MsgBox("0.00 < 结算部分金额 < " + value::NumText(total), ui::vbCritical, "提示");
       comBalance.setFocus();
       return;
     }
+    txtBalanceMoney.setText(value::PlainNumber(txtBalanceMoney.text()));
   }
   if (!checkLines()) return;
 

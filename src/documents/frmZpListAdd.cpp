@@ -167,9 +167,11 @@ void frmZpListAdd::Text1_Change() {
   if (row < 1) return;
   const std::string text = Text1.text();
   if (col == kQuantity)
-    mshResult.setTextMatrix(row, kAmount, value::Format(value::Val(text) * value::Val(cell(row, kPrice)), "#.00"));
+    mshResult.setTextMatrix(row, kAmount, value::Format(value::BoxNumber(value::Trim(text)) *
+                                                            value::BoxNumber(value::Trim(cell(row, kPrice))), "#.00"));
   else if (col == kPrice)
-    mshResult.setTextMatrix(row, kAmount, value::Format(value::Val(text) * value::Val(cell(row, kQuantity)), "#.00"));
+    mshResult.setTextMatrix(row, kAmount, value::Format(value::BoxNumber(value::Trim(text)) *
+                                                            value::BoxNumber(value::Trim(cell(row, kQuantity))), "#.00"));
   mshResult.setTextMatrix(row, col, value::Trim(text));
 }
 
@@ -179,8 +181,14 @@ void frmZpListAdd::Text1_KeyPress(int& keyAscii) {
   int col = mshResult.col();
   if (row == 0) return;
   std::string text = Text1.text();
-  if (col == kQuantity && !VerifyQuantity(cell(row, kName), text)) return;
-  if (col == kPrice && !VerifyPrice(text)) return;
+  if (col == kQuantity) {
+    if (!VerifyQuantity(cell(row, kName), text)) return;
+    mshResult.setTextMatrix(row, col, text);  // the number the check read ("1,000" is 1000)
+  }
+  if (col == kPrice) {
+    if (!VerifyPrice(text)) return;
+    mshResult.setTextMatrix(row, col, value::PlainNumber(text));
+  }
   if (col == kGoods) {
     ScanKey = value::Trim(text);
     auto& c = ctx();
@@ -244,14 +252,18 @@ bool frmZpListAdd::VerifyIndate(std::string& Indate, int xRow, int xCol) {
 
 bool frmZpListAdd::VerifyQuantity(const std::string& FrugName, std::string& CompareStr) {
   CompareStr = value::Trim(CompareStr);
+  const auto q = value::ReadAmount(CompareStr);  // read whole; a value no books hold is no number
   std::string refusal;
   if (CompareStr.empty())
     refusal = "[" + FrugName + "]数量不能为空！";
-  else if (!value::IsNumeric(CompareStr))
+  else if (!q)
     refusal = "[" + FrugName + "]数量应输入数字！";
-  else if (value::Val(CompareStr) <= 0)
+  else if (*q <= 0)
     refusal = "赠品单，[" + FrugName + "]数量应输入正数！";
-  if (refusal.empty()) return true;
+  if (refusal.empty()) {
+    CompareStr = value::PlainNumber(CompareStr);
+    return true;
+  }
   MsgBox(refusal, ui::vbCritical, "提示");
   return false;
 }
@@ -267,9 +279,9 @@ bool frmZpListAdd::VerifyPrice(const std::string& CompareStr) {
   const char* refusal = nullptr;
   if (CompareStr.empty())
     refusal = "【单价】不能为空！";
-  else if (!trimmed.empty() && !value::IsNumeric(trimmed))
+  else if (!trimmed.empty() && !value::ReadAmount(trimmed))
     refusal = "【单价】应输入数字！";
-  else if (value::Val(CompareStr) < 0)
+  else if (value::BoxNumber(trimmed) < 0)
     refusal = "【单价】应大于零！";
   if (!refusal) return true;
   MsgBox(refusal, ui::vbCritical, "提示");

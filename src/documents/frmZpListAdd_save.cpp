@@ -38,6 +38,7 @@ bool frmZpListAdd::checkGiftLines() {
       FocusGiftCell(r, kQuantity);
       return false;
     }
+    mshResult.setTextMatrix(r, kQuantity, quantity);  // "1,000" typed without Enter is 1000
     // Every line of the batch draws on the same stock: their sum must fit.
     const std::string g = value::Trim(cell(r, kGoods));
     const std::string b = value::Trim(cell(r, kBatch));
@@ -45,7 +46,7 @@ bool frmZpListAdd::checkGiftLines() {
     const double stock = held > 0 ? value::RoundEven(held) : 0;
     double taken = 0;
     for (int o = 1; o < rows; ++o)
-      if (value::Trim(cell(o, kGoods)) == g && value::Trim(cell(o, kBatch)) == b) taken += value::Val(cell(o, kQuantity));
+      if (value::Trim(cell(o, kGoods)) == g && value::Trim(cell(o, kBatch)) == b) taken += value::BoxNumber(value::Trim(cell(o, kQuantity)));
     if (!VerifyStoreNumber(value::NumText(taken), value::NumText(stock))) {
       FocusGiftCell(r, kQuantity);
       return false;
@@ -54,6 +55,7 @@ bool frmZpListAdd::checkGiftLines() {
       FocusGiftCell(r, kPrice);
       return false;
     }
+    mshResult.setTextMatrix(r, kPrice, value::PlainNumber(cell(r, kPrice)));
     if (value::Trim(cell(r, kAmount)).empty()) return fail("【金额】不能为空，请重新输入！");
   }
   return true;

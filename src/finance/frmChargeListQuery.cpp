@@ -129,13 +129,15 @@ void frmChargeListQuery::voidCharge() {
       "确实要作废编号为[" + number_ + "],项目为[" + item_ + "],业务员为[" + man_ + "]的费用单吗?[Y/N]";
   if (MsgBox(question, ui::vbYesNo, "提示") != ui::vbYes) return;
   auto& conn = db();
-  {
+  try {
     data::Transaction tx(conn);
     std::string before = app::GetRecordText(conn, "charge", "Id", Id);
     std::string after;
     conn.exec("delete from charge where id=?", {Id});
     app::WriteLog(conn, ctx().shared(), "费用单", "删除", before, after, "Charge");
     tx.commit();
+  } catch (const std::exception&) {
+    MsgBox("数据录入错误！", ui::vbCritical, "提示");  // after the rollback; the charge stays
   }
   search();
 }

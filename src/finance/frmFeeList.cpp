@@ -135,13 +135,22 @@ void frmFeeList::remove() {
   const std::string word = payments() ? "付款单" : "收款单";
   if (MsgBox("确实作废单据号为【" + listNumber_ + "】,金额为【" + amount_ + "】的" + word + "吗[Y/N]?", ui::vbYesNo,
              "提示") == ui::vbYes) {
-    data::Transaction tx(db());
-    std::string before = app::GetRecordText(db(), "pay", "ID", Id);
-    db().exec("delete from pay where id=?", {Id});
-    std::string after;
-    app::WriteLog(db(), ctx().shared(), payments() ? "采购付款单" : "销售收款单", "作废", before, after, "pay");
-    tx.commit();
-    MsgBox(word + "作废完成！", ui::vbInformation, "提示");
+    bool done = false;
+    try {
+      data::Transaction tx(db());
+      std::string before = app::GetRecordText(db(), "pay", "ID", Id);
+      db().exec("delete from pay where id=?", {Id});
+      std::string after;
+      app::WriteLog(db(), ctx().shared(), payments() ? "采购付款单" : "销售收款单", "作废", before, after, "pay");
+      tx.commit();
+      done = true;
+    } catch (const std::exception&) {
+    }
+    // Said after the rollback: the document stays.
+    if (done)
+      MsgBox(word + "作废完成！", ui::vbInformation, "提示");
+    else
+      MsgBox("数据录入错误！", ui::vbCritical, "提示");
   }
   search();
 }

@@ -110,7 +110,8 @@ void frmModiSj::remove() {
   if (MsgBox("确实作废单据号为【" + pListNumber + "】的收据吗[Y/N]?", ui::vbYesNo, "提示") == ui::vbYes) {
     const std::string number = value::Trim(pListNumber);
     bool gone = false;
-    {
+    bool failed = false;
+    try {
       data::Transaction tx(db());
       std::string before = app::GetListText(db(), "ksj", pListNumber);
       gone = db().exec("delete from ksj where listnumber=?", {number}) == 0;
@@ -119,8 +120,12 @@ void frmModiSj::remove() {
         app::WriteLog(db(), c.shared(), "收据", "作废", before, after, "ksj");
         tx.commit();
       }
+    } catch (const std::exception&) {
+      failed = true;  // rolled back: the receipt stays
     }
-    if (gone)
+    if (failed)
+      MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    else if (gone)
       MsgBox("单据号为【" + number + "】的收据已不存在！", ui::vbCritical, "提示");
     else
       MsgBox("单据作废完成！", ui::vbInformation, "提示");

@@ -89,7 +89,7 @@ void frmFrug::deleteRecord() {
     return;
   }
   if (MsgBox(deleteQuestion(), ui::vbYesNo, "提示") != ui::vbYes) return;
-  {
+  try {
     auto& conn = db();
     data::Transaction tx(conn);
     std::string before = app::GetRecordText(conn, "frug", "Id", CurrentId);
@@ -97,6 +97,9 @@ void frmFrug::deleteRecord() {
     conn.exec("delete from frug where id=?", {CurrentId});
     app::WriteLog(conn, ctx().shared(), conf().module, "删除", before, after, "Frug");
     tx.commit();
+  } catch (const data::DbError&) {
+    refuse("数据录入错误！");  // the goods stay
+    return;
   }
   MsgBox(conf().deletedText, ui::vbInformation, "提示");
   SearchRecords(0, "");

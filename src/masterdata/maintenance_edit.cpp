@@ -62,13 +62,16 @@ void MaintenanceForm::deleteRecord() {
     return;
   }
   if (MsgBox(deleteQuestion(), ui::vbYesNo, "提示") != ui::vbYes) return;
-  {
+  try {
     data::Transaction tx(db());
     std::string before = app::GetRecordText(db(), conf_.table, "Id", CurrentId);
     std::string after;
     db().exec("delete from " + conf_.table + " where id=?", {CurrentId});
     app::WriteLog(db(), ctx().shared(), conf_.module, "删除", before, after, conf_.logTable);
     tx.commit();
+  } catch (const data::DbError&) {
+    refuse("数据录入错误！");  // the record stays
+    return;
   }
   MsgBox(conf_.deletedText, ui::vbInformation, "提示");
   FillAll();

@@ -107,7 +107,9 @@ void frmFrugInitAddModi::ProcResult(const data::Row& rst) {
 }
 
 void frmFrugInitAddModi::amountChanged() {
-  txtTotalPrice.setText(value::Format(value::Val(txtPrice.text()) * value::Val(txtQuantity.text()), "#.00"));
+  txtTotalPrice.setText(
+      value::Format(value::BoxNumber(value::Trim(txtPrice.text())) * value::BoxNumber(value::Trim(txtQuantity.text())),
+                    "#.00"));
 }
 
 bool frmFrugInitAddModi::VerifyIndate(std::string& Indate) {
@@ -123,9 +125,9 @@ bool frmFrugInitAddModi::VerifyQuantity(const std::string& CompareStr) {
   std::string refusal;
   if (q.empty())
     refusal = "【数量】不能为空！";
-  else if (!value::IsNumeric(q))
+  else if (!value::ReadAmount(q))
     refusal = "【数量】应输入数字！";
-  else if (value::Val(q) < 0)
+  else if (*value::ReadAmount(q) < 0)
     refusal = "【数量】应大于零！";
   if (refusal.empty()) return true;
   MsgBox(refusal, ui::vbCritical, "提示");
@@ -153,6 +155,9 @@ void frmFrugInitAddModi::SaveOpeningStock() {
   if (batch.empty()) return (void)refuse("【生产批号】不能为空,请重新输入！", &txtBatchNumber);
   if (!VerifyQuantity(txtQuantity.text())) return (void)(txtQuantity.setFocus());
   if (!VerifyPrice(txtPrice.text())) return (void)(txtPrice.setFocus());
+  // The row holds the numbers the checks read ("1,000" is stored as 1000).
+  const std::string quantity = value::PlainNumber(txtQuantity.text());
+  const std::string price = value::PlainNumber(txtPrice.text());
   std::string indate = txtIndate.text();
   if (!VerifyIndate(indate)) return (void)refuse(ctx().IndateHelp, &txtIndate);
   if (Combo1.text().empty()) return (void)refuse("【仓库】不能为空,请重新输入！", &Combo1);
@@ -194,8 +199,8 @@ void frmFrugInitAddModi::SaveOpeningStock() {
         row.frugunit = t(txtFrugUnit);
         row.batchnumber = batch;
         row.indate = txtIndate.text();
-        row.quantity = txtQuantity.text();
-        row.price = txtPrice.text();
+        row.quantity = quantity;
+        row.price = price;
         row.totalprice = txtTotalPrice.text();
         row.frugtype = txtFrugType.text();
         row.jx = txtJx.text();
@@ -212,7 +217,7 @@ void frmFrugInitAddModi::SaveOpeningStock() {
         conn.exec(
             "update instore set batchnumber=?,indate=?,quantity=?,price=?,totalprice=?,confirmnumber=?,bigclass=?,"
             "medicalinsurance=?,prescription=?,stockname=? where id=?",
-            {batch, txtIndate.text(), txtQuantity.text(), txtPrice.text(), txtTotalPrice.text(),
+            {batch, txtIndate.text(), quantity, price, txtTotalPrice.text(),
              txtConfirmNumber.text(), t(txtBigClass), t(txtMedicalInsurance), t(txtPrescription), store, rowId_});
       }
       after = app::GetRecordText(conn, "instore", "Id", rowId_);

@@ -132,9 +132,9 @@ bool frmGetMoneyAddModi::VerifyPrice(const std::string& CompareStr) {
   std::string refusal;
   if (CompareStr.empty())
     refusal = "【期初余额】不能为空！";
-  else if (!trimmed.empty() && !value::IsNumeric(trimmed))
+  else if (!trimmed.empty() && !value::ReadAmount(trimmed))
     refusal = "【期初余额】应输入数字！";
-  else if (value::Val(trimmed) <= 0)
+  else if (value::BoxNumber(trimmed) <= 0)
     refusal = "【期初余额】应大于零！";
   if (refusal.empty()) return true;
   MsgBox(refusal, ui::vbCritical, "提示");
@@ -156,6 +156,8 @@ void frmGetMoneyAddModi::SaveOpeningBalance() {
   if (!db().first("select id from seller where name=?", {man}))
     return (void)refuse("该业务员不存在，请单击下拉框重新选择！");
   if (!VerifyPrice(txtTotalPrice.text())) return;
+  // Stored as the number the check read ("1,234.5" is 1234.5).
+  const std::string amount = value::PlainNumber(txtTotalPrice.text());
 
   const std::string module = payables() ? "应付帐款期初设置" : "应收帐款期初设置";
   auto& conn = db();
@@ -176,7 +178,7 @@ void frmGetMoneyAddModi::SaveOpeningBalance() {
             "insert into initcash (listnumber,customernumber,pyjm,customername,totalprice,businessman,"
             "TreasurerPeriod,xnote) values(?,?,?,?,?,?,?,?)",
             {listNumber, number, value::Trim(txtPyJm.text()), value::Trim(txtCustomerName.text()),
-             value::Trim(txtTotalPrice.text()), man, ctx().CurPeriod, value::Trim(txtNote.text())});
+             amount, man, ctx().CurPeriod, value::Trim(txtNote.text())});
         const int id = static_cast<int>(conn.lastInsertId());
         after = app::GetRecordText(conn, "initcash", "Id", id);
         app::WriteLog(conn, ctx().shared(), module, "增加", before, after, "InitCash");
@@ -184,7 +186,7 @@ void frmGetMoneyAddModi::SaveOpeningBalance() {
     } else {
       before = app::GetRecordText(conn, "initcash", "Id", rowId_);
       conn.exec("update initcash set totalprice=?,businessman=?,xnote=? where id=?",
-                {txtTotalPrice.text(), comMan.text(), txtNote.text(), rowId_});
+                {amount, comMan.text(), txtNote.text(), rowId_});
       after = app::GetRecordText(conn, "initcash", "Id", rowId_);
       app::WriteLog(conn, ctx().shared(), module, "修改", before, after, "InitCash");
     }

@@ -243,9 +243,14 @@ void frmFrugStockCheckWindow::save() {
     MsgBox("【验收员】不能为空，请重新选择！", ui::vbCritical, "提示");
     return;
   }
-  const int changed = db().exec(
-      "update instore set qualitycondition=?,checkresult=?,checkdate=?,checkman=? where id=?",
-      {comQuality.text(), comCheckResult.text(), ctx().TodayText, comCheckMan.text(), id_});
+  int changed = 0;
+  try {
+    changed = db().exec("update instore set qualitycondition=?,checkresult=?,checkdate=?,checkman=? where id=?",
+                        {comQuality.text(), comCheckResult.text(), ctx().TodayText, comCheckMan.text(), id_});
+  } catch (const data::DbError&) {
+    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    return;
+  }
   if (changed == 0) {
     // The line was modified or voided meanwhile: nothing was recorded.
     MsgBox("该入库记录已不存在，验收结果未保存！", ui::vbCritical, "提示");

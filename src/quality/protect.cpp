@@ -73,6 +73,9 @@ void frmFrugProtect::save() {
   } catch (const ledger::SequenceExhausted& e) {
     MsgBox(e.what(), ui::vbCritical, "提示");
     return;
+  } catch (const data::DbError&) {
+    MsgBox("数据录入错误！", ui::vbCritical, "提示");  // after the rollback
+    return;
   }
   labListNumber.setCaption(number);
   Toolbar1.button(1).setEnabled(false);

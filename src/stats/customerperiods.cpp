@@ -137,25 +137,30 @@ void frmCustomerTj::save() {
   }
   auto& conn = db();
   const auto shared = ctx().shared();
-  data::Transaction tx(conn);
-  if (modify) {
-    const auto id = static_cast<std::int32_t>(chosenId_);
-    std::string before = app::GetRecordText(conn, "CustomerCount", "Id", id);
-    conn.exec("update CustomerCount set Jd = ?, FjSm = ? where Id = ?", {period, note, std::to_string(chosenId_)});
-    std::string after = app::GetRecordText(conn, "CustomerCount", "Id", id);
-    app::WriteLog(conn, shared, kModule, "修改", before, after, "CustomerCount");
-  } else {
-    conn.exec(
-        "insert into CustomerCount(CustomerNumber, CustomerName, Jd, FjSm, OperDate, OperMan, xNote) "
-        "values(?, ?, ?, ?, ?, ?, ?)",
-        {customerNumber_, value::Trim(txtCustomerName.text()), period, note, app::NowText(shared), ctx().OperName,
-         txtTjCash.text()});
-    const auto id = static_cast<std::int32_t>(conn.lastInsertId());
-    std::string after = app::GetRecordText(conn, "customercount", "Id", id);
-    std::string before;
-    app::WriteLog(conn, shared, kModule, "增加", before, after, "Customercount");
+  try {
+    data::Transaction tx(conn);
+    if (modify) {
+      const auto id = static_cast<std::int32_t>(chosenId_);
+      std::string before = app::GetRecordText(conn, "CustomerCount", "Id", id);
+      conn.exec("update CustomerCount set Jd = ?, FjSm = ? where Id = ?", {period, note, std::to_string(chosenId_)});
+      std::string after = app::GetRecordText(conn, "CustomerCount", "Id", id);
+      app::WriteLog(conn, shared, kModule, "修改", before, after, "CustomerCount");
+    } else {
+      conn.exec(
+          "insert into CustomerCount(CustomerNumber, CustomerName, Jd, FjSm, OperDate, OperMan, xNote) "
+          "values(?, ?, ?, ?, ?, ?, ?)",
+          {customerNumber_, value::Trim(txtCustomerName.text()), period, note, app::NowText(shared), ctx().OperName,
+           txtTjCash.text()});
+      const auto id = static_cast<std::int32_t>(conn.lastInsertId());
+      std::string after = app::GetRecordText(conn, "customercount", "Id", id);
+      std::string before;
+      app::WriteLog(conn, shared, kModule, "增加", before, after, "Customercount");
+    }
+    tx.commit();
+  } catch (const data::DbError&) {
+    MsgBox("数据录入错误！", ui::vbCritical, kTitle);  // after the rollback
+    return;
   }
-  tx.commit();
   MsgBox("数据统计完成！", ui::vbInformation, kTitle);
   LoadPeriods();
   SetPeriodState(3);
@@ -166,12 +171,17 @@ void frmCustomerTj::remove() {
                                "],附加说明为[" + txtFjSm.text() + "]的记录吗?[Y/N]";
   if (MsgBox(question, ui::vbYesNo, kTitle) != ui::vbYes) return;
   auto& conn = db();
-  data::Transaction tx(conn);
-  std::string before = app::GetRecordText(conn, "CustomerCount", "Id", static_cast<std::int32_t>(chosenId_));
-  conn.exec("delete from CustomerCount where Id = ?", {std::to_string(chosenId_)});
-  std::string after;
-  app::WriteLog(conn, ctx().shared(), kModule, "删除", before, after, "CustomerCount");
-  tx.commit();
+  try {
+    data::Transaction tx(conn);
+    std::string before = app::GetRecordText(conn, "CustomerCount", "Id", static_cast<std::int32_t>(chosenId_));
+    conn.exec("delete from CustomerCount where Id = ?", {std::to_string(chosenId_)});
+    std::string after;
+    app::WriteLog(conn, ctx().shared(), kModule, "删除", before, after, "CustomerCount");
+    tx.commit();
+  } catch (const data::DbError&) {
+    MsgBox("数据录入错误！", ui::vbCritical, kTitle);  // after the rollback; the record stays
+    return;
+  }
   MsgBox("记录删除完毕!", ui::vbInformation, kTitle);
   LoadPeriods();
 }

@@ -127,7 +127,8 @@ void frmFrugLoss::editorChanged() {
   if (c == losscol::Quantity || c == losscol::Price) {
     const int other = c == losscol::Quantity ? losscol::Price : losscol::Quantity;
     mshResult.setTextMatrix(r, losscol::Amount,
-                            value::Format(value::Val(text) * value::Val(mshResult.textMatrix(r, other)), "#.00"));
+                            value::Format(value::BoxNumber(text) * value::BoxNumber(mshResult.textMatrix(r, other)),
+                                          "#.00"));
   }
   mshResult.setTextMatrix(r, c, text);
   // Typed lines are unsaved work; laying the editor over a cell is not.
@@ -139,8 +140,15 @@ void frmFrugLoss::editorEnter() {
   int c = mshResult.col();
   if (r < 1) return;
   std::string text = Text1.text();
-  if (c == losscol::Quantity && !VerifyQuantity(mshResult.textMatrix(r, losscol::Name), text)) return;
-  if (c == losscol::Price && !VerifyPrice(text)) return;
+  if (c == losscol::Quantity) {
+    if (!VerifyQuantity(mshResult.textMatrix(r, losscol::Name), text)) return;
+    // The line holds the number the check read ("-1,000" becomes -1000).
+    mshResult.setTextMatrix(r, c, text);
+  }
+  if (c == losscol::Price) {
+    if (!VerifyPrice(text)) return;
+    mshResult.setTextMatrix(r, c, value::PlainNumber(text));
+  }
   if (c == losscol::Key) {
     ScanKey = value::Trim(text);
     const int found = GetFrugStore(ScanKey.empty() ? 0 : 1, ScanKey);
@@ -198,16 +206,21 @@ bool frmFrugLoss::VerifyIndate(std::string& Indate, int xRow, int xCol) {
 
 bool frmFrugLoss::VerifyQuantity(const std::string& FrugName, std::string& CompareStr) {
   CompareStr = value::Trim(CompareStr);
+  // Read whole ("-1,000" is minus a thousand); a value no books hold is no number.
+  const auto q = value::ReadAmount(CompareStr);
   std::string refusal;
   if (CompareStr.empty())
     refusal = "[" + FrugName + "]数量不能为空！";
-  else if (!value::IsNumeric(CompareStr))
+  else if (!q)
     refusal = "[" + FrugName + "]数量应输入数字！";
-  else if (ctx().LossOrOver == 0 && value::Val(CompareStr) > 0)
+  else if (ctx().LossOrOver == 0 && *q > 0)
     refusal = "报损单，[" + FrugName + "]数量应输入负数！";
-  else if (ctx().LossOrOver == 1 && value::Val(CompareStr) < 0)
+  else if (ctx().LossOrOver == 1 && *q < 0)
     refusal = "报溢单，[" + FrugName + "]数量应输入正数！";
-  if (refusal.empty()) return true;
+  if (refusal.empty()) {
+    CompareStr = value::PlainNumber(CompareStr);
+    return true;
+  }
   MsgBox(refusal, ui::vbCritical, "提示");
   return false;
 }

@@ -37,7 +37,8 @@ void frmFrugLoss::SaveList() {
   // What the document takes from each batch, all its lines together.
   std::map<std::pair<std::string, std::string>, double> perBatch;
   for (int r = 1; r <= last; ++r)
-    perBatch[{cell(r, losscol::Key), cell(r, losscol::Batch)}] += value::Val(mshResult.textMatrix(r, losscol::Quantity));
+    perBatch[{cell(r, losscol::Key), cell(r, losscol::Batch)}] +=
+        value::BoxNumber(value::Trim(mshResult.textMatrix(r, losscol::Quantity)));
 
   for (int r = 1; r <= last; ++r) {
     const std::string number = cell(r, losscol::Key);
@@ -57,6 +58,9 @@ void frmFrugLoss::SaveList() {
     if (value::Val(quantity) < 0 && !VerifyStoreNumber(perBatch[{number, batch}], batchStock(number, cell(r, losscol::Name), batch)))
       return FocusCell(r, losscol::Quantity);
     if (!VerifyPrice(mshResult.textMatrix(r, losscol::Price))) return FocusCell(r, losscol::Price);
+    // Typed without Enter, "1,234.5" reaches the save as typed: the line takes the number.
+    mshResult.setTextMatrix(r, losscol::Quantity, quantity);
+    mshResult.setTextMatrix(r, losscol::Price, value::PlainNumber(mshResult.textMatrix(r, losscol::Price)));
     if (cell(r, losscol::Amount).empty()) return (void)refuseAt("【金额】不能为空，请重新输入！", 0, 0);
   }
 

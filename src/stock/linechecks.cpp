@@ -44,8 +44,8 @@ IndateCheck CheckIndate(std::string_view typed) {
 std::string PriceRefusal(std::string_view typed) {
   const std::string trimmed = value::Trim(typed);
   if (typed.empty()) return "【单价】不能为空！";
-  if (!trimmed.empty() && !value::IsNumeric(trimmed)) return "【单价】应输入数字！";
-  if (value::Val(trimmed) < 0) return "【单价】应大于零！";
+  if (!trimmed.empty() && !value::ReadAmount(trimmed)) return "【单价】应输入数字！";
+  if (value::BoxNumber(trimmed) < 0) return "【单价】应大于零！";
   return {};
 }
 

@@ -25,7 +25,8 @@ struct IndateCheck {
 IndateCheck CheckIndate(std::string_view typed);
 
 // Why a typed unit price is refused, or "" when it passes: empty, not
-// numeric (a text of blanks counts as 0), below 0. Zero passes.
+// numeric or beyond what books hold (a text of blanks counts as 0), below 0.
+// Zero passes; "1,234.5" is 1234.5.
 std::string PriceRefusal(std::string_view typed);
 
 }  // namespace stock

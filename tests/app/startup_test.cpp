@@ -212,6 +212,18 @@ TEST_F(StartTest, FirstStartMakesTheBooksInTheDataFolderWithoutTheClearPassword)
   EXPECT_GE(files, 1);
 }
 
+TEST_F(StartTest, LeftoversOfAnInterruptedBackupAreRemovedAtStart) {
+  const auto folder = app::DefaultBackupFolder(app::DataFolder(ctx));
+  std::filesystem::create_directories(folder);
+  const char* leftovers[] = {"2009-12-14.db.tmp", "2009-12-14.db.tmp-journal", "2009-12-15.db.tmp-wal"};
+  const char* kept[] = {"2009-12-14.db", "notes.tmp", "2009-12-14.db.tmp.bak"};
+  for (const char* name : leftovers) std::ofstream(folder / name) << std::string(4096, 'x');
+  for (const char* name : kept) std::ofstream(folder / name) << "keep";
+  ASSERT_TRUE(start());
+  for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+}
+
 TEST_F(StartTest, HintLabelHiddenOnceTheInitialPasswordChanged) {
   withDb([](data::DbConn& db) {
     db.exec("update OperMan set PassWord = ? where WorkNumber = ?", {app::HashPassword("654321"), "1111"});

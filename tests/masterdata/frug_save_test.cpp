@@ -262,6 +262,18 @@ TEST_F(FrugSave, ReferencedGoodsCannotBeDeletedOthersAreDeletedWithALogRow) {
   EXPECT_FALSE(f.comModify.enabled());
 }
 
+TEST_F(FrugSave, AFailingDeleteSaysSoInTheProgramsWordsAndKeepsTheGoods) {
+  addGoods("201001", "钙片", "太极制药", "5MG", "H002");
+  db().exec("create trigger refuse_log before insert on Log begin select raise(abort, 'disk full'); end");
+  auto& f = win();
+  showGoods(f, "201001");
+  desk.expectMsgBox("确定删除:商品编号[201001],名称:[钙片]商品信息吗?", "提示", 0, ui::vbYes);
+  desk.expectMsgBox("数据录入错误！", "提示", ui::vbCritical);
+  drv.click(f.comDelete);
+  EXPECT_EQ(count("select count(*) from frug"), "1");
+  EXPECT_EQ(f.txtName.text(), "钙片");
+}
+
 TEST_F(FrugSave, ClearAllAsksTwiceAndTheAdministratorPassword) {
   addGoods("201000", "Vc片", "华北制药", "10MG", "H001");
   addLedgerRow("201000", "2009年11月", "");

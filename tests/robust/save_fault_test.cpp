@@ -89,7 +89,7 @@ TEST(SaveFaults, EveryFailingStatementOfEverySaveLeavesTheDatabaseAsBeforeAndSay
       for (auto& b : r.boxes)
         if (b.afterFault && success.count(b.text))
           ADD_FAILURE() << where << ": success reported after the failure: " << b.text << "\n" << boxesText(r.boxes);
-      if (!r.escaped.empty()) std::cout << where << ": the error left the window: " << r.escaped << "\n";
+      EXPECT_TRUE(r.escaped.empty()) << where << ": the error left the window: " << r.escaped;
     }
   }
   std::cout << saves << " saves, " << injected << " statement failures injected\n";

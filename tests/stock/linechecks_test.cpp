@@ -39,6 +39,7 @@ TEST(PriceCheckTest, EmptyLettersAndNegativesAreRefusedZeroAndBlanksPass) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "【单价】不能为空！"}, {"x1", "【单价】应输入数字！"}, {"-0.5", "【单价】应大于零！"},
       {"0", ""},                 {"  ", ""},                   {" 12.50 ", ""},
+      {"1,234.5", ""},           {"1e308", "【单价】应输入数字！"}, {"-1,234", "【单价】应大于零！"},
   };
   for (const auto& [typed, refusal] : cases) EXPECT_EQ(stock::PriceRefusal(typed), refusal) << typed;
 }
