@@ -1,8 +1,11 @@
-// The icons that sit on buttons are drawn, and drawn over their buttons
-// rather than hidden under them.
+// How windows look on the real desktop: icons that sit on buttons are drawn
+// over them, and entry boxes are wide enough for what they hold.
 #include <QLayout>
+#include <QLineEdit>
+#include <QStyle>
 
 #include "app/pictures.h"
+#include "masterdata/frmFrug.h"
 #include "gui_fixture.h"
 #include "product/windows.h"
 #include "qtui/form_view.h"
@@ -13,9 +16,9 @@
 
 namespace {
 
-class ButtonPicturesTest : public testsupport::AppTest {
+class LookTest : public testsupport::AppTest {
  protected:
-  ButtonPicturesTest() {
+  LookTest() {
     report_test::ensureApp();
     gui_test::quietPlatform();
     pictures.setSource([](const std::string& name) {
@@ -26,7 +29,7 @@ class ButtonPicturesTest : public testsupport::AppTest {
   qtui::Pictures pictures;
 };
 
-TEST_F(ButtonPicturesTest, CustomerPeriodListShowsEachButtonsIconOnTopOfIt) {
+TEST_F(LookTest, CustomerPeriodListShowsEachButtonsIconOnTopOfIt) {
   product::RegisterWindows(ctx.forms());
   auto& form = dynamic_cast<stats::frmTjSdScan&>(ctx.forms().get("frmTjSdScan"));
   qtui::FormView view(form, nullptr, &pictures);
@@ -51,6 +54,23 @@ TEST_F(ButtonPicturesTest, CustomerPeriodListShowsEachButtonsIconOnTopOfIt) {
     EXPECT_GT(qtui::inkPixels(own), 20) << "no picture drawn";
     // What the window shows there is the icon itself, not the button's face.
     EXPECT_EQ(window.copy(at), own);
+  }
+}
+
+TEST_F(LookTest, GoodsWindowBoxesShowASixCharacterNameWhole) {
+  product::RegisterWindows(ctx.forms());
+  auto& form = dynamic_cast<masterdata::frmFrug&>(ctx.forms().get("frmFrug"));
+  qtui::FormView view(form, nullptr, &pictures);
+  view.flush();
+  const QString name = QStringLiteral("阿莫西林胶囊");
+  for (ui::TextBox* box : {&form.txtName, &form.txtFactory, &form.txtSpecification, &form.txtCommonName}) {
+    auto* edit = qobject_cast<QLineEdit*>(view.widgetOf(*box));
+    ASSERT_NE(edit, nullptr) << box->name();
+    // The edit's frame and its fixed inner margin of 2 pixels a side.
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const QMargins m = edit->textMargins();
+    const int room = edit->width() - 2 * frame - 4 - m.left() - m.right();
+    EXPECT_GE(room, edit->fontMetrics().horizontalAdvance(name)) << box->name();
   }
 }
 
