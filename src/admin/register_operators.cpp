@@ -1,7 +1,8 @@
 #include "admin/register_operators.h"
 
 #include "admin/frmOperManSet.h"
-#include "admin/rights_editor.h"
+#include "admin/frmOperRight.h"
+#include "admin/frmOperRightSet.h"
 #include "ui/form.h"
 
 namespace admin {

@@ -11,6 +11,7 @@ namespace documents {
 namespace {
 
 constexpr const char* kChoose = "请选择记录！";
+
 constexpr int kPrintSource = 21;
 
 enum class Family { Purchase, Sales, Gift };
@@ -42,20 +43,24 @@ const ListKind* FindListKind(int kind) {
 
 constexpr const char* kHeadings[] = {"序号",     "日期",     "单据编号", "采购员", "供应商名称", "品种数量",
                                      "单据金额", "结算金额", "结算类型", "操作员", "会计期间"};
+
 constexpr int kWidths[] = {500, 1000, 1400, 600, 2200, 800, 810, 810, 1300, 800, 1000, 0};
 
 constexpr const char* kPurchaseColumns =
     "operdate as 日期,listnumber as 单据编号,storeupman as 采购员,providername as 供应商名称,count(*) as 品种数量,"
     "vbformat(paymoney,'#.00') as 单据金额,vbformat(balancemoney,'#.00') as 结算金额,balancetype as 结算类型,"
     "operman as 操作员,treasurerperiod as 会计期间,max(id)";
+
 constexpr const char* kSalesColumns =
     "operdate as 日期,listnumber as 单据编号,storeupman as 销售员,providername as 客户名称,count(*) as 品种数量,"
     "-vbformat(paymoney,'#.00') as 单据金额,-vbformat(balancemoney,'#.00') as 结算金额,balancetype as 结算类型,"
     "operman as 操作员,treasurerperiod as 会计期间,max(id)";
+
 constexpr const char* kGiftColumns =
     "operdate as 日期,listnumber as 单据编号,providername as 客户名称,count(*) as 品种数量,"
     "vbformat(paymoney,'#.00') as 结转金额,vbformat(balancemoney,'#.00') as 上次结余,balancetype as 本次接转,"
     "storeupman as 本次余额,operman as 操作员,treasurerperiod as 会计期间,max(id)";
+
 constexpr const char* kGroup =
     " group by operdate,listnumber,storeupman,providername,paymoney,balancemoney,balancetype,operman,"
     "treasurerperiod order by max(id) desc";
@@ -247,8 +252,8 @@ void frmStoreUpListModify::remove() {
   const std::string what = ctx().ListMode <= 3 ? "】的采购单吗[Y/N]?" : "】的销售单吗[Y/N]?";
   if (MsgBox("确实作废单据号为【" + pListNumber + what, ui::vbYesNo, "提示") == ui::vbYes) {
     // The document's rows, its own settlement row and the log row go together.
-    bool gone = false;
-    {
+    bool gone = false, failed = false;
+    try {
       data::Transaction tx(db());
       db().exec("delete from pay where listnumber=?", {number});
       std::string before = app::GetListText(db(), "instore", number);
@@ -258,8 +263,12 @@ void frmStoreUpListModify::remove() {
         app::WriteLog(db(), ctx().shared(), kindWord_, "作废", before, after, "Instore");
         tx.commit();
       }
+    } catch (const data::DbError&) {
+      failed = true;
     }
-    if (gone)
+    if (failed)
+      MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    else if (gone)
       MsgBox("单据号为【" + number + "】的单据已不存在，未作废任何数据！", ui::vbCritical, "提示");
     else
       MsgBox("单据作废完成！", ui::vbInformation, "提示");
@@ -277,20 +286,6 @@ void frmStoreUpListModify::toolbarClicked(ui::ToolButton& button) {
     app::PrintGrid(ctx(), kPrintSource, caption(), dtpStart.value() + "--->" + dtpEnd.value());
   else if (key == "Exit")
     unload();
-}
-
-frmKpScan::frmKpScan(ui::Session& s) : frmStoreUpListModify(s, "frmKpScan") {}
-
-void frmKpScan::handOver() {
-  // The document window and the view read the revision list's number.
-  ctx().forms().instance<frmStoreUpListModify>("frmStoreUpListModify").pListNumber = pListNumber;
-}
-
-void frmKpScan::design() {
-  frmStoreUpListModify::design();
-  setCaption("开票查询");
-  setControlBox(false);
-  Label3.setCaption("单位检索：");
 }
 
 }  // namespace documents

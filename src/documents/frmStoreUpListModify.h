@@ -1,7 +1,7 @@
 // The document revision list: the saved documents of one kind (ListMode) in a
 // date range, optionally of one partner, one row per document, newest first.
 // The chosen document is reopened in frmStoreUpListAdd, voided, or shown
-// read-only in frmStoreUpListQuery. frmKpScan is the same list fixed to sales.
+// read-only in frmStoreUpListQuery.
 #pragma once
 
 #include <string>
@@ -56,51 +56,6 @@ class frmStoreUpListModify : public app::AppForm, public RevisionList {
   std::string period_;
   std::string ListPrefix;
   std::string kindWord_;
-};
-
-// "开票查询": the revision list fixed to sales documents.
-class frmKpScan : public frmStoreUpListModify {
- public:
-  explicit frmKpScan(ui::Session& s);
-
- protected:
-  void design() override;
-  int listKind() const override { return 6; }
-  void handOver() override;
-};
-
-// The read-only view of one saved document's lines.
-class frmStoreUpListQuery : public app::AppForm, public DocumentView {
- public:
-  explicit frmStoreUpListQuery(ui::Session& s);
-
-  void mshRefresh() override;
-
-  ui::Label Label1{this, "Label1"};
-  ui::Label labDate{this, "labDate"};
-  ui::Label Label2{this, "Label2"};
-  ui::Label labProvider{this, "labProvider"};
-  ui::Label Label3{this, "Label3"};
-  ui::Label labListNumber{this, "labListNumber"};
-  ui::FlexGrid mshResult{this, "mshResult"};
-  ui::CommandButton Command1{this, "Command1"};
-  ui::PictureBox Picture1{this, "Picture1"};
-  ui::CommandButton Command2{this, "Command2"};
-  ui::PictureBox Picture3{this, "Picture3"};
-
- protected:
-  void design() override;
-  void Form_Load() override;
-  void Form_Activate() override;
-
- private:
-  // Widths, caption, partner label and the number to show, by ListMode.
-  void prepare();
-  void setWidths();
-  std::string number_;
-  bool sales_ = false;
-  bool known_ = false;
-  bool gift_ = false;
 };
 
 }  // namespace documents

@@ -1,3 +1,5 @@
+#include "documents/frmStoreUpListQuery.h"
+
 #include "app/gridprint.h"
 #include "data/value.h"
 #include "documents/frmStoreUpListModify.h"

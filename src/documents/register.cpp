@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "documents/frmCash.h"
+#include "documents/frmKpScan.h"
 #include "documents/frmStoreUpList.h"
 #include "documents/frmStoreUpListModify.h"
+#include "documents/frmStoreUpListQuery.h"
 #include "documents/frmZpList.h"
 #include "documents/frmZpListAdd.h"
 #include "documents/frmZpTj.h"

@@ -8,6 +8,7 @@
 #include "finance/frmGetMoneyQuery.h"
 #include "finance/frmKsj.h"
 #include "finance/frmModiSj.h"
+#include "finance/frmSjQuery.h"
 #include "finance/frmSjList.h"
 #include "finance/frmReturnMoneyList.h"
 #include "ui/session.h"

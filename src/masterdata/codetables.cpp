@@ -5,25 +5,6 @@
 
 namespace masterdata {
 
-namespace {
-
-const CodeTableWords kCategories = {
-    "商品基本类别", "frugtype", "FrugType", "商品类别信息", "商品编号", "类别名称", "类别", "编号",
-    "商品类别编号", "商品类别名称", "商品类别信息", true, 6, 60,
-};
-
-const CodeTableWords kDosageForms = {
-    "商品剂型信息", "frugjx", "FrugJx", "商品剂型信息", "剂型编号", "剂型名称", "剂型", "编号",
-    "商品剂型编号", "商品剂型名称", "商品剂型信息", false, 7, 60,
-};
-
-const CodeTableWords kUnits = {
-    "商品计量单位信息", "FrugComputation", "FrugComputation", "商品计量单位", "计量单位编号", "计量单位名称",
-    "计量单位", "计量单位编号", "计量单位编号", "计量单位名称", "商品计量单位信息", false, 8, 420,
-};
-
-}  // namespace
-
 CodeTableForm::CodeTableForm(ui::Session& session, std::string name, const CodeTableWords& words)
     : MaintenanceForm(session, std::move(name)), words_(words) {
   // Shown from a grid row in this order: the name after the stored code, so
@@ -119,12 +100,5 @@ void CodeTableForm::fieldChanged(ui::Control& field) {
   }
   MaintenanceForm::fieldChanged(field);
 }
-
-frmFrugType::frmFrugType(ui::Session& session) : CodeTableForm(session, "frmFrugType", kCategories) {}
-
-frmFrugJx::frmFrugJx(ui::Session& session) : CodeTableForm(session, "frmFrugJx", kDosageForms) {}
-
-frmFrugComputation::frmFrugComputation(ui::Session& session)
-    : CodeTableForm(session, "frmFrugComputation", kUnits) {}
 
 }  // namespace masterdata

@@ -1,6 +1,6 @@
 // The code tables that describe goods: categories (frmFrugType), dosage
-// forms (frmFrugJx) and units of measure (frmFrugComputation). One window
-// design on the maintenance pattern; each member brings its own words,
+// forms (frmFrugJx) and units of measure (frmFrugComputation) share one
+// window design on the maintenance pattern; each brings its own words,
 // table and print code. Goods and ledger rows refer to an entry by its name.
 #pragma once
 
@@ -76,24 +76,6 @@ class CodeTableForm : public MaintenanceForm {
   bool refuseAt(ui::Control& field, const std::string& text);
 
   const CodeTableWords& words_;
-};
-
-// Goods categories: table FrugType, print code 6.
-class frmFrugType : public CodeTableForm {
- public:
-  explicit frmFrugType(ui::Session& session);
-};
-
-// Dosage forms: table FrugJx, print code 7.
-class frmFrugJx : public CodeTableForm {
- public:
-  explicit frmFrugJx(ui::Session& session);
-};
-
-// Units of measure: table FrugComputation, print code 8.
-class frmFrugComputation : public CodeTableForm {
- public:
-  explicit frmFrugComputation(ui::Session& session);
 };
 
 }  // namespace masterdata

@@ -3,7 +3,7 @@
 // ledger or on settled money keeps number, name and code.
 #pragma once
 
-#include "masterdata/frmSeller_people.h"
+#include "masterdata/people.h"
 
 namespace masterdata {
 

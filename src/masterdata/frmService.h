@@ -3,7 +3,7 @@
 // changed or deleted.
 #pragma once
 
-#include "masterdata/frmSeller_people.h"
+#include "masterdata/people.h"
 
 namespace masterdata {
 

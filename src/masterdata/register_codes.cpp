@@ -1,6 +1,8 @@
 #include "masterdata/register_codes.h"
 
-#include "masterdata/codetables.h"
+#include "masterdata/frmFrugComputation.h"
+#include "masterdata/frmFrugJx.h"
+#include "masterdata/frmFrugType.h"
 #include "masterdata/frmStockName.h"
 #include "ui/session.h"
 

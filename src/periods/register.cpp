@@ -7,7 +7,8 @@
 #include "periods/frmTreasurerPeriod.h"
 #include "periods/frmTreasurerPeriodConvert.h"
 #include "periods/frmTreasurerPeriodState.h"
-#include "periods/initdata.h"
+#include "periods/frmEndInitData.h"
+#include "periods/frmInitData.h"
 #include "ui/session.h"
 
 namespace periods {

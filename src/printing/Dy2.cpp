@@ -50,6 +50,7 @@ Dy2::Dy2(app::AppContext& ctx) : DyLayout("Dy2", ctx, {6, true, 23, 6, {1050, 47
   for (int k : {5, 6, 7}) control(fieldName(k)).align = reports::Align::Right;
   line.field("Field13", 5900, 240, 3685, 240).font.size = 9;
   for (int k = 0; k < 9; ++k) line.line("Line" + std::to_string(k + 11), kRules[k], 0, kRules[k], 480);
+  FitFieldsToRules(line, kRules);
 
   reports::Section& footer = pageFooter();
   footer.height = 1005;
@@ -70,20 +71,7 @@ void Dy2::fillHeader() {
   const bool goods = ctx_.SystemMode != 0;
   control("Label12").text = goods ? "生产厂家/注册证号" : "生产厂家/批准文号";
   control("Label7").text = goods ? "规格型号" : "规格含量";
-  control("Label19").text = "联系电话:" + ctx_.CompanyTele + "    传真：" + ctx_.CompanyFax + "    手机：" + ctx_.CompanyMobile;
-  control("labTitle").text = DocumentTitle(ctx_);
-  const std::string partner = source_.text("txtProviderName");
-  const bool purchase = PurchaseSide(ctx_);
-  if (purchase) {
-    const std::string theirs = value::Trim(source_.text("txtDfDh"));
-    control("LabProvider").text = "供货单位:" + partner + (theirs.empty() ? "" : "[销售单号:" + theirs + "]");
-  } else {
-    control("LabProvider").text = "客户单位:" + partner;
-  }
-  for (const char* name : {"Label19", "Label20", "Label16"}) control(name).visible = !purchase;
-  control("labListNumber").text = "单据编号:" + source_.text("labListNumber");
-  control("labPrint").text = PrintDateB(ctx_);
-  control("Label15").text = "制单人:" + source_.text("labMakeList");
+  FillHeaderB(ctx_, *this, source_);
 }
 
 void Dy2::fillLine(int row) {

@@ -1,10 +1,15 @@
 #include "quality/register.h"
 
 #include "quality/frmBatchNumberIndate.h"
-#include "quality/first_factory.h"
-#include "quality/first_frug.h"
+#include "quality/frmFirstFactory.h"
+#include "quality/frmFirstFactoryAdd.h"
+#include "quality/frmFirstFrug.h"
+#include "quality/frmFirstFrugAdd.h"
+#include "quality/frmFrugStockCheckWindow.h"
 #include "quality/frmFrugStockUpCheck.h"
-#include "quality/protect.h"
+#include "quality/frmFrugProtect.h"
+#include "quality/frmFrugProtectList.h"
+#include "quality/frmFrugProtectTable.h"
 #include "ui/session.h"
 
 namespace quality {

@@ -1,177 +1,22 @@
 #include "stats/periodtotals.h"
 
-#include "app/gridprint.h"
-#include "data/value.h"
-#include "stats/statsgrid.h"
-
 namespace stats {
 
-namespace {
-
-constexpr int kSellPrintSource = 26;
-constexpr int kPurchasePrintSource = 14;
-
-// A purchase-side payment: money paid on a receipt or return, or a write-off.
-constexpr const char* kPurchasePay = "(listnumber like ? or listnumber like ?)";
-
-// The kind of document; with a date range "+" keeps the planner on the
-// dates, the kind alone spanning every year.
 const char* KindCondition(int mode) { return mode == 0 ? "ListNumber like ?" : "+ListNumber like ?"; }
 
-}  // namespace
-
-// ---- frmSell ----
-
-frmSell::frmSell(ui::Session& s) : AppForm(s, "frmSell") {
-  Command1.onClick = [this] { QuerySellSummary(0); };
-  OverlayIcon(Picture2, Command1);
-  Command2.onClick = [this] { QuerySellSummary(1); };
-  Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
+void DesignWindow(ui::Form& f, const char* caption) {
+  f.setCaption(caption);
+  f.setBorderStyle(ui::bsFixedSingle);
+  f.setMaxButton(false);
+  f.setShowInTaskbar(false);
+  f.setStartUpPosition(ui::spCenterScreen);
+  f.move(0, 0, 11400, 7600);
 }
 
-void frmSell::Form_Load() {
-  const std::string today = ctx().desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
-  SetSellColumns();
-  QuerySellSummary(0);
-}
-
-void frmSell::SetSellColumns() {
-  mshResult.setCols(8);
-  const int widths[] = {600, 2000, 1400, 1500, 1600, 1100, 1200, 1415};
-  for (int c = 0; c < 8; ++c) mshResult.setColWidth(c, widths[c]);
-}
-
-void frmSell::QuerySellSummary(int mode) {
-  EmptyGrid(mshResult);
-  auto& d = db();
-  data::Transaction tx(d);
-  d.exec("delete from SellerStatsTmp");
-  // One staged row per document and key: the document's total and settled
-  // amount once, its lines' costs summed.
-  const char* key = mode == 0 ? "TreasurerPeriod" : "OperDate";
-  std::string insert = std::string("insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select ") +
-                       key +
-                       ", 0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where " +
-                       KindCondition(mode);
-  data::Params params{"X%"};
-  if (mode != 0) {
-    insert += " and OperDate >= ? and OperDate <= ?";
-    params.emplace_back(dtpStart.value());
-    params.emplace_back(dtpEnd.value());
-  }
-  insert += std::string(" group by ") + key + ", ListNumber, PayMoney, BalanceMoney";
-  d.exec(insert, params);
-  const std::string heading = mode == 0 ? "会计期间" : "操作日期";
-  const data::Rows rows = d.query(
-      "select storeupman as " + heading +
-      ", vbformat(sum(paymoney), '#.00') as 销售金额, vbformat(sum(costing), '#.00') as 成本合计, "
-      "vbformat(sum(paymoney) - sum(costing), '#.00') as 毛利, "
-      "vbformat(case when sum(paymoney) = 0 then 0 else (sum(paymoney) - sum(costing)) / sum(paymoney) * 100 end, "
-      "'#.00') as 毛利率, vbformat(sum(balancemoney), '#.00') as 回款金额, "
-      "vbformat(sum(paymoney) - sum(balancemoney), '#.00') as 新增应收帐款 "
-      "from SellerStatsTmp group by storeupman order by storeupman desc");
-  tx.commit();
-  if (!rows.empty()) FillSellSummary(rows);
-}
-
-void frmSell::FillSellSummary(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
-  std::string totals[8];
-  std::string rate;
-  for (int r = 1; r < mshResult.rows(); ++r) {
-    for (int c : {2, 3, 4, 6, 7}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
-    const double sales = value::Val(totals[2]);
-    rate = sales == 0 ? "0" : value::Format(value::Val(totals[4]) / sales * 100, "#.00");
-  }
-  totals[5] = rate;
-  const int last = AppendRow(mshResult);
-  mshResult.setTextMatrix(last, 1, kTotalCaption);
-  for (int c = 2; c <= 7; ++c) mshResult.setTextMatrix(last, c, totals[c]);
-  mshResult.setTextMatrix(0, 5, "毛利率(%)");
-  mshResult.setCurrent(1, 0);
-}
-
-void frmSell::toolbarClicked(ui::ToolButton& button) {
-  if (button.key() == "Print") {
-    app::PrintGrid(ctx(), kSellPrintSource, caption(), "");
-  } else if (button.key() == "Exit") {
-    unload();
-  }
-}
-
-// ---- frmFrugPurchaseStats ----
-
-frmFrugPurchaseStats::frmFrugPurchaseStats(ui::Session& s) : AppForm(s, "frmFrugPurchaseStats") {
-  Command1.onClick = [this] { QueryPurchaseStats(1); };
-  OverlayIcon(Picture2, Command1);
-  Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
-}
-
-void frmFrugPurchaseStats::Form_Load() {
-  const std::string today = ctx().desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
-  SetPurchaseColumns();
-  QueryPurchaseStats(0);
-}
-
-void frmFrugPurchaseStats::SetPurchaseColumns() {
-  mshResult.setCols(5);
-  const int widths[] = {800, 2100, 2000, 2000, 2000};
-  for (int c = 0; c < 5; ++c) mshResult.setColWidth(c, widths[c]);
-}
-
-void frmFrugPurchaseStats::QueryPurchaseStats(int mode) {
-  auto& d = db();
-  {
-    // The shared scratch table is emptied as every statistics query does.
-    data::Transaction tx(d);
-    d.exec("delete from SellerStatsTmp");
-    tx.commit();
-  }
-  EmptyGrid(mshResult);
-  const char* key = mode == 0 ? "TreasurerPeriod" : "OperDate";
-  std::string sql = std::string("select ") + key + " as " + (mode == 0 ? "会计期间" : "操作日期") +
-                    ", vbformat(sum(val(TotalPrice)), '#.00') as 采购金额合计, ' ' as 付款金额合计, "
-                    "' ' as 新增应付帐款合计 from instore where " + KindCondition(mode);
-  data::Params params{"R%"};
-  if (mode != 0) {
-    sql += " and OperDate >= ? and OperDate <= ?";
-    params.emplace_back(dtpStart.value());
-    params.emplace_back(dtpEnd.value());
-  }
-  sql += std::string(" group by ") + key + " order by " + key + " desc";
-  const data::Rows rows = d.query(sql, params);
-  if (!rows.empty()) FillPurchaseStats(rows, mode);
-}
-
-void frmFrugPurchaseStats::FillPurchaseStats(const data::Rows& rows, int mode) {
-  ShowRows(mshResult, rows);
-  const std::string paySql = std::string("select vbformat(sum(val(totalprice)), '#.00') from pay where ") +
-                             kPurchasePay + " and " + (mode == 0 ? "TreasurerPeriod" : "operdate") + " = ?";
-  std::string totals[5];
-  for (int r = 1; r < mshResult.rows(); ++r) {
-    std::string paid = db().scalar(paySql, {"R%", "FK%", mshResult.textMatrix(r, 1)});
-    if (paid.empty()) paid = "0.00";
-    mshResult.setTextMatrix(r, 3, paid);
-    mshResult.setTextMatrix(
-        r, 4, value::Format(value::Val(mshResult.textMatrix(r, 2)) - value::Val(paid), "#.00"));
-    for (int c : {2, 3, 4}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
-  }
-  const int last = AppendRow(mshResult);
-  mshResult.setTextMatrix(last, 1, kTotalCaption);
-  for (int c : {2, 3, 4}) mshResult.setTextMatrix(last, c, totals[c]);
-  mshResult.setCurrent(1, 0);
-}
-
-void frmFrugPurchaseStats::toolbarClicked(ui::ToolButton& button) {
-  if (button.key() == "Print") {
-    app::PrintGrid(ctx(), kPurchasePrintSource, caption(), "");
-  } else if (button.key() == "Exit") {
-    unload();
-  }
+void DesignGrid(ui::FlexGrid& grid) {
+  grid.move(120, 1260, 11100, 5900);
+  grid.setFixedRows(1);
+  grid.setFixedCols(1);
 }
 
 }  // namespace stats

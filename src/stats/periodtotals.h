@@ -1,66 +1,16 @@
-// Sales and purchase totals per accounting period or per day, newest first,
-// with a totals row.
+// What the sales and purchase per-period totals windows share.
 #pragma once
 
-#include "app/context.h"
 #include "ui/ui.h"
 
 namespace stats {
 
-// Sales side: sales amount, cost, margin and its rate, money received and
-// the new receivable, staged per document in SellerStatsTmp.
-class frmSell : public app::AppForm {
- public:
-  explicit frmSell(ui::Session& s);
+// The kind of document; with a date range "+" keeps the planner on the
+// dates, the kind alone spanning every year.
+const char* KindCondition(int mode);
 
-  ui::Toolbar Toolbar1{this, "Toolbar1"};
-  ui::Label Label1{this, "Label1"};
-  ui::Label Label2{this, "Label2"};
-  ui::DatePicker dtpStart{this, "dtpStart"};
-  ui::DatePicker dtpEnd{this, "dtpEnd"};
-  ui::CommandButton Command1{this, "Command1"};
-  ui::PictureBox Picture2{this, "Picture2"};
-  ui::CommandButton Command2{this, "Command2"};
-  ui::FlexGrid mshResult{this, "mshResult"};
-
-  // Mode 0: one row per accounting period (all periods); 1: per day between the dates.
-  void QuerySellSummary(int mode);
-
- protected:
-  void design() override;
-  void Form_Load() override;
-
- private:
-  void SetSellColumns();
-  void FillSellSummary(const data::Rows& rows);
-  void toolbarClicked(ui::ToolButton& button);
-};
-
-// Purchase side: purchase amount, payments and the new payable.
-class frmFrugPurchaseStats : public app::AppForm {
- public:
-  explicit frmFrugPurchaseStats(ui::Session& s);
-
-  ui::Toolbar Toolbar1{this, "Toolbar1"};
-  ui::Label Label1{this, "Label1"};
-  ui::Label Label2{this, "Label2"};
-  ui::DatePicker dtpStart{this, "dtpStart"};
-  ui::DatePicker dtpEnd{this, "dtpEnd"};
-  ui::CommandButton Command1{this, "Command1"};
-  ui::PictureBox Picture2{this, "Picture2"};
-  ui::FlexGrid mshResult{this, "mshResult"};
-
-  // Mode 0: one row per accounting period (all periods); 1: per day between the dates.
-  void QueryPurchaseStats(int mode);
-
- protected:
-  void design() override;
-  void Form_Load() override;
-
- private:
-  void SetPurchaseColumns();
-  void FillPurchaseStats(const data::Rows& rows, int mode);
-  void toolbarClicked(ui::ToolButton& button);
-};
+// The totals windows' frame and grid as designed.
+void DesignWindow(ui::Form& f, const char* caption);
+void DesignGrid(ui::FlexGrid& grid);
 
 }  // namespace stats

@@ -1,8 +1,9 @@
-// Purchase statistics over a date range: by supplier (one row per supplier,
-// documents staged in instoreStatsTmp), by goods item and by goods category.
+// Purchase statistics over a date range: what the windows by supplier, by
+// goods item and by goods category share.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/context.h"
 #include "ui/ui.h"
@@ -25,6 +26,12 @@ class PurchaseStatsForm : public app::AppForm {
   ui::FlexGrid mshResult{this, "mshResult"};
 
  protected:
+  // Purchase-side rows (receipts and returns) of the date range; "+" keeps the
+  // planner on the dates, the kind alone spanning every year.
+  static constexpr const char* kRangeCondition = "+ListNumber like ? and OperDate >= ? and OperDate <= ?";
+
+  static void SetHeadings(ui::FlexGrid& grid, const std::vector<std::string>& headings, const std::vector<int>& widths);
+
   // The window's query rule (button, icon, Enter in the search box).
   virtual void runQuery() = 0;
   // Print source code and whether the printout shows the date range.
@@ -35,63 +42,6 @@ class PurchaseStatsForm : public app::AppForm {
 
  private:
   void toolbarClicked(ui::ToolButton& button);
-};
-
-class frmProviderStats : public PurchaseStatsForm {
- public:
-  explicit frmProviderStats(ui::Session& s);
-  ui::TextBox txtFrugScan{this, "txtFrugScan"};
-
-  // Mode 0 all suppliers of the range; 1 those matching the key.
-  void QueryProviderStats(int mode, const std::string& key);
-
- protected:
-  void design() override;
-  void Form_Load() override;
-  void runQuery() override;
-  int printSource() const override { return 20; }
-
- private:
-  void SetProviderColumns();
-  void FillProviderStats(const data::Rows& rows);
-};
-
-class frmSingleStats : public PurchaseStatsForm {
- public:
-  explicit frmSingleStats(ui::Session& s);
-  ui::TextBox txtFrugScan{this, "txtFrugScan"};
-
-  // Mode 0 all goods of the range; 1 those matching the key.
-  void QuerySingleStats(int mode, const std::string& key);
-
- protected:
-  void design() override;
-  void Form_Load() override;
-  void runQuery() override;
-  int printSource() const override { return 18; }
-
- private:
-  void SetSingleColumns();
-  void FillSingleStats(const data::Rows& rows);
-};
-
-class frmClassStats : public PurchaseStatsForm {
- public:
-  explicit frmClassStats(ui::Session& s);
-  ui::ComboBox comFrugClassify{this, "comFrugClassify"};
-
-  // Every category of the range, or the one category named.
-  void QueryClassStats(const std::string& category);
-
- protected:
-  void design() override;
-  void Form_Load() override;
-  void runQuery() override;
-  int printSource() const override { return 31; }
-  bool printsRange() const override { return false; }
-
- private:
-  void FillClassStats(const data::Rows& rows);
 };
 
 }  // namespace stats

@@ -1,4 +1,4 @@
-// The three purchase statistics windows as designed.
+// The purchase statistics windows' common design.
 #include "stats/purchasestats.h"
 #include "stats/statsgrid.h"
 
@@ -18,22 +18,6 @@ void PurchaseStatsForm::designCommon(const char* caption, const char* buttonCapt
   mshResult.move(120, 1260, 11100, 5900);
   mshResult.setFixedRows(1);
   mshResult.setFixedCols(1);
-}
-
-void frmProviderStats::design() {
-  designCommon("供应商入库统计汇总", "    执行查询", "供应商检索：");
-  txtFrugScan.move(6700, 750, 2200, 330);
-}
-
-void frmSingleStats::design() {
-  designCommon("单品入库汇总表", "    执行查询", "商品检索：");
-  txtFrugScan.move(6700, 750, 2200, 330);
-}
-
-void frmClassStats::design() {
-  designCommon("分类入库统计汇总表", "   执行查询", "商品类别：");
-  comFrugClassify.setStyle(ui::cbDropDownCombo);
-  comFrugClassify.move(6700, 750, 2200, 330);
 }
 
 }  // namespace stats

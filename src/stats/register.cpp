@@ -1,10 +1,14 @@
 #include "stats/register.h"
 
-#include "stats/customerperiods.h"
+#include "stats/frmCustomerTj.h"
+#include "stats/frmTjSdScan.h"
 #include "stats/frmSingleFrugStockUp.h"
 #include "stats/frmFrugList.h"
-#include "stats/periodtotals.h"
-#include "stats/purchasestats.h"
+#include "stats/frmFrugPurchaseStats.h"
+#include "stats/frmSell.h"
+#include "stats/frmClassStats.h"
+#include "stats/frmProviderStats.h"
+#include "stats/frmSingleStats.h"
 #include "stats/frmSellStats.h"
 #include "ui/session.h"
 

@@ -9,6 +9,8 @@
 
 #include "admin/frmOperManSet.h"
 #include "admin/register_operators.h"
+#include "admin/frmOperRight.h"
+#include "admin/frmOperRightSet.h"
 #include "admin/rights_editor.h"
 #include "app/start_fixture.h"
 #include "support/app_fixture.h"

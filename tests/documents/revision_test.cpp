@@ -2,7 +2,9 @@
 // modification or a void, the void itself and a second void of a document
 // already gone; the read-only view of a document by kind.
 #include "document_fixture.h"
+#include "documents/frmKpScan.h"
 #include "documents/frmStoreUpListModify.h"
+#include "documents/frmStoreUpListQuery.h"
 
 namespace doctest {
 namespace {

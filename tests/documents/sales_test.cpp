@@ -55,6 +55,7 @@ TEST_F(SalesTest, ASaleIsTypedByKeysSavedAndCashedWithItsChange) {
   EXPECT_EQ(cash().pCash, "50.00");
   EXPECT_EQ(cash().pZl, "11.51");
   EXPECT_EQ(f.labListNumber.caption(), "XS200912150001");
+  EXPECT_EQ(cash().pListNumber, "XS200912150001");  // the till receipt prints them for this sale only
   // Costs: 3 x 12.00 and 2 x 2.00 (the batches' average purchase prices).
   EXPECT_EQ(sql("select group_concat(frugnumber||'|'||batchnumber||'|'||quantity||'|'||price||'|'||totalprice||'|'||"
                 "paymoney||'|'||balancemoney||'|'||costing||'|'||storeupman||'|'||priceselect, ',') from instore "
@@ -82,6 +83,7 @@ TEST_F(SalesTest, ASaleIsTypedByKeysSavedAndCashedWithItsChange) {
   EXPECT_EQ(ctx.CashAmount, 0);
   EXPECT_EQ(cash().pCash, "");
   EXPECT_EQ(cash().pZl, "");
+  EXPECT_EQ(cash().pListNumber, "");
 }
 
 TEST_F(SalesTest, TheCashDialogRefusesShortCashAndKeepsTheTypedText) {

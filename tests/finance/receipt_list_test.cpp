@@ -5,6 +5,7 @@
 
 #include "finance/frmKsj.h"
 #include "finance/frmModiSj.h"
+#include "finance/frmSjQuery.h"
 #include "finance/frmSjList.h"
 #include "finance_fixture.h"
 

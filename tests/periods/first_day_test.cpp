@@ -9,7 +9,8 @@
 #include "admin/register_operators.h"
 #include "app/frmGlyMM.h"
 #include "app/start_fixture.h"
-#include "periods/initdata.h"
+#include "periods/frmEndInitData.h"
+#include "periods/frmInitData.h"
 #include "periods/frmTreasurerPeriod.h"
 #include "periods/register.h"
 

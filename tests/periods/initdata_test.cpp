@@ -1,7 +1,8 @@
 // The start and the end of data initialisation: what the start empties and
 // keeps, the states and the initialisation menu items they enable, the
 // refusals, and a failed start leaving everything as it was.
-#include "periods/initdata.h"
+#include "periods/frmEndInitData.h"
+#include "periods/frmInitData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "quality/frmFrugStockCheckWindow.h"
 #include "quality/frmFrugStockUpCheck.h"
 #include "quality_fixture.h"
 #include "support/ledger_rows.h"

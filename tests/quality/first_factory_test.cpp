@@ -1,7 +1,8 @@
 // The enterprise approvals: list, search, add, modify, delete and print.
 #include <gtest/gtest.h>
 
-#include "quality/first_factory.h"
+#include "quality/frmFirstFactory.h"
+#include "quality/frmFirstFactoryAdd.h"
 #include "quality_fixture.h"
 
 namespace {

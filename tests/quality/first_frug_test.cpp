@@ -2,7 +2,8 @@
 // columns, texts, Enter moving through the boxes and the print code.
 #include <gtest/gtest.h>
 
-#include "quality/first_frug.h"
+#include "quality/frmFirstFrug.h"
+#include "quality/frmFirstFrugAdd.h"
 #include "quality_fixture.h"
 
 namespace {

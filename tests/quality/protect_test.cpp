@@ -2,7 +2,9 @@
 // record list with its detail.
 #include <gtest/gtest.h>
 
-#include "quality/protect.h"
+#include "quality/frmFrugProtect.h"
+#include "quality/frmFrugProtectList.h"
+#include "quality/frmFrugProtectTable.h"
 #include "quality_fixture.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/value.h"
-#include "stats/customerperiods.h"
+#include "stats/frmCustomerTj.h"
+#include "stats/frmTjSdScan.h"
 #include "stats/frmSellStats.h"
 #include "stats_fixture.h"
 

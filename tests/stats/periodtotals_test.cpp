@@ -2,7 +2,8 @@
 // scratch table, the rows newest first, the totals row, payments, printing.
 #include <gtest/gtest.h>
 
-#include "stats/periodtotals.h"
+#include "stats/frmFrugPurchaseStats.h"
+#include "stats/frmSell.h"
 #include "stats_fixture.h"
 
 namespace {

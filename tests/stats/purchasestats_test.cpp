@@ -2,7 +2,9 @@
 // goods and by category: rows, order, totals, searches, dates and printing.
 #include <gtest/gtest.h>
 
-#include "stats/purchasestats.h"
+#include "stats/frmClassStats.h"
+#include "stats/frmProviderStats.h"
+#include "stats/frmSingleStats.h"
 #include "stats_fixture.h"
 
 namespace {

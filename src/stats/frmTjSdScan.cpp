@@ -1,8 +1,9 @@
+#include "stats/frmTjSdScan.h"
+
 #include <tuple>
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stats/customerperiods.h"
 #include "stats/statsgrid.h"
 
 namespace stats {

@@ -1,6 +1,5 @@
 // The customers' statistics periods: one customer's recorded periods, where
-// a range just summed is recorded as a new period (frmCustomerTj), and the
-// customer list with each one's latest period and note (frmTjSdScan).
+// a range just summed is recorded as a new period.
 #pragma once
 
 #include <string>
@@ -59,40 +58,6 @@ class frmCustomerTj : public app::AppForm {
   std::string customer_, customerNumber_;
   long long chosenId_ = 0;
   int state_ = 0;
-};
-
-class frmTjSdScan : public app::AppForm {
- public:
-  explicit frmTjSdScan(ui::Session& s);
-
-  // The customer of the last clicked row, read by frmCustomerTj.
-  std::string pCustomer;
-
-  ui::Label Label1{this, "Label1"};
-  ui::TextBox txtLocation{this, "txtLocation"};
-  ui::CommandButton Command1{this, "Command1"};
-  ui::PictureBox Picture1{this, "Picture1"};
-  ui::CommandButton Command6{this, "Command6"};
-  ui::PictureBox Picture6{this, "Picture6"};
-  ui::FlexGrid mshResult{this, "mshResult"};
-  ui::Frame Frame1{this, "Frame1"};
-  ui::CommandButton comPrint{this, "comPrint"};
-  ui::PictureBox Picture2{this, "Picture2"};
-  ui::CommandButton comExit{this, "comExit"};
-  ui::PictureBox Picture3{this, "Picture3"};
-
-  // Lists the customers found by the key (empty: all) with their latest periods.
-  void ScanPeriodCustomers(const std::string& key, bool all);
-
- protected:
-  void design() override;
-  void Form_Load() override;
-  void Form_Activate() override;
-
- private:
-  void FillPeriodCustomers(const data::Rows& rows);
-  void search();
-  void gridClicked();
 };
 
 }  // namespace stats

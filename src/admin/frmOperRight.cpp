@@ -1,5 +1,6 @@
 // The rights list: every operator, from which the editor opens for one.
-#include "admin/rights_editor.h"
+#include "admin/frmOperRight.h"
+
 #include "app/gridprint.h"
 #include "data/value.h"
 #include "masterdata/look.h"

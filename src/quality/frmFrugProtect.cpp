@@ -1,4 +1,4 @@
-#include "quality/protect.h"
+#include "quality/frmFrugProtect.h"
 
 #include "app/gridprint.h"
 #include "data/value.h"
@@ -80,61 +80,6 @@ void frmFrugProtect::save() {
   labListNumber.setCaption(number);
   Toolbar1.button(1).setEnabled(false);
   MsgBox("数据保存完成！", ui::vbInformation, "提示");
-}
-
-frmFrugProtectList::frmFrugProtectList(ui::Session& s) : AppForm(s, "frmFrugProtectList") {
-  Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
-    if (b.key() == "Print")
-      app::PrintGrid(ctx(), 35, caption());
-    else if (b.key() == "Exit")
-      unload();
-  };
-  mshResult.onDblClick = [this] { openRecord(); };
-}
-
-void frmFrugProtectList::Form_Load() {
-  static const std::vector<GridColumn> columns = {{"序号", 600},     {"养护档案号", 1400}, {"品种", 800},
-                                                  {"外观包装", 1200}, {"养护结果", 1350},   {"养护员", 1480},
-                                                  {"养护日期", 2800}};
-  SetHeadings(mshResult, columns, kRedHeading, 1);
-  const data::Rows rows = db().query(
-      "select listnumber as 养护档案号, count(*) as 品种, packet as 外观包装, protectresult as 养护结果, "
-      "protectman as 养护员, operdate as 养护日期 from ProtectFrug "
-      "group by listnumber, packet, protectresult, protectman, operdate order by listnumber desc");
-  if (!rows.empty()) ShowNumberedRows(mshResult, rows, kRedHeading);
-}
-
-void frmFrugProtectList::openRecord() {
-  if (mshResult.row() <= 0 || mshResult.mouseRow() <= 0) return;
-  ListNumber = mshResult.textMatrix(mshResult.row(), 1);
-  ctx().forms().instance("frmFrugProtectTable").show(ui::Modal, this);
-}
-
-frmFrugProtectTable::frmFrugProtectTable(ui::Session& s) : AppForm(s, "frmFrugProtectTable") {
-  Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
-    if (b.key() == "Print")
-      app::PrintGrid(ctx(), 36, caption());
-    else if (b.key() == "Exit")
-      unload();
-  };
-}
-
-void frmFrugProtectTable::Form_Load() {
-  static const std::vector<GridColumn> columns = {
-      {"序号", 600},     {"商品编号", 0},    {"商品名称", 1500}, {"生产批号", 800}, {"规格含量", 1300},
-      {"生产厂家", 2300}, {"单位", 500},     {"有效期至", 1000}, {"库存", 550},     {"外观包装", 800},
-      {"养护结果", 800},  {"养护员", 650},   {"养护日期", 1000}};
-  const std::string number = ctx().forms().instance<frmFrugProtectList>("frmFrugProtectList").ListNumber;
-  SetHeadings(mshResult, columns, kRedHeading, 1);
-  const data::Rows rows = db().query(
-      "select frugnumber as 商品编号, frugname as 商品名称, batchnumber as 生产批号, specification as 规格含量, "
-      "factory as 生产厂家, frugunit as 单位, indate as 有效期至, quantity as 库存, packet as 外观包装, "
-      "protectresult as 养护结果, protectman as 养护员, operdate as 养护日期 from ProtectFrug "
-      "where listnumber = ? order by frugnumber, id",
-      {number});
-  if (rows.empty()) return;
-  ShowNumberedRows(mshResult, rows, kRedHeading);
-  mshResult.setColWidth(1, 0);  // the goods number orders the lines but is not shown
 }
 
 }  // namespace quality

@@ -1,8 +1,8 @@
-// The rights list and the rights editor as designed.
+// The rights editor as designed.
+#include "admin/frmOperRightSet.h"
+
 #include <tuple>
 #include <vector>
-
-#include "admin/rights_editor.h"
 
 namespace admin {
 
@@ -34,26 +34,6 @@ std::vector<RightsFrame> rightsFrames() {
 }
 
 }  // namespace
-
-void frmOperRight::design() {
-  setCaption("操作员权限设置");
-  setBorderStyle(ui::bsFixedSingle);
-  setMaxButton(false);
-  setMinButton(false);
-  setStartUpPosition(ui::spCenterScreen);
-  move(0, 0, 7545, 6105);
-
-  Toolbar1.move(0, 0, 7425, 630);
-  Toolbar1.add("Set", "设置");
-  Toolbar1.add("Print", "打印");
-  Toolbar1.add("Exit", "退出");
-
-  mshResult.move(60, 690, 7305, 4890);
-  mshResult.setFixedRows(1);
-  mshResult.setFixedCols(1);
-  mshResult.setSelectionMode(ui::flexSelectionByRow);
-  mshResult.setCols(6);
-}
 
 void frmOperRightSet::design() {
   setCaption("操作权限设置");

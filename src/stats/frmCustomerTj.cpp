@@ -1,4 +1,4 @@
-#include "stats/customerperiods.h"
+#include "stats/frmCustomerTj.h"
 
 #include <utility>
 
@@ -7,19 +7,27 @@
 #include "data/value.h"
 #include "masterdata/look.h"
 #include "stats/frmSellStats.h"
+#include "stats/frmTjSdScan.h"
 #include "stats/statsgrid.h"
 
 namespace stats {
 
 namespace {
+
 constexpr int kPrintSource = 41;
+
 constexpr int kPeriodListKind = 16;
+
 constexpr const char* kModule = "客户统计时段";
+
 constexpr const char* kDone = "统计完毕！";
+
 constexpr const char* kTitle = "提示";
 
 std::string PeriodStart(const std::string& period) { return value::Mid(period, 1, 10); }
+
 std::string PeriodEnd(const std::string& period) { return value::Mid(period, 16, 10); }
+
 }  // namespace
 
 frmCustomerTj::frmCustomerTj(ui::Session& s) : AppForm(s, "frmCustomerTj") {

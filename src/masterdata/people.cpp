@@ -1,5 +1,6 @@
+#include "masterdata/people.h"
+
 #include "data/value.h"
-#include "masterdata/frmSeller_people.h"
 
 namespace masterdata {
 

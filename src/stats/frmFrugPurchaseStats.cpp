@@ -1,0 +1,90 @@
+#include "stats/frmFrugPurchaseStats.h"
+
+#include "app/gridprint.h"
+#include "data/value.h"
+#include "stats/periodtotals.h"
+#include "stats/statsgrid.h"
+
+namespace stats {
+
+namespace {
+
+constexpr int kPurchasePrintSource = 14;
+
+// A purchase-side payment: money paid on a receipt or return, or a write-off.
+constexpr const char* kPurchasePay = "(listnumber like ? or listnumber like ?)";
+
+}  // namespace
+
+frmFrugPurchaseStats::frmFrugPurchaseStats(ui::Session& s) : AppForm(s, "frmFrugPurchaseStats") {
+  Command1.onClick = [this] { QueryPurchaseStats(1); };
+  OverlayIcon(Picture2, Command1);
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
+}
+
+void frmFrugPurchaseStats::Form_Load() {
+  const std::string today = ctx().desktop().today();
+  dtpStart.setValue(today);
+  dtpEnd.setValue(today);
+  SetPurchaseColumns();
+  QueryPurchaseStats(0);
+}
+
+void frmFrugPurchaseStats::SetPurchaseColumns() {
+  mshResult.setCols(5);
+  const int widths[] = {800, 2100, 2000, 2000, 2000};
+  for (int c = 0; c < 5; ++c) mshResult.setColWidth(c, widths[c]);
+}
+
+void frmFrugPurchaseStats::QueryPurchaseStats(int mode) {
+  auto& d = db();
+  {
+    // The shared scratch table is emptied as every statistics query does.
+    data::Transaction tx(d);
+    d.exec("delete from SellerStatsTmp");
+    tx.commit();
+  }
+  EmptyGrid(mshResult);
+  const char* key = mode == 0 ? "TreasurerPeriod" : "OperDate";
+  std::string sql = std::string("select ") + key + " as " + (mode == 0 ? "会计期间" : "操作日期") +
+                    ", vbformat(sum(val(TotalPrice)), '#.00') as 采购金额合计, ' ' as 付款金额合计, "
+                    "' ' as 新增应付帐款合计 from instore where " + KindCondition(mode);
+  data::Params params{"R%"};
+  if (mode != 0) {
+    sql += " and OperDate >= ? and OperDate <= ?";
+    params.emplace_back(dtpStart.value());
+    params.emplace_back(dtpEnd.value());
+  }
+  sql += std::string(" group by ") + key + " order by " + key + " desc";
+  const data::Rows rows = d.query(sql, params);
+  if (!rows.empty()) FillPurchaseStats(rows, mode);
+}
+
+void frmFrugPurchaseStats::FillPurchaseStats(const data::Rows& rows, int mode) {
+  ShowRows(mshResult, rows);
+  const std::string paySql = std::string("select vbformat(sum(val(totalprice)), '#.00') from pay where ") +
+                             kPurchasePay + " and " + (mode == 0 ? "TreasurerPeriod" : "operdate") + " = ?";
+  std::string totals[5];
+  for (int r = 1; r < mshResult.rows(); ++r) {
+    std::string paid = db().scalar(paySql, {"R%", "FK%", mshResult.textMatrix(r, 1)});
+    if (paid.empty()) paid = "0.00";
+    mshResult.setTextMatrix(r, 3, paid);
+    mshResult.setTextMatrix(
+        r, 4, value::Format(value::Val(mshResult.textMatrix(r, 2)) - value::Val(paid), "#.00"));
+    for (int c : {2, 3, 4}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
+  }
+  const int last = AppendRow(mshResult);
+  mshResult.setTextMatrix(last, 1, kTotalCaption);
+  for (int c : {2, 3, 4}) mshResult.setTextMatrix(last, c, totals[c]);
+  mshResult.setCurrent(1, 0);
+}
+
+void frmFrugPurchaseStats::toolbarClicked(ui::ToolButton& button) {
+  if (button.key() == "Print") {
+    app::PrintGrid(ctx(), kPurchasePrintSource, caption(), "");
+  } else if (button.key() == "Exit") {
+    unload();
+  }
+}
+
+}  // namespace stats

@@ -1,0 +1,95 @@
+#include "stats/frmSell.h"
+
+#include "app/gridprint.h"
+#include "data/value.h"
+#include "stats/periodtotals.h"
+#include "stats/statsgrid.h"
+
+namespace stats {
+
+namespace {
+
+constexpr int kSellPrintSource = 26;
+
+}  // namespace
+
+frmSell::frmSell(ui::Session& s) : AppForm(s, "frmSell") {
+  Command1.onClick = [this] { QuerySellSummary(0); };
+  OverlayIcon(Picture2, Command1);
+  Command2.onClick = [this] { QuerySellSummary(1); };
+  Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
+}
+
+void frmSell::Form_Load() {
+  const std::string today = ctx().desktop().today();
+  dtpStart.setValue(today);
+  dtpEnd.setValue(today);
+  SetSellColumns();
+  QuerySellSummary(0);
+}
+
+void frmSell::SetSellColumns() {
+  mshResult.setCols(8);
+  const int widths[] = {600, 2000, 1400, 1500, 1600, 1100, 1200, 1415};
+  for (int c = 0; c < 8; ++c) mshResult.setColWidth(c, widths[c]);
+}
+
+void frmSell::QuerySellSummary(int mode) {
+  EmptyGrid(mshResult);
+  auto& d = db();
+  data::Transaction tx(d);
+  d.exec("delete from SellerStatsTmp");
+  // One staged row per document and key: the document's total and settled
+  // amount once, its lines' costs summed.
+  const char* key = mode == 0 ? "TreasurerPeriod" : "OperDate";
+  std::string insert = std::string("insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select ") +
+                       key +
+                       ", 0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where " +
+                       KindCondition(mode);
+  data::Params params{"X%"};
+  if (mode != 0) {
+    insert += " and OperDate >= ? and OperDate <= ?";
+    params.emplace_back(dtpStart.value());
+    params.emplace_back(dtpEnd.value());
+  }
+  insert += std::string(" group by ") + key + ", ListNumber, PayMoney, BalanceMoney";
+  d.exec(insert, params);
+  const std::string heading = mode == 0 ? "会计期间" : "操作日期";
+  const data::Rows rows = d.query(
+      "select storeupman as " + heading +
+      ", vbformat(sum(paymoney), '#.00') as 销售金额, vbformat(sum(costing), '#.00') as 成本合计, "
+      "vbformat(sum(paymoney) - sum(costing), '#.00') as 毛利, "
+      "vbformat(case when sum(paymoney) = 0 then 0 else (sum(paymoney) - sum(costing)) / sum(paymoney) * 100 end, "
+      "'#.00') as 毛利率, vbformat(sum(balancemoney), '#.00') as 回款金额, "
+      "vbformat(sum(paymoney) - sum(balancemoney), '#.00') as 新增应收帐款 "
+      "from SellerStatsTmp group by storeupman order by storeupman desc");
+  tx.commit();
+  if (!rows.empty()) FillSellSummary(rows);
+}
+
+void frmSell::FillSellSummary(const data::Rows& rows) {
+  ShowRows(mshResult, rows);
+  std::string totals[8];
+  std::string rate;
+  for (int r = 1; r < mshResult.rows(); ++r) {
+    for (int c : {2, 3, 4, 6, 7}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
+    const double sales = value::Val(totals[2]);
+    rate = sales == 0 ? "0" : value::Format(value::Val(totals[4]) / sales * 100, "#.00");
+  }
+  totals[5] = rate;
+  const int last = AppendRow(mshResult);
+  mshResult.setTextMatrix(last, 1, kTotalCaption);
+  for (int c = 2; c <= 7; ++c) mshResult.setTextMatrix(last, c, totals[c]);
+  mshResult.setTextMatrix(0, 5, "毛利率(%)");
+  mshResult.setCurrent(1, 0);
+}
+
+void frmSell::toolbarClicked(ui::ToolButton& button) {
+  if (button.key() == "Print") {
+    app::PrintGrid(ctx(), kSellPrintSource, caption(), "");
+  } else if (button.key() == "Exit") {
+    unload();
+  }
+}
+
+}  // namespace stats
