@@ -4,7 +4,7 @@
 // to the registry later are covered without changing this test.
 #include <iostream>
 
-#include "app/pictures.h"
+#include "app_pictures.h"
 #include "demo_form.h"
 #include "gui_fixture.h"
 #include "product/windows.h"
@@ -19,10 +19,7 @@ class AllWindowsTest : public testsupport::AppTest {
   AllWindowsTest() {
     report_test::ensureApp();
     gui_test::quietPlatform();
-    pictures.setSource([](const std::string& name) {
-      auto p = app::RenderPicture(name);
-      return p ? qtui::imageFromRgba(p->width, p->height, p->rgba.data()) : QImage();
-    });
+    gui_test::useAppPictures(pictures);
   }
   // Drops the failures since `from`; returns the first one ("" when none).
   std::string dropFailuresSince(std::size_t from) {

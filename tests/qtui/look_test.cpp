@@ -4,14 +4,14 @@
 #include <QLineEdit>
 #include <QStyle>
 
-#include "app/pictures.h"
+#include "app_pictures.h"
 #include "masterdata/frmFrug.h"
 #include "gui_fixture.h"
 #include "product/windows.h"
 #include "qtui/form_view.h"
 #include "qtui/pictures.h"
 #include "qtui/render.h"
-#include "stats/customerperiods.h"
+#include "stats/frmTjSdScan.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -21,10 +21,7 @@ class LookTest : public testsupport::AppTest {
   LookTest() {
     report_test::ensureApp();
     gui_test::quietPlatform();
-    pictures.setSource([](const std::string& name) {
-      auto p = app::RenderPicture(name);
-      return p ? qtui::imageFromRgba(p->width, p->height, p->rgba.data()) : QImage();
-    });
+    gui_test::useAppPictures(pictures);
   }
   qtui::Pictures pictures;
 };
