@@ -8,7 +8,9 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
   static const std::vector<IndexedTable> tables = {
       {"Instore",
        {"ListNumber", "FrugNumber", "PyJm", "FrugName", "BatchNumber", "BarCode", "OperDate", "ProviderName",
-        "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, BatchNumber, TreasurerPeriod"}},
+        "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, ListNumber, ProviderNumber",
+        "ProviderName, OperDate",
+        "FrugNumber, BatchNumber, TreasurerPeriod"}},
       {"Frug", {"FrugNumber", "FrugName", "PyJm", "BarCode"}},
       {"Charge", {"ListNumber", "TreasurerPeriod"}},
       {"Customer", {"ProviderNumber", "ProviderName", "PyJm"}},

@@ -17,7 +17,7 @@ struct IndexedTable {
   std::vector<std::string> columns;
 };
 
-// The nine tables and their 33 indexes, in maintenance order.
+// The nine tables and their 35 indexes, in maintenance order.
 const std::vector<IndexedTable>& MaintainedIndexes();
 
 // The index name of a column: "instore_listnumber"; of several columns

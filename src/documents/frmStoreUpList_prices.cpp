@@ -90,7 +90,9 @@ void frmStoreUpList::mshRefresh(std::string& xKey) {
       sql += " and providernumber=?";
       params.emplace_back(value::Trim(txtProvider.text()));
     }
-    sql += sales ? " and listnumber like 'XS%' order by id desc" : " and listnumber like 'RK%' order by id desc";
+    // The kind's numbers as a range of the goods' index.
+    sql += sales ? " and listnumber>='XS' and listnumber<'XT' order by id desc"
+                 : " and listnumber>='RK' and listnumber<'RL' order by id desc";
     rows = db().query(sql, params);
     headings = rows.columns ? rows.columns->names() : std::vector<std::string>{};
   }
@@ -122,19 +124,21 @@ void frmStoreUpList::setScope(int scope) {
 
 void frmStoreUpList::TjCash(const std::string& prName) {
   const ui::DateTime now = desktop().now();
-  const std::string year = now.dateText().substr(0, 4);
-  const std::string month = now.dateText().substr(0, 7);
-  auto total = [&](const char* length, const std::string& when) {
+  const std::string day = now.dateText();  // YYYY-MM-DD
+  // The dates that start with a prefix, as a range of the partner's dates:
+  // from the prefix up to it with its last character raised ("2024-0:").
+  auto total = [&](const std::string& prefix) {
+    std::string past = prefix;
+    ++past.back();
     const std::string sum = db().scalar(
-        std::string("select total(-val(totalprice)) from instore where providername=? and listnumber like 'X%' "
-                    "and substr(operdate,1,") +
-            length + ")=?",
-        {prName, when});
+        "select total(-val(totalprice)) from instore where providername=? and listnumber>='X' and listnumber<'Y' "
+        "and operdate>=? and operdate<?",
+        {prName, prefix, past});
     return value::Format(value::Val(sum), "0.00");
   };
   Label8.setVisible(true);
-  Label8.setCaption("客户名称：" + prName + " 本年总金额：" + total("4", year) + "元" + " 本月总金额：" +
-                    total("7", month) + "元");
+  Label8.setCaption("客户名称：" + prName + " 本年总金额：" + total(day.substr(0, 4)) + "元" + " 本月总金额：" +
+                    total(day.substr(0, 7)) + "元");
   CheckGiftDue();
 }
 

@@ -2,20 +2,13 @@
 // factory columns, no approval number, and the total captioned in full.
 #pragma once
 
-#include "printing/dyframe.h"
+#include "printing/formb.h"
 
 namespace printing {
 
-class Dy4 : public DyLayout {
+class Dy4 : public FormBLayout {
  public:
   explicit Dy4(app::AppContext& ctx);
-
- protected:
-  void fillHeader() override;
-  void fillLine(int row) override;
-  void clearLine() override;
-  double lineAmount() override;
-  void writeTotal(double sum) override;
 };
 
 }  // namespace printing

@@ -12,9 +12,12 @@
 
 #include "app/mainmenu.h"
 #include "app/quickreport.h"
+#include "documents/frmStoreUpList.h"
+#include "documents/frmStoreUpListModify.h"
 #include "data/distinct.h"
 #include "ledger/batchstock.h"
 #include "ledger/numbering.h"
+#include "ledger/posting.h"
 #include "periods/carryover.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
@@ -154,6 +157,26 @@ TEST_F(PlanTest, SalesStatisticsReadTheirDaysOrTheirPeriod) {
 
 TEST_F(PlanTest, LogViewerReadsOnlyTheDaysAsked) {
   expectLookUps(plansOf([&] { openFromMenu("mnuOperLog"); }), {"log_opertime", "log_opermodu"});
+}
+
+TEST_F(PlanTest, DocumentSaveAndLoadReadTheGoodsAndPartnerRowsOfTheirKind) {
+  // A receipt's last purchase price: the goods' newest receipt number.
+  ledger::DocumentPosting doc;
+  doc.prefix = "RK";
+  doc.purchaseReceipt = true;
+  doc.today = "2009-12-15";
+  doc.period = "2009年12月";
+  doc.providernumber = "01";
+  doc.paymoney = doc.balancemoney = "6";
+  doc.lines.push_back({"001", "阿莫西林", "", "", "", "B1", "", "1", "6", "6", "", "", ""});
+  expectLookUps(plansOf([&] { ledger::PostDocument(db(), ctx.shared(), doc); }), {"instore_frugnumber_listnumber_providernumber"});
+
+  // A sale opened for modification: the goods' recent sales, the customer's
+  // totals of the year and month.
+  ctx.ListMode = 6;
+  ctx.forms().instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = "XS200912030001";
+  expectLookUps(plansOf([&] { ctx.forms().instance("frmStoreUpListAdd").show(ui::Modeless); }),
+                {"instore_frugnumber_listnumber_providernumber", "instore_providername_operdate"});
 }
 
 }  // namespace
