@@ -74,6 +74,14 @@ create index if not exists instore_providername_operdate on instore (ProviderNam
 -- period sit together and one look-up finds them.
 create index if not exists instore_frugnumber_batchnumber_treasurerperiod
   on instore (FrugNumber, BatchNumber, TreasurerPeriod);
+-- A period's rows whose barcode or goods number begins with a key: the key
+-- searches of the stock windows and look-ups seek them within the period.
+-- Only rows with a value, so that a read of the whole period keeps to the
+-- period index and its row order.
+create index if not exists instore_treasurerperiod_barcode on instore (TreasurerPeriod, BarCode)
+  where BarCode is not null;
+create index if not exists instore_treasurerperiod_frugnumber on instore (TreasurerPeriod, FrugNumber)
+  where FrugNumber is not null;
 )sql";
 }
 
