@@ -14,7 +14,7 @@ namespace L = app::doclines;
 namespace {
 
 constexpr ui::Colour kRefHeading = ui::rgb(0x00, 0xC0, 0x00);
-constexpr int kRefWidths[] = {450, 1000, 1300, 1280, 1200, 1250, 500, 800, 700, 940, 700, 600, 600};
+constexpr int kRefWidths[] = {450, 1000, 1300, 1280, 1200, 1250, 500, 800, 800, 940, 800, 800, 600};
 
 double Round2(double v) { return value::RoundHalfUp(v, 2); }
 

@@ -98,11 +98,12 @@ std::string PrintDateB(app::AppContext& ctx) {
 }
 
 reports::Twips CmToTwips(const std::string& cm) {
-  return value::IsNumeric(cm) ? reports::cmToTwips(value::Val(cm)) : 0;
+  const auto number = value::ReadNumber(cm);
+  return number ? reports::cmToTwips(*number) : 0;
 }
 
 double FontPoints(const std::string& points, double fallback) {
-  const double size = value::IsNumeric(points) ? value::Val(points) : 0;
+  const double size = value::ReadNumber(points).value_or(0);
   return size > 0 ? size : fallback;
 }
 
@@ -151,7 +152,8 @@ void ClampToHeight(reports::Section& section) {
 }
 
 std::string AmountText(const std::string& cell) {
-  return value::IsNumeric(cell) ? value::Format(value::Val(cell), "#.00") : cell;
+  const auto number = value::ReadNumber(cell);  // "1,234.5" prints as 1234.50
+  return number ? value::Format(*number, "#.00") : cell;
 }
 
 }  // namespace printing

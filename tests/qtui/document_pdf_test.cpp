@@ -129,4 +129,19 @@ TEST_F(DocumentPdfTest, PreviewOpensWithTheExportTool) {
   EXPECT_TRUE(found);
 }
 
+// Every stock-document layout opens in the preview, which turns to its last
+// page and paints it.
+TEST_F(DocumentPdfTest, EveryLayoutOpensInThePreview) {
+  for (const char* name : {"Dy2", "Dy3", "Dy4", "Dy5", "dy6", "Dy7", "Dy8", "SellOutList"}) {
+    SCOPED_TRACE(name);
+    auto layout = ctx.layouts.create(name, ctx);
+    const int pages = static_cast<int>(layout->run().pages.size());
+    ASSERT_GT(pages, 1);
+    qtui::ReportPreview preview(*layout);
+    preview.showPage(pages);
+    EXPECT_EQ(preview.page(), pages - 1);
+    EXPECT_FALSE(preview.grab().isNull());
+  }
+}
+
 }  // namespace
