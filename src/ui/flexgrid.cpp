@@ -1,6 +1,7 @@
 #include "ui/flexgrid.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ui {
 
@@ -18,6 +19,33 @@ void FlexGrid::gridChanged(const char* property) {
   if (redraw_) changed(property);
 }
 
+void FlexGrid::emptyCell(Cell& c) {
+  c.text.clear();
+  c.back = c.fore = kNoCellColour;
+  c.bold = false;
+}
+
+void FlexGrid::resizeRows(std::size_t n) {
+  if (n < rows_.size()) {
+    spare_.insert(spare_.end(), std::make_move_iterator(rows_.begin() + n), std::make_move_iterator(rows_.end()));
+    rows_.erase(rows_.begin() + n, rows_.end());
+    return;
+  }
+  rows_.reserve(n);
+  while (rows_.size() < n) {
+    if (spare_.empty()) {
+      rows_.emplace_back().cells.resize(cols_);
+      continue;
+    }
+    Row& r = rows_.emplace_back(std::move(spare_.back()));
+    spare_.pop_back();
+    r.height = -1;
+    r.data = 0;
+    r.cells.resize(cols_);
+    for (auto& c : r.cells) emptyCell(c);
+  }
+}
+
 void FlexGrid::checkRow(int r) const {
   if (r < 0 || r >= rows()) throw Error("Subscript out of range: row " + std::to_string(r) + " of " + path());
 }
@@ -28,9 +56,7 @@ void FlexGrid::checkCol(int c) const {
 
 void FlexGrid::setRows(int n) {
   if (n < fixedRows_) throw Error("Invalid Row value");
-  Row blank;
-  blank.cells.resize(cols_);
-  rows_.resize(n, blank);
+  resizeRows(n);
   row_ = std::min(row_, n - 1);
   rowSel_ = std::min(rowSel_, n - 1);
   mouseRow_ = std::min(mouseRow_, n - 1);

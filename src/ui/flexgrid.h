@@ -188,6 +188,10 @@ class FlexGrid : public Control {
   // Sizes the grid for a bind and writes the headings; returns the first
   // bound column.
   std::size_t prepareBind(const std::vector<std::string>& headings, std::size_t count);
+  // Sets the row count; dropped rows are kept aside and come back emptied
+  // (their cells' storage reused) when the grid grows again.
+  void resizeRows(std::size_t n);
+  static void emptyCell(Cell& c);
   void finishBind();
   void checkRow(int r) const;
   void checkCol(int c) const;
@@ -197,6 +201,7 @@ class FlexGrid : public Control {
   void gridChanged(const char* property);
 
   std::vector<Row> rows_;
+  std::vector<Row> spare_;
   std::vector<Column> columns_;
   int cols_ = 2;
   int fixedRows_ = 1, fixedCols_ = 1;

@@ -10,7 +10,7 @@ namespace ui {
 
 void FlexGrid::clear() {
   for (auto& r : rows_)
-    for (auto& c : r.cells) c = Cell{};
+    for (auto& c : r.cells) emptyCell(c);
   gridChanged("Clear");
 }
 
@@ -106,16 +106,12 @@ std::size_t FlexGrid::prepareBind(const std::vector<std::string>& headings, std:
   columns_.resize(n);
   // Row 0 holds the headings. Rows and their cells are emptied in place, so
   // that filling a big list again costs no fresh allocations.
-  rows_.resize(1 + count);
+  resizeRows(1 + count);
   for (auto& r : rows_) {
     r.height = -1;
     r.data = 0;
     r.cells.resize(n);
-    for (auto& c : r.cells) {
-      c.text.clear();
-      c.back = c.fore = kNoCellColour;
-      c.bold = false;
-    }
+    for (auto& c : r.cells) emptyCell(c);
   }
   for (std::size_t i = 0; i < headings.size(); ++i) rows_[0].cells[fixedCols_ + i].text = headings[i];
   return static_cast<std::size_t>(fixedCols_);
