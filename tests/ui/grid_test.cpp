@@ -113,6 +113,27 @@ TEST_F(GridTest, BindPutsHeadingsInRowZeroAndKeepsWidths) {
   EXPECT_TRUE(frm.log.lines.empty());
 }
 
+// Rows dropped and taken back (a list shrunk, then filled again) hold
+// nothing of what they showed before: no text, colour, height or data.
+TEST_F(GridTest, RowsShownAgainAfterShrinkingComeBackEmpty) {
+  g().setTextMatrix(5, 2, "旧");
+  g().setCellBackColorAt(5, 2, ui::vbRed);
+  g().setRowHeight(5, 600);
+  g().setRowData(5, 7);
+  g().setRows(2);
+  g().setRows(21);
+  EXPECT_EQ(g().textMatrix(5, 2), "");
+  EXPECT_EQ(g().cellBackColorAt(5, 2), ui::vbWindowBackground);
+  EXPECT_EQ(g().rowHeight(5), ui::FlexGrid::kDefaultRowHeight);
+  EXPECT_EQ(g().rowData(5), 0);
+
+  g().setTextMatrix(4, 0, "旧");
+  g().setRows(1);
+  g().bind({"a", "b", "c"}, {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"", "", ""}});
+  EXPECT_EQ(g().textMatrix(4, 0), "");
+  EXPECT_EQ(g().textMatrix(3, 3), "9");
+}
+
 TEST_F(GridTest, SortComparesNumbersAsNumbersAndOtherTextAsText) {
   g().bind({"编号", "名称"}, {{"10", "b"}, {"1,234.00", "f"}, {"9", "a"}, {"abc", "c"}, {"", "d"}, {"9.5", "e"}});
   g().setCol(1);

@@ -1,0 +1,64 @@
+// The grid kit: numbered rows from a select, totals rounded at every step,
+// a select without rows.
+#include <gtest/gtest.h>
+
+#include "forms/grid.h"
+
+namespace {
+
+std::unique_ptr<data::DbConn> Db() {
+  auto db = data::DbConn::memory();
+  db->execSchema("create table t (name text, amount text)");
+  return db;
+}
+
+TEST(FormsGrid, NumberedRowsTakeTheSelectsNamesAndARedHeading) {
+  auto db = Db();
+  db->exec("insert into t values ('甲', '1.5'), ('乙', '2')");
+  ui::FlexGrid grid;
+  grid.setCols(5);
+  forms::ShowNumberedRows(grid, db->query("select name as 名称, amount as 金额 from t order by rowid"));
+  ASSERT_EQ(grid.rows(), 3);
+  ASSERT_EQ(grid.cols(), 3);
+  const char* expected[3][3] = {{"序号", "名称", "金额"}, {"1", "甲", "1.5"}, {"2", "乙", "2"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(grid.textMatrix(r, c), expected[r][c]) << r << "," << c;
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(grid.cellBackColorAt(0, c), forms::kHeadingColour);
+    EXPECT_EQ(grid.cellForeColorAt(0, c), ui::vbWindowBackground);
+  }
+  EXPECT_TRUE(grid.redraw());
+}
+
+TEST(FormsGrid, TotalsRoundAtEveryRowAndSkipWhatIsNoNumber) {
+  ui::FlexGrid grid;
+  grid.setRows(5);
+  const char* cells[] = {"0.005", "0.005", "abc", " 1.10 "};
+  for (int r = 1; r < 5; ++r) grid.setTextMatrix(r, 1, cells[r - 1]);
+  // 0.005 -> .01, + 0.005 -> .02 (rounded each time, not .01 at the end).
+  EXPECT_DOUBLE_EQ(forms::RunningTotal(grid, 1), 1.12);
+  std::string total;
+  for (int r = 1; r < 5; ++r) total = forms::AddToTotal(total, grid.textMatrix(r, 1));
+  EXPECT_EQ(total, "1.12");
+  forms::AppendTotal(grid, 0, "合计", 1, 1.12);
+  EXPECT_EQ(grid.textMatrix(5, 0), "合计");
+  EXPECT_EQ(grid.textMatrix(5, 1), "1.12");
+}
+
+TEST(FormsGrid, ASelectWithoutRowsLeavesOneBlankRow) {
+  auto db = Db();
+  ui::FlexGrid grid;
+  grid.setRows(4);
+  grid.setTextMatrix(2, 1, "旧");
+  EXPECT_EQ(forms::FillGrid(grid, *db, "select name from t where name = ?", {"甲"}), 0);
+  EXPECT_EQ(grid.rows(), 2);
+  EXPECT_EQ(grid.textMatrix(1, 1), "");
+  db->exec("insert into t values ('甲', '1')");
+  EXPECT_EQ(forms::FillGrid(grid, *db, "select name as 名称 from t where name = ?", {"甲"}), 1);
+  EXPECT_EQ(grid.textMatrix(0, 1), "名称");
+  EXPECT_EQ(grid.cellBackColorAt(0, 0), grid.backColorFixed());  // the fixed column keeps its look
+  EXPECT_EQ(grid.cellBackColorAt(0, 1), forms::kHeadingColour);
+  EXPECT_EQ(grid.row(), 0);
+}
+
+}  // namespace
