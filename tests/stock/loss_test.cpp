@@ -7,6 +7,7 @@
 #include "printing/register.h"
 #include "stock/frmFrugLoss.h"
 #include "stock_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -294,9 +295,7 @@ TEST_F(LossTest, TypedLinesAndAddedLinesAskBeforeClosingAndLineOneStays) {
 }
 
 TEST_F(LossTest, AFailingRowLeavesNoneOfTheDocumentBehind) {
-  db().exec(
-      "create trigger fail_c1 before insert on instore when new.batchnumber='C1' "
-      "begin select raise(abort, 'disk full'); end");
+  testsupport::RefuseWrites(db(), "insert", "instore", "disk full", "new.batchnumber='C1'");
   auto& f = win(0);
   drv.type(f.txtAddDesReason, "破损");
   typeLine(f, 1, "amxl", "-1");
