@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -161,10 +163,20 @@ void Replay::run(const std::vector<Statement>& statements) {
         default: sqlite3_bind_text(st, n, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC);
       }
     }
+    const auto start = std::chrono::steady_clock::now();
     while (sqlite3_step(st) == SQLITE_ROW) {
     }
     sqlite3_reset(st);
+    if (profile_) profile_->seconds[s.sql] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
+}
+
+Replay::Profile::~Profile() {
+  std::vector<std::pair<double, std::string>> worst;
+  for (const auto& [sql, t] : seconds) worst.emplace_back(t, sql);
+  std::sort(worst.rbegin(), worst.rend());
+  for (std::size_t i = 0; i < worst.size() && i < 8; ++i)
+    std::fprintf(stderr, "%9.1f ms  %.300s\n", worst[i].first * 1000, worst[i].second.c_str());
 }
 
 double PeakMemoryMb() {

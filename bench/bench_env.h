@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,12 +61,21 @@ std::vector<Statement> Capture(data::DbConn& db, const std::function<void()>& ac
 // and kept, stepping through every row without reading it into anything.
 class Replay {
  public:
-  explicit Replay(sqlite3* db) : db_(db) {}
+  explicit Replay(sqlite3* db) : db_(db) {
+    if (std::getenv("QZR_BENCH_PROFILE")) profile_ = std::make_unique<Profile>();
+  }
   ~Replay();
   void run(const std::vector<Statement>& statements);
 
  private:
+  // With QZR_BENCH_PROFILE set, the time of each statement text, the
+  // slowest printed to stderr at the end.
+  struct Profile {
+    std::map<std::string, double> seconds;
+    ~Profile();
+  };
   sqlite3* db_;
+  std::unique_ptr<Profile> profile_;
   std::map<std::string, sqlite3_stmt*> prepared_;
 };
 

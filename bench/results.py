@@ -71,3 +71,28 @@ for op in sorted(ops):
     if len(sizes) > 1:
         line += " %s |" % ("%.1fx" % (last / first) if first and last else "–")
     print(line)
+
+best_ops = [op for op in sorted(ops) if any("best" in results[n].get(op, {}) for n in sizes)]
+if best_ops:
+    print("\n## Beside the best plan\n")
+    print("Best is the bare time of the best plan known for the same result (for the stock listings one")
+    print("grouped read of the period by its index; for the key searches a seek of the key within the")
+    print("period); the ratio is program / best.\n")
+    head = "| operation |"
+    rule = "|---|"
+    for n in sizes:
+        head += " %s program ms | best ms | ratio |" % label(n)
+        rule += "---:|---:|---:|"
+    print(head)
+    print(rule)
+    for op in best_ops:
+        line = "| %s |" % op
+        for n in sizes:
+            r = results[n].get(op, {})
+            p, b = ms(r.get("program")), ms(r.get("best"))
+            line += " %s | %s | %s |" % (
+                num(p) if p is not None else "–",
+                num(b) if b is not None else "–",
+                "%.2f" % (p / b) if p and b else "–",
+            )
+        print(line)

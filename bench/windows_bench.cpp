@@ -41,7 +41,42 @@ struct Op {
   std::function<void(Env&)> act;
   bool writes = false;
   std::function<void(Env&)> bare;  // when the work is no SQL statement
+  // Where one is known: the statements of the best plan for the same
+  // result, run bare (e.g. one grouped read where the window reads per batch).
+  std::function<std::vector<bench::Statement>(Env&)> best;
 };
+
+bench::Statement Sql(std::string sql, const std::vector<std::string>& texts) {
+  bench::Statement s{std::move(sql), {}};
+  for (const auto& t : texts) s.values.push_back({SQLITE_TEXT, t});
+  return s;
+}
+
+// Every batch of the period with its stock and purchase sums: one grouped
+// read by the period index, the least any stock listing must do.
+std::vector<bench::Statement> PeriodBatchesRead(Env& e) {
+  return {Sql("select frugnumber,frugname,batchnumber,max(specification),max(factory),max(frugunit),max(indate),"
+              "sum(val(quantity)),total(case when substr(listnumber,1,1) in ('R','Q') then val(quantity) end),"
+              "total(case when substr(listnumber,1,1) in ('R','Q') then val(totalprice) end) from instore "
+              "where TreasurerPeriod=? group by frugnumber,frugname,batchnumber "
+              "order by frugnumber,frugname,batchnumber",
+              {e.lastPeriod})};
+}
+
+// The period's batches whose column matches the pattern, by the index that
+// seeks the pattern (a prefix) within the period, or the period index.
+std::function<std::vector<bench::Statement>(Env&)> KeyRead(const char* column, bool prefix) {
+  return [column, prefix](Env& e) {
+    const std::string& key = std::string(column) == "barcode" ? e.sampleBarcode
+                             : std::string(column) == "frugnumber" ? e.sampleGoods
+                                                                   : e.samplePyJm;
+    return std::vector<bench::Statement>{
+        Sql(std::string("select frugnumber,frugname,batchnumber,sum(val(quantity)) from instore "
+                        "where TreasurerPeriod=? and ") +
+                column + " like ? group by frugnumber,frugname,batchnumber",
+            {e.lastPeriod, prefix ? key + "%" : "%" + key + "%"})};
+  };
+}
 
 void Rolled(Env& e, const std::function<void()>& work) {
   data::Transaction tx(e.db());
@@ -173,13 +208,13 @@ std::vector<Op> DocumentOps() {
 std::vector<Op> Ops() {
   auto menu = [](const char* item) { return [item](Env& e) { e.openMenu(item); }; };
   return {
-      {"stock_query", nullptr, menu("mnuFrugStoreQuery")},
-      {"stock_detail_by_batch", nullptr, menu("mnuFrugStoreListQuery")},
-      {"purchase_sales_stock_report", nullptr, menu("mnuFrugInOutStoreReport")},
+      {"stock_query", nullptr, menu("mnuFrugStoreQuery"), false, nullptr, PeriodBatchesRead},
+      {"stock_detail_by_batch", nullptr, menu("mnuFrugStoreListQuery"), false, nullptr, PeriodBatchesRead},
+      {"purchase_sales_stock_report", nullptr, menu("mnuFrugInOutStoreReport"), false, nullptr, PeriodBatchesRead},
       {"month_end_carry_over", nullptr,
        [](Env& e) { Rolled(e, [&] { periods::CarryOver(e.db(), e.lastPeriod, e.lastDay.substr(0, 4) + e.lastDay.substr(5, 2) + e.lastDay.substr(8, 2)); }); },
        true},
-      {"quick_report_purchase_sales_stock", nullptr, QuickInOut},
+      {"quick_report_purchase_sales_stock", nullptr, QuickInOut, false, nullptr, PeriodBatchesRead},
       {"sales_stats_month", nullptr, menu("mnuOperManSellMonthReport")},
       {"sales_stats_month_by_dates", nullptr,
        [](Env& e) { QueryMonth(e, static_cast<stats::frmSellStats&>(e.openMenu("mnuSellManSellAcount"))); }},
@@ -194,9 +229,12 @@ std::vector<Op> Ops() {
       {"log_viewer_open", nullptr, menu("mnuOperLog")},
       {"log_viewer_month", nullptr,
        [](Env& e) { QueryMonth(e, static_cast<admin::frmLog&>(e.openMenu("mnuOperLog"))); }},
-      {"stock_lookup_by_barcode", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleBarcode); }},
-      {"stock_lookup_by_number", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleGoods); }},
-      {"stock_lookup_by_pinyin", OpenStoreList, [](Env& e) { SearchStoreList(e, e.samplePyJm); }},
+      {"stock_lookup_by_barcode", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleBarcode); }, false, nullptr,
+       KeyRead("barcode", true)},
+      {"stock_lookup_by_number", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleGoods); }, false, nullptr,
+       KeyRead("frugnumber", true)},
+      {"stock_lookup_by_pinyin", OpenStoreList, [](Env& e) { SearchStoreList(e, e.samplePyJm); }, false, nullptr,
+       KeyRead("pyjm", false)},
       {"next_list_number_sale", nullptr,
        [](Env& e) { benchmark::DoNotOptimize(ledger::NextListNumber(e.db(), ledger::InstoreRule("XS"), e.lastDay)); }},
       {"next_list_number_gift", nullptr,
@@ -268,6 +306,14 @@ void Bare(benchmark::State& state, const Op& op) {
   state.counters["peak_MB"] = bench::PeakMemoryMb();
 }
 
+void Best(benchmark::State& state, const Op& op) {
+  Env& e = Env::get();
+  const std::vector<bench::Statement> statements = op.best(e);
+  bench::Replay replay(e.db().handle());
+  for (auto _ : state) replay.run(statements);
+  state.counters["peak_MB"] = bench::PeakMemoryMb();
+}
+
 // From Main to the login window on the screen, in a fresh program whose
 // folder holds the generated database (QZR_BENCH_APP).
 void StartToLogin(benchmark::State& state) {
@@ -312,6 +358,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string(op.name) + "/bare").c_str(), Bare, op)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    if (op.best)
+      benchmark::RegisterBenchmark((std::string(op.name) + "/best").c_str(), Best, op)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
   }
   benchmark::RegisterBenchmark("start_to_login/program", StartToLogin)
       ->Unit(benchmark::kMillisecond)

@@ -1,6 +1,7 @@
 #include "admin/frmDataRepair_list.h"
 
 #include <cctype>
+#include <string_view>
 
 namespace admin {
 
@@ -8,7 +9,10 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
   static const std::vector<IndexedTable> tables = {
       {"Instore",
        {"ListNumber", "FrugNumber", "PyJm", "FrugName", "BatchNumber", "BarCode", "OperDate", "ProviderName",
-        "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, BatchNumber, TreasurerPeriod"}},
+        "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, ListNumber, ProviderNumber",
+        "ProviderName, OperDate",
+        "FrugNumber, BatchNumber, TreasurerPeriod",
+        "TreasurerPeriod, BarCode where BarCode is not null", "TreasurerPeriod, FrugNumber where FrugNumber is not null"}},
       {"Frug", {"FrugNumber", "FrugName", "PyJm", "BarCode"}},
       {"Charge", {"ListNumber", "TreasurerPeriod"}},
       {"Customer", {"ProviderNumber", "ProviderName", "PyJm"}},
@@ -21,9 +25,18 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
   return tables;
 }
 
+namespace {
+
+constexpr std::string_view kWhere = " where ";
+
+// The columns of an entry, without its condition.
+std::string_view ColumnsOf(std::string_view entry) { return entry.substr(0, entry.find(kWhere)); }
+
+}  // namespace
+
 std::string IndexName(const std::string& table, const std::string& column) {
   std::string name;
-  for (char c : table + "_" + column) {
+  for (char c : table + "_" + std::string(ColumnsOf(column))) {
     if (c == ' ') continue;
     name += c == ',' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
@@ -48,7 +61,9 @@ void rebuildTable(app::AppContext& ctx, const IndexedTable& t,
   for (const auto& column : t.columns) tryExec(db, "drop index if exists " + IndexName(t.table, column));
   for (const auto& column : t.columns) {
     if (beforeCreate) beforeCreate(t.table, column);
-    tryExec(db, "create index " + IndexName(t.table, column) + " on " + t.table + " (" + column + ")");
+    const auto where = column.find(kWhere);
+    tryExec(db, "create index " + IndexName(t.table, column) + " on " + t.table + " (" +
+                    std::string(ColumnsOf(column)) + ")" + (where == std::string::npos ? "" : column.substr(where)));
   }
   tx.commit();
 }

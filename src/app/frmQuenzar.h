@@ -78,6 +78,7 @@ class frmQuenzar : public AppForm {
   void design() override;
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Resize() override;
 
  private:
   // Start-up steps (frmQuenzar_load.cpp).
@@ -85,6 +86,7 @@ class frmQuenzar : public AppForm {
   void endAfterFailedStart(const std::string& description);
   void readCompany();
   void layOut();
+  void fitPicture();
   void readPeriod();
   void fillStatusBar();
   void putMenuPictures();

@@ -1,4 +1,5 @@
 // The main window's load (the program's start-up) and unload (its end).
+#include <algorithm>
 #include <filesystem>
 
 #include "app/brand.h"
@@ -100,12 +101,14 @@ void frmQuenzar::readCompany() {
   if (c.CompanyName.empty()) c.CompanyName = c.DeveloperName;
 }
 
-// Sized once for the screen; a later resize moves nothing.
+// Sized once for the screen; a later resize moves nothing but the picture's
+// bottom edge.
 void frmQuenzar::layOut() {
   const int W = desktop().screenWidth();
   const int H = desktop().screenHeight() - 400;
   move(left(), top(), W, H);
-  Img2.move(10, 0, W - 30, H - 1150);
+  Img2.move(10, 0, W - 30, Img2.height());
+  fitPicture();
   PictureBox1.setLeft(W - 900);
   tvwSelect.setHeight(H - 2000);
   Frame1.setHeight(H - 2000);
@@ -121,6 +124,12 @@ void frmQuenzar::layOut() {
   Label5.setTop(Frame1.top() + Frame1.height() - 1650);
   Line3.setX2(Frame1.width());
 }
+
+// The picture reaches down to the status bar whatever height the title bar,
+// menu bar and desktop panels leave the window: no grey band between them.
+void frmQuenzar::fitPicture() { Img2.setHeight(std::max(0, scaleHeight() - StatusBar1.height() - Img2.top())); }
+
+void frmQuenzar::Form_Resize() { fitPicture(); }
 
 void frmQuenzar::readPeriod() {
   if (auto row = db().first("select * from treasurerPeriod")) {

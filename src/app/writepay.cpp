@@ -65,7 +65,7 @@ void WritePay(data::DbConn& db, const SharedContext& ctx, std::string_view operd
   db.exec(
       "insert into pay (operdate,listnumber,comments,providernumber,providername,totalprice,"
       "modidate,TreasurerPeriod,pyjm,xnote,paylistnumber,operman) values(?,?,?,?,?,?,?,?,?,?,?,?)",
-      {operdate, listnumber, comment, providernumber, providername, totalprice.text(),
+      {operdate, listnumber, comment, providernumber, providername, value::PlainNumber(totalprice.text()),
        ctx.TodayText, ctx.CurPeriod, pyjm, xnote, settles, ctx.OperName});
   tx.commit();
 }

@@ -64,10 +64,24 @@ create index if not exists instore_providername on instore (ProviderName);
 create index if not exists instore_providernumber on instore (ProviderNumber);
 create index if not exists instore_treasurerperiod on instore (TreasurerPeriod);
 create index if not exists instore_reserve2 on instore (reserve2);
+-- A goods' documents of one kind by number, with their partner: the newest
+-- receipt, the price reference of all partners or of one.
+create index if not exists instore_frugnumber_listnumber_providernumber
+  on instore (FrugNumber, ListNumber, ProviderNumber);
+-- A partner's rows by date: the customer's totals of a year or month.
+create index if not exists instore_providername_operdate on instore (ProviderName, OperDate);
 -- A batch's rows of one period: goods first, so a batch's rows of every
 -- period sit together and one look-up finds them.
 create index if not exists instore_frugnumber_batchnumber_treasurerperiod
   on instore (FrugNumber, BatchNumber, TreasurerPeriod);
+-- A period's rows whose barcode or goods number begins with a key: the key
+-- searches of the stock windows and look-ups seek them within the period.
+-- Only rows with a value, so that a read of the whole period keeps to the
+-- period index and its row order.
+create index if not exists instore_treasurerperiod_barcode on instore (TreasurerPeriod, BarCode)
+  where BarCode is not null;
+create index if not exists instore_treasurerperiod_frugnumber on instore (TreasurerPeriod, FrugNumber)
+  where FrugNumber is not null;
 )sql";
 }
 

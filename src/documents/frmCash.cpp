@@ -68,13 +68,13 @@ void frmCash::Command1_Click() {
   unload();
 }
 
-void TakeCash(app::AppContext& c) {
+void TakeCash(app::AppContext& c, const std::string& number) {
   if (!c.forms().has("frmCash")) return;
   auto& cash = c.forms().instance<frmCash>("frmCash");
-  if (c.ShowChange == "1")
-    cash.show(ui::Modal);
-  else
-    cash.ClearSale();
+  cash.ClearSale();
+  if (c.ShowChange != "1") return;
+  cash.show(ui::Modal);
+  if (!cash.pCash.empty()) cash.pListNumber = number;
 }
 
 }  // namespace documents

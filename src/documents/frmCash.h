@@ -7,21 +7,22 @@
 #include <string>
 
 #include "app/context.h"
+#include "app/tillcash.h"
 #include "ui/ui.h"
 
 namespace documents {
 
-class frmCash : public app::AppForm {
+class frmCash : public app::AppForm, public app::TillCash {
  public:
   explicit frmCash(ui::Session& s);
 
-  // The last confirmed cash and change ("0.00"); a sale saved without the
-  // dialog clears them (ClearSale), so a receipt never shows another sale's.
-  std::string pCash;
-  std::string pZl;
+  // The last confirmed cash and change ("0.00") and their sale's number; a
+  // sale saved without the dialog clears them (ClearSale), so a receipt
+  // never shows another sale's.
   void ClearSale() {
     pCash.clear();
     pZl.clear();
+    pListNumber.clear();
   }
 
   ui::Label Label1{this, "Label1"};
@@ -41,8 +42,8 @@ class frmCash : public app::AppForm {
   void Command1_Click();
 };
 
-// After a sale is saved (CashAmount set): with ShowChange "1" the dialog,
-// modally; otherwise the last sale's cash and change are cleared.
-void TakeCash(app::AppContext& c);
+// After sale `number` is saved (CashAmount set): with ShowChange "1" the
+// dialog, modally; otherwise the last sale's cash and change are cleared.
+void TakeCash(app::AppContext& c, const std::string& number);
 
 }  // namespace documents

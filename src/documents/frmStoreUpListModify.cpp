@@ -255,8 +255,8 @@ void frmStoreUpListModify::remove() {
   const std::string what = LM::IsPurchaseSide(ctx().ListMode) ? "】的采购单吗[Y/N]?" : "】的销售单吗[Y/N]?";
   if (MsgBox("确实作废单据号为【" + pListNumber + what, ui::vbYesNo, "提示") == ui::vbYes) {
     // The document's rows, its own settlement row and the log row go together.
-    bool gone = false;
-    {
+    bool gone = false, failed = false;
+    try {
       data::Transaction tx(db());
       db().exec("delete from pay where listnumber=?", {number});
       std::string before = app::GetListText(db(), "instore", number);
@@ -266,8 +266,12 @@ void frmStoreUpListModify::remove() {
         app::WriteLog(db(), ctx().shared(), kindWord_, "作废", before, after, "Instore");
         tx.commit();
       }
+    } catch (const data::DbError&) {
+      failed = true;
     }
-    if (gone)
+    if (failed)
+      MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    else if (gone)
       MsgBox("单据号为【" + number + "】的单据已不存在，未作废任何数据！", ui::vbCritical, "提示");
     else
       MsgBox("单据作废完成！", ui::vbInformation, "提示");

@@ -78,7 +78,7 @@ bool frmStoreUpList::VerifyQuantity(const std::string& FrugName, std::string& Co
     refusal = "]数量应输入数字！";
   else if (!kind_->returns && q <= 0)
     refusal = "]数量应大于零！";
-  else if (kind_->returns && q >= 0)
+  else if (kind_->returns && q > 0)  // a return's line of 0 passes
     refusal = "]数量应为负数！";
   if (!refusal) {
     CompareStr = value::PlainNumber(CompareStr);

@@ -52,6 +52,7 @@ void frmStoreUpList::design() {
   Picture3.move(7680, 20, 495, 495);
   Picture2.setPicture("icon:ok");
   Picture3.setPicture("icon:close");
+  Picture3.setVisible(false);  // the gift alarm at rest
   for (auto* p : {&Picture1, &Picture2, &Picture3}) {
     p->setBorderStyle(0);
     p->setTabStop(false);
@@ -88,7 +89,7 @@ void frmStoreUpList::design() {
   txtProviderName.setBackColor(ui::vbWhite);
   txtProviderName.setLocked(true);
   label(labCgy, "采购员：", 7215, 1480, 750);
-  comStockUpMan.move(7965, 1440, 855, 300);
+  comStockUpMan.move(7965, 1440, 1020, 300);  // a three-character name shows whole
   label(Label9, "对方销售单号：", 9000, 1480, 1320);
   txtDfDh.move(10320, 1440, 1455, 300);
   txtDfDh.setBackColor(kCyan);

@@ -22,7 +22,7 @@ constexpr ui::Colour kHeading = ui::rgb(0xD0, 0x00, 0x00);
 
 constexpr const char* kHeadings[] = {"序号", "商品检索", "商品名称", "规格含量", "生产厂家", "单位", "批准文号",
                                      "生产批号", "有效期至", "数量",     "单价",     "金额", "仓库",     "货位"};
-constexpr int kWidths[] = {370, 800, 1100, 950, 1200, 350, 1300, 800, 1000, 650, 750, 700, 820, 500};
+constexpr int kWidths[] = {450, 800, 1100, 950, 1200, 450, 1300, 800, 1000, 800, 800, 700, 820, 500};
 constexpr const char* kLevels[] = {"预售价一", "预售价二", "预售价三", "预售价四", "预售价五"};
 
 constexpr const char* kAllCash = "全部现款结清";

@@ -14,7 +14,7 @@ namespace L = app::doclines;
 namespace {
 
 constexpr ui::Colour kRefHeading = ui::rgb(0x00, 0xC0, 0x00);
-constexpr int kRefWidths[] = {450, 1000, 1300, 1280, 1200, 1250, 500, 800, 700, 940, 700, 600, 600};
+constexpr int kRefWidths[] = {450, 1000, 1300, 1280, 1200, 1250, 500, 800, 800, 940, 800, 800, 600};
 
 double Round2(double v) { return value::RoundHalfUp(v, 2); }
 
@@ -83,7 +83,9 @@ void frmStoreUpList::mshRefresh(std::string& xKey) {
       sql += " and providernumber=?";
       params.emplace_back(value::Trim(txtProvider.text()));
     }
-    sql += sales ? " and listnumber like 'XS%' order by id desc" : " and listnumber like 'RK%' order by id desc";
+    // The kind's numbers as a range of the goods' index.
+    sql += sales ? " and listnumber>='XS' and listnumber<'XT' order by id desc"
+                 : " and listnumber>='RK' and listnumber<'RL' order by id desc";
     rows = db().query(sql, params);
     headings = rows.columns ? rows.columns->names() : std::vector<std::string>{};
   }
@@ -115,19 +117,21 @@ void frmStoreUpList::setScope(int scope) {
 
 void frmStoreUpList::TjCash(const std::string& prName) {
   const ui::DateTime now = desktop().now();
-  const std::string year = now.dateText().substr(0, 4);
-  const std::string month = now.dateText().substr(0, 7);
-  auto total = [&](const char* length, const std::string& when) {
+  const std::string day = now.dateText();  // YYYY-MM-DD
+  // The dates that start with a prefix, as a range of the partner's dates:
+  // from the prefix up to it with its last character raised ("2024-0:").
+  auto total = [&](const std::string& prefix) {
+    std::string past = prefix;
+    ++past.back();
     const std::string sum = db().scalar(
-        std::string("select total(-val(totalprice)) from instore where providername=? and listnumber like 'X%' "
-                    "and substr(operdate,1,") +
-            length + ")=?",
-        {prName, when});
+        "select total(-val(totalprice)) from instore where providername=? and listnumber>='X' and listnumber<'Y' "
+        "and operdate>=? and operdate<?",
+        {prName, prefix, past});
     return value::Format(value::Val(sum), "0.00");
   };
   Label8.setVisible(true);
-  Label8.setCaption("客户名称：" + prName + " 本年总金额：" + total("4", year) + "元" + " 本月总金额：" +
-                    total("7", month) + "元");
+  Label8.setCaption("客户名称：" + prName + " 本年总金额：" + total(day.substr(0, 4)) + "元" + " 本月总金额：" +
+                    total(day.substr(0, 7)) + "元");
   CheckGiftDue();
 }
 

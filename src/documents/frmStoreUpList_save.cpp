@@ -201,7 +201,7 @@ void frmStoreUpList::afterSave(const std::string& number) {
   c.CashAmount = value::Val(txtBalanceMoney.text());
   const char* question = "当期入库单据已成功保存，是否打印[Y/N]";
   if (FormListMode == LM::kSale) {
-    TakeCash(c);
+    TakeCash(c, number);
     if (c.SalesSlipPrompt == "0") {
       if (MsgBox(question, ui::vbYesNo, "提示") == ui::vbYes) PrintList();
     } else if (c.SalesSlipPrompt == "1") {

@@ -141,7 +141,8 @@ void frmZpListAdd::numberLines() {
 
 // 本次余额 = 上次余额 + 本次待结金额 - 本次结转金额.
 void frmZpListAdd::balance() {
-  Text4.setText(value::Format(value::Val(Text2.text()) + value::Val(Text3.text()) - value::Val(txtJzJe.text()), "0.00"));
+  Text4.setText(
+      value::Format(value::BoxNumber(Text2.text()) + value::BoxNumber(Text3.text()) - value::BoxNumber(txtJzJe.text()), "0.00"));
 }
 
 void frmZpListAdd::setEditorLocked(bool locked) {

@@ -68,7 +68,18 @@ void frmZpListAdd::SaveGiftList() {
     txtProvider.setFocus();
     return;
   }
-  if (value::Val(Text4.text()) < 0) {
+  // The two typed amounts are stored as the customer's balance and the gift's
+  // tally: a text that is not a number would be carried as one.
+  const std::pair<ui::TextBox*, const char*> amounts[] = {{&txtJzJe, "【本次结转金额】应输入数字！"},
+                                                         {&Text4, "【本次余额】应输入数字！"}};
+  for (const auto& [box, refusal] : amounts) {
+    if (!value::Trim(box->text()).empty() && !value::ReadAmount(box->text())) {
+      MsgBox(refusal, ui::vbCritical, "提示");
+      box->setFocus();
+      return;
+    }
+  }
+  if (value::BoxNumber(Text4.text()) < 0) {
     MsgBox("【本次余额】不能为负数，请重新输入！", ui::vbCritical, "提示");
     Text4.setFocus();
     return;
@@ -82,10 +93,10 @@ void frmZpListAdd::SaveGiftList() {
   doc.operman = value::Trim(labMakeList.caption());
   doc.providernumber = value::Trim(txtProvider.text());
   doc.providername = value::Trim(txtProviderName.text());
-  doc.used = value::Trim(txtJzJe.text());
+  doc.used = value::PlainNumber(txtJzJe.text());
   doc.uncounted = value::Trim(Text3.text());
   doc.carried = value::Trim(Text2.text());
-  doc.balance = value::Trim(Text4.text());
+  doc.balance = value::PlainNumber(Text4.text());
   doc.note = value::Trim(txtAddDesReason.text());
   for (int r = 1; r < mshResult.rows(); ++r) {
     auto t = [&](int col) { return value::Trim(cell(r, col)); };

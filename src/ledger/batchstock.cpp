@@ -48,6 +48,37 @@ PurchaseSums BatchPurchaseSums(data::DbConn& db, const std::string& period, cons
   return sums;
 }
 
+namespace {
+
+// The NOCASE form of a key: ASCII letters folded, as SQLite folds them.
+std::string Folded(std::string text) {
+  for (auto& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+}  // namespace
+
+PeriodPurchaseSums::PeriodPurchaseSums(data::DbConn& db, const std::string& period) {
+  // The same rows as BatchPurchaseSums, grouped; the period index finds them.
+  for (const auto& row : db.query(
+           "select frugnumber, batchnumber, total(val(quantity)), total(val(totalprice)) from instore "
+           "where TreasurerPeriod=? and (substr(listnumber,1,1)='R' or substr(listnumber,1,1)='Q') "
+           "and frugnumber is not null group by frugnumber, batchnumber",
+           {period})) {
+    std::optional<std::string> batch = NullableText(row, "batchnumber");
+    if (batch) batch = Folded(*batch);
+    sums_[{Folded(row.at(0)), std::move(batch)}] = {value::Val(row.at(2)), value::Val(row.at(3))};
+  }
+}
+
+PurchaseSums PeriodPurchaseSums::of(const std::string& frugNumber, const std::optional<std::string>& batch,
+                                    NullBatch nullBatch) const {
+  if (!batch && nullBatch == NullBatch::NoRows) return {};
+  auto it = sums_.find({Folded(frugNumber), batch ? std::optional<std::string>(Folded(*batch)) : std::nullopt});
+  return it == sums_.end() ? PurchaseSums{} : it->second;
+}
+
 double AverageCost(const PurchaseSums& sums) {
   if (sums.quantity == 0) return 0;
   return value::RoundHalfUp(sums.amount / sums.quantity, 2);

@@ -3,8 +3,10 @@
 // number; the warehouse is not part of it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/db.h"
@@ -59,6 +61,21 @@ double AverageCost(const PurchaseSums& sums);
 // The same read from the ledger in one call.
 double AverageCost(data::DbConn& db, const std::string& period, const std::string& frugNumber,
                    const std::optional<std::string>& batch, NullBatch nullBatch = NullBatch::OwnRows);
+
+// The purchase sums of every goods number and batch of a period, read in one
+// pass over the period's rows: for windows and the carry-over that cost every
+// batch of the period. Gives what BatchPurchaseSums gives for each batch;
+// numbers and batches match as the columns compare (ASCII letters in either
+// case).
+class PeriodPurchaseSums {
+ public:
+  PeriodPurchaseSums(data::DbConn& db, const std::string& period);
+  PurchaseSums of(const std::string& frugNumber, const std::optional<std::string>& batch,
+                  NullBatch nullBatch = NullBatch::OwnRows) const;
+
+ private:
+  std::map<std::pair<std::string, std::optional<std::string>>, PurchaseSums> sums_;
+};
 
 // A row's text column as a batch: nullopt when the column is NULL.
 std::optional<std::string> NullableText(const data::Row& row, std::string_view column);

@@ -134,12 +134,14 @@ PostedDocument PostDocument(data::DbConn& db, const app::SharedContext& ctx, con
   // The last purchase price is the one of the goods' newest receipt: an old
   // receipt modified later does not set it back.
   for (const std::string& goods : goodsBought) {
-    const auto newest = db.first(
-        "select listnumber,price from instore where frugnumber=? and listnumber like 'RK%' "
-        "order by listnumber desc, id desc limit 1",
+    const std::string newest = db.scalar(
+        "select listnumber from instore where frugnumber=? and listnumber>='RK' and listnumber<'RL' "
+        "order by listnumber desc limit 1",
         {goods});
-    if (newest && newest->at(0) == number)
-      db.exec("update frug set newinprice=? where frugnumber=?", {newest->at(1), goods});
+    if (newest != number) continue;
+    const std::string price =
+        db.scalar("select price from instore where listnumber=? and frugnumber=? order by id desc limit 1", {number, goods});
+    db.exec("update frug set newinprice=? where frugnumber=?", {price, goods});
   }
 
   std::string after = app::GetListText(db, "instore", number);

@@ -32,7 +32,7 @@ void frmFrug::design() {
   setMaxButton(false);
   setMinButton(false);
   setStartUpPosition(ui::spCenterScreen);
-  move(0, 0, 11760, 8640);
+  move(0, 0, 12720, 8640);
 
   PlaceLabel(Label1.add(0), "药品总品种数：", 120, 180, 1300, nullptr);
   labTotal.move(1440, 180, 900, 255);
@@ -42,19 +42,19 @@ void frmFrug::design() {
   placeButton(Command1, &Picture2, "  执行", "icon:search", 6360, 75, 1100, kSearchButtonColour, nullptr);
   placeButton(Command6, &Picture1, "  帮助", "icon:help", 7560, 75, 1100, kSearchButtonColour, nullptr);
 
-  mshResult.move(120, 600, 11400, 3300);
+  mshResult.move(120, 600, 12360, 3300);
   mshResult.setFixedRows(1);
   mshResult.setFixedCols(1);
   mshResult.setCols(11);
   mshResult.setSelectionMode(ui::flexSelectionByRow);
 
   Frame1.setCaption("");
-  Frame1.move(120, 3960, 11400, 3900);
+  Frame1.move(120, 3960, 12360, 3900);
 
   // Six rows of up to four fields: a red mark, the caption, the box.
   for (std::size_t i = 0; i < panel_.size(); ++i) {
     const auto& p = panel_[i];
-    const int x = 120 + p.col * 2820;
+    const int x = 120 + p.col * 3060;
     const int top = 240 + (p.row - 1) * 450;
     PlaceLabel(Label1.add(static_cast<int>(i) + 2), p.caption, x + 150, top + 45, 1480, &Frame1);
     if (p.marked) {
@@ -62,7 +62,7 @@ void frmFrug::design() {
       PlaceLabel(mark, "*", x, top + 45, 150, &Frame1);
       mark.setForeColor(ui::vbRed);
     }
-    p.field->move(x + 1640, top, 1120, 330);
+    p.field->move(x + 1640, top, 1360, 330);  // a six-character name shows whole
     p.field->setContainer(&Frame1);
   }
   for (ui::ComboBox* c : {&comType, &comJx, &comUnit, &comPrescription, &comBigClass, &comMedicalInsurance})

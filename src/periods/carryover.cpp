@@ -1,10 +1,13 @@
 #include "periods/carryover.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "data/value.h"
 #include "ledger/batchstock.h"
+#include "ledger/instorerow.h"
 
 namespace periods {
 
@@ -61,53 +64,34 @@ void carryStock(data::DbConn& db, const std::string& period, const Period& next,
       "order by frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit",
       {period});
   step(14);
+  // Every batch's purchase cost from one read of the period.
+  const ledger::PeriodPurchaseSums costs(db, period);
+  const ledger::InstoreColumns& columns = ledger::CarryOverColumns();
+  // Staged in ConvertTmp with the same columns first.
+  const std::string stageSql = "insert into ConvertTmp" + columns.insertSql().substr(std::strlen("insert into instore"));
+  std::vector<ledger::InstoreRow> opening;
   for (const auto& b : batches) {
     const double closing = b.num("closing");
     if (closing <= 0) continue;
-    const std::string quantity = value::NumText(closing);
+    ledger::InstoreRow r;
+    // The batch's columns as read; the rest are the carry-over's own.
+    for (const auto& c : columns.columns())
+      if (b.has(c.name)) r.*(c.value) = b[c.name];
+    r.listnumber = listNumber;
+    r.quantity = value::NumText(closing);
+    r.treasurerperiod = next.label;
     // A batch without a number is carried at no cost.
-    const std::string price = value::Format(
-        ledger::AverageCost(db, period, b["frugnumber"], ledger::NullableText(b, "batchnumber"), ledger::NullBatch::NoRows),
+    r.price = value::Format(
+        ledger::AverageCost(costs.of(r.frugnumber, ledger::NullableText(b, "batchnumber"), ledger::NullBatch::NoRows)),
         "#.00");
-    const std::string total = value::Format(value::Val(quantity) * value::Val(price), "#.00");
-    db.exec(
-        "insert into ConvertTmp (listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,"
-        "frugtype,jx,quantity,TreasurerPeriod,price,indate,totalprice,bigclass,medicalinsurance,prescription,"
-        "makebill,priceselect,confirmnumber,barcode,stockname,stockcard) "
-        "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {listNumber,
-         b["frugnumber"],
-         b["pyjm"],
-         b["frugname"],
-         b["batchnumber"],
-         b["specification"],
-         b["factory"],
-         b["frugunit"],
-         b["frugtype"],
-         b["jx"],
-         quantity,
-         next.label,
-         price,
-         b["indate"],
-         total,
-         b["bigclass"],
-         b["medicalinsurance"],
-         b["prescription"],
-         b["makebill"],
-         b["priceselect"],
-         b["confirmnumber"],
-         b["barcode"],
-         b["stockname"],
-         b["stockcard"]});
+    r.totalprice = value::Format(value::Val(r.quantity) * value::Val(r.price), "#.00");
+    data::Params staged;
+    for (const auto& c : columns.columns()) staged.emplace_back(r.*(c.value));
+    db.exec(stageSql, staged);
+    opening.push_back(std::move(r));
   }
   step(15);
-  db.exec(
-      "insert into instore (listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,frugtype,"
-      "jx,quantity,TreasurerPeriod,price,indate,totalprice,bigclass,medicalinsurance,prescription,makebill,"
-      "priceselect,confirmnumber,barcode,stockname,stockcard) "
-      "select listnumber,frugnumber,pyjm,frugname,batchnumber,specification,factory,frugunit,frugtype,jx,quantity,"
-      "TreasurerPeriod,price,indate,totalprice,bigclass,medicalinsurance,prescription,makebill,priceselect,"
-      "confirmnumber,barcode,stockname,stockcard from ConvertTmp order by id");
+  for (const auto& r : opening) ledger::WriteInstoreRow(db, columns, r);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/capital.h"
 #include "app/context.h"
 #include "data/value.h"
 
@@ -11,13 +10,9 @@ namespace printing {
 namespace {
 
 constexpr reports::Twips kRules[] = {700, 2450, 3480, 3920, 4394, 5102, 5900, 9450, 10350};
-constexpr int kLineFields = 10;
-
-std::string fieldName(int k) { return "Field" + std::to_string(k); }
-
 }  // namespace
 
-Dy2::Dy2(app::AppContext& ctx) : DyLayout("Dy2", ctx, {6, true, 23, 6, {1050, 470, 1280}}) {
+Dy2::Dy2(app::AppContext& ctx) : FormBLayout("Dy2", ctx, {6, true, 23, 6, {1050, 470, 1280}}) {
   margins = {250, 200, 150, 0};  // other paper: six lines to a 9.31 cm form
   reports::Section& header = pageHeader();
   header.height = 1140;
@@ -50,6 +45,7 @@ Dy2::Dy2(app::AppContext& ctx) : DyLayout("Dy2", ctx, {6, true, 23, 6, {1050, 47
   for (int k : {5, 6, 7}) control(fieldName(k)).align = reports::Align::Right;
   line.field("Field13", 5900, 240, 3685, 240).font.size = 9;
   for (int k = 0; k < 9; ++k) line.line("Line" + std::to_string(k + 11), kRules[k], 0, kRules[k], 480);
+  FitFieldsToRules(line, kRules);
 
   reports::Section& footer = pageFooter();
   footer.height = 1005;
@@ -58,53 +54,22 @@ Dy2::Dy2(app::AppContext& ctx) : DyLayout("Dy2", ctx, {6, true, 23, 6, {1050, 47
   footer.label("Field11", 1843, 0, 3685, 283).font.size = 12;
   footer.label("Label22", 5102, 0, 426, 283, "￥:").font.size = 12;
   footer.label("Field12", 5528, 0, 1842, 283).font.size = 12;
-  footer.label("Label15", 0, 320, 2268, 284);
-  footer.label("Label16", 2409, 320, 1701, 284, "送货:");
-  footer.label("Label17", 4394, 320, 3118, 284, "验收人签字（盖章）：");
-  footer.label("Label18", 7654, 320, 3259, 284, "收货人签字（盖章）：");
-  footer.label("Label19", 0, 540, 6803, 283);
-  footer.label("Label20", 6803, 540, 4252, 283, "（白：存根 红：收款 黄：随货、绿：仓库）");
+  addSignatures(footer);
 }
 
 void Dy2::fillHeader() {
-  const bool goods = ctx_.SystemMode != 0;
-  control("Label12").text = goods ? "生产厂家/注册证号" : "生产厂家/批准文号";
-  control("Label7").text = goods ? "规格型号" : "规格含量";
-  control("Label19").text = "联系电话:" + ctx_.CompanyTele + "    传真：" + ctx_.CompanyFax + "    手机：" + ctx_.CompanyMobile;
-  control("labTitle").text = DocumentTitle(ctx_);
-  const std::string partner = source_.text("txtProviderName");
-  const bool purchase = PurchaseSide(ctx_);
-  if (purchase) {
-    const std::string theirs = value::Trim(source_.text("txtDfDh"));
-    control("LabProvider").text = "供货单位:" + partner + (theirs.empty() ? "" : "[销售单号:" + theirs + "]");
-  } else {
-    control("LabProvider").text = "客户单位:" + partner;
-  }
-  for (const char* name : {"Label19", "Label20", "Label16"}) control(name).visible = !purchase;
-  control("labListNumber").text = "单据编号:" + source_.text("labListNumber");
-  control("labPrint").text = PrintDateB(ctx_);
-  control("Label15").text = "制单人:" + source_.text("labMakeList");
+  control("Label12").text = ctx_.SystemMode != 0 ? "生产厂家/注册证号" : "生产厂家/批准文号";
+  FormBLayout::fillHeader();
 }
 
 void Dy2::fillLine(int row) {
-  static constexpr int kColumns[kLineFields] = {1, 2, 3, 5, 9, 10, 11, 4, 7, 8};
-  // The goods number prints as typed: 00123 keeps its zeros.
-  for (int k = 1; k <= kLineFields; ++k) control(fieldName(k)).text = source_.cell(row, kColumns[k - 1]);
-  const std::string amount = source_.cell(row, 11);
-  control("Field7").text = value::Trim(amount).empty() ? std::string() : value::Format(value::Val(amount), "0.00");
+  FormBLayout::fillLine(row);
   control("Field13").text = value::Right(value::Trim(source_.cell(row, 6)), 25);
 }
 
 void Dy2::clearLine() {
-  for (int k = 1; k <= kLineFields; ++k) control(fieldName(k)).text.clear();
+  FormBLayout::clearLine();
   control("Field13").text.clear();
-}
-
-double Dy2::lineAmount() { return value::Val(control("Field7").text); }
-
-void Dy2::writeTotal(double sum) {
-  control("Field11").text = app::MoneyToChinese(sum);
-  control("Field12").text = value::Format(sum, "#0.00");
 }
 
 }  // namespace printing

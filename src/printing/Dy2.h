@@ -4,11 +4,11 @@
 // side the shop's telephone line and the copy legend.
 #pragma once
 
-#include "printing/dyframe.h"
+#include "printing/formb.h"
 
 namespace printing {
 
-class Dy2 : public DyLayout {
+class Dy2 : public FormBLayout {
  public:
   explicit Dy2(app::AppContext& ctx);
 
@@ -16,8 +16,6 @@ class Dy2 : public DyLayout {
   void fillHeader() override;
   void fillLine(int row) override;
   void clearLine() override;
-  double lineAmount() override;
-  void writeTotal(double sum) override;
 };
 
 }  // namespace printing

@@ -1,5 +1,8 @@
 #include "printing/docframe.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/context.h"
 #include "data/value.h"
 #include "printing/source.h"
@@ -65,6 +68,24 @@ void FillHeaderA(app::AppContext& ctx, reports::Report& layout, const DocSource&
   layout.control("labPrint").text = PrintDateA(ctx);
 }
 
+void FillHeaderB(app::AppContext& ctx, reports::Report& layout, const DocSource& source) {
+  layout.control("Label19").text =
+      "联系电话:" + ctx.CompanyTele + "    传真：" + ctx.CompanyFax + "    手机：" + ctx.CompanyMobile;
+  layout.control("labTitle").text = DocumentTitle(ctx);
+  const std::string partner = source.text("txtProviderName");
+  const bool purchase = PurchaseSide(ctx);
+  if (purchase) {
+    const std::string theirs = value::Trim(source.text("txtDfDh"));
+    layout.control("LabProvider").text = "供货单位:" + partner + (theirs.empty() ? "" : "[销售单号:" + theirs + "]");
+  } else {
+    layout.control("LabProvider").text = "客户单位:" + partner;
+  }
+  for (const char* name : {"Label19", "Label20", "Label16"}) layout.control(name).visible = !purchase;
+  layout.control("labListNumber").text = "单据编号:" + source.text("labListNumber");
+  layout.control("labPrint").text = PrintDateB(ctx);
+  layout.control("Label15").text = "制单人:" + source.text("labMakeList");
+}
+
 std::string PrintDateA(app::AppContext& ctx) {
   if (!ctx.PrintDate.empty()) return ctx.PrintDate;
   const ui::DateTime now = ctx.desktop().now();
@@ -77,11 +98,12 @@ std::string PrintDateB(app::AppContext& ctx) {
 }
 
 reports::Twips CmToTwips(const std::string& cm) {
-  return value::IsNumeric(cm) ? reports::cmToTwips(value::Val(cm)) : 0;
+  const auto number = value::ReadNumber(cm);
+  return number ? reports::cmToTwips(*number) : 0;
 }
 
 double FontPoints(const std::string& points, double fallback) {
-  const double size = value::IsNumeric(points) ? value::Val(points) : 0;
+  const double size = value::ReadNumber(points).value_or(0);
   return size > 0 ? size : fallback;
 }
 
@@ -97,8 +119,41 @@ double FittingSize(const std::string& text, reports::Twips width, double size) {
   return needed <= width || ems == 0 ? size : width / (ems * 20);
 }
 
+void FitFieldsToRules(reports::Section& section, std::span<const reports::Twips> rules) {
+  constexpr reports::Twips kClear = 30;
+  // The frames' sides count as rules.
+  std::vector<reports::Twips> xs(rules.begin(), rules.end());
+  for (const reports::Control& c : section.controls())
+    if (c.kind == reports::ControlKind::Box) xs.insert(xs.end(), {c.left, c.left + c.width});
+  for (reports::Control& c : section.controls()) {
+    if (c.kind != reports::ControlKind::Field) continue;
+    reports::Twips left = c.left;
+    reports::Twips right = c.left + c.width;
+    for (reports::Twips x : xs) {
+      if (x <= left + kClear && x >= left - kClear) left = x + kClear;  // starts on a rule
+      if (x > left && x < right + kClear) right = std::min(right, x - kClear);
+    }
+    if (right - left < 100) continue;  // no room: leave the design alone
+    c.left = left;
+    c.width = right - left;
+  }
+}
+
+void ClampToHeight(reports::Section& section) {
+  const reports::Twips h = section.height;
+  for (reports::Control& c : section.controls()) {
+    if (c.kind == reports::ControlKind::Line) {
+      c.y1 = std::min(c.y1, h);
+      c.y2 = std::min(c.y2, h);
+    } else if (c.top < h && c.top + c.height > h) {
+      c.height = h - c.top;
+    }
+  }
+}
+
 std::string AmountText(const std::string& cell) {
-  return value::IsNumeric(cell) ? value::Format(value::Val(cell), "#.00") : cell;
+  const auto number = value::ReadNumber(cell);  // "1,234.5" prints as 1234.50
+  return number ? value::Format(*number, "#.00") : cell;
 }
 
 }  // namespace printing

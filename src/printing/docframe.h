@@ -3,6 +3,7 @@
 // settings read in centimetres and points.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "reports/report.h"
@@ -48,6 +49,11 @@ Partner FindPartner(app::AppContext& ctx, const std::string& name);
 // customer's remark, Label23 with the own telephone, labPrint with the date
 // and time.
 void FillHeaderA(app::AppContext& ctx, reports::Report& layout, const DocSource& source);
+// Header form B: LabProvider with the customer, or the supplier and their
+// document number; labListNumber; labPrint with the date only; the own
+// telephone line in Label19, which with Label20 and Label16 only the sales
+// side shows; Label15 with the maker.
+void FillHeaderB(app::AppContext& ctx, reports::Report& layout, const DocSource& source);
 // Print date of form A (whole) and form B (date only).
 std::string PrintDateA(app::AppContext& ctx);
 std::string PrintDateB(app::AppContext& ctx);
@@ -61,6 +67,15 @@ double FontPoints(const std::string& points, double fallback);
 // else smaller (half-width characters count half an em, others one em), so
 // a long date or name is not cut at its column's edge.
 double FittingSize(const std::string& text, reports::Twips width, double size);
+
+// Keeps every field of the section inside its column, 30 twips clear of
+// the column rules at x, so that a figure does not run into the rule or
+// the next column or off its frame (the sides of the section's boxes count
+// as rules); a text too long then shrinks (FittingSize).
+void FitFieldsToRules(reports::Section& section, std::span<const reports::Twips> rules);
+// Keeps every control of the section within the section's height, so that
+// a heading box does not reach into the first line below it.
+void ClampToHeight(reports::Section& section);
 
 // An amount cell formatted "#.00"; a text that is no number (a heading,
 // "") stays as it is.

@@ -22,6 +22,7 @@ int documentLines(const DocSource& source) { return std::max(source.rows() - 1, 
 void DyLayout::activate() {
   source_ = BindDocument(ctx_);
   row_ = 1;
+  records_ = 0;
   capacity_ = 0;
   filler_ = shape_.block - documentLines(source_) % shape_.block;
   fillHeader();
@@ -47,12 +48,16 @@ void DyLayout::reportStart() {
     margins.top = CmToTwips(ctx_.MarginTop);
     control("labTitle").left = CmToTwips(ctx_.TitleLeft);
   }
+  for (reports::Section* s : {&pageHeader(), &detail(), &pageFooter()}) ClampToHeight(*s);
   if (capacity_ > 0) filler_ = capacity_ - documentLines(source_) % capacity_;
   fontSize_ = FontPoints(ctx_.FontSize, 10.5);
   for (const std::string& name : fontFields) control(name).font.size = fontSize_;
 }
 
 void DyLayout::fetchData(bool& eof) {
+  // A page holds the capacity's lines, so that the filler completes the last.
+  ++records_;
+  detail().newPage = capacity_ > 0 && records_ % capacity_ == 0 ? reports::NewPage::After : reports::NewPage::None;
   if (row_ <= source_.rows() - 1) {
     fillLine(row_++);
   } else if (filler_ <= 0 || filler_ == capacity_) {

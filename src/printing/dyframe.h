@@ -53,6 +53,7 @@ class DyLayout : public reports::Report {
  private:
   Shape shape_;
   int row_ = 1;
+  int records_ = 0;  // detail records fetched
   int filler_ = 0;
   int capacity_ = 0;
   double pageSum_ = 0;

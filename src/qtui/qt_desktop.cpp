@@ -45,6 +45,7 @@ void QtDesktop::discardWindows() {
   timers_.clear();
   modalRuns_.clear();
   session_ = nullptr;
+  followed_ = nullptr;
 }
 
 int QtDesktop::exec() {
@@ -92,10 +93,18 @@ void QtDesktop::followModel() {
   ui::Form* f = session_->activeForm();
   FormView* v = f ? viewOf(*f) : nullptr;
   if (!v || !v->isVisible()) return;
-  if (!v->isActiveWindow()) {
+  // While another program has the keyboard (one started from the menu, say),
+  // a timer's handler does not pull this window over it: only a window the
+  // model newly made active comes to the front. An open menu or drop-down
+  // list, and a message box or Qt dialog up over the window, stay in front.
+  bool ours = QGuiApplication::applicationState() == Qt::ApplicationActive;
+  QWidget* modal = QApplication::activeModalWidget();
+  bool over = QApplication::activePopupWidget() || (modal && !dynamic_cast<FormView*>(modal));
+  if (!v->isActiveWindow() && !over && (ours || f != followed_)) {
     v->raise();
     v->activateWindow();
   }
+  followed_ = f;
   v->focusActiveControl();
 }
 
@@ -127,10 +136,31 @@ QWidget* QtDesktop::dialogParent() const {
 // --- keyboard reach of the menu bar
 
 bool QtDesktop::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: break;
+    case QEvent::MouseButtonPress:
+    case QEvent::WindowDeactivate: altAlone_ = false; return false;
+    default: return false;
+  }
   // Each key reaches the window first, then the widget: seen once, at the widget.
-  if (!watched->isWidgetType() || event->type() != QEvent::KeyPress) return false;
+  if (!watched->isWidgetType()) return false;
   auto* k = static_cast<QKeyEvent*>(event);
-  if (k->key() == Qt::Key_F10 && k->modifiers() == Qt::NoModifier && !k->isAutoRepeat())
+  if (k->isAutoRepeat()) return false;
+  bool press = event->type() == QEvent::KeyPress;
+  // Alt pressed and released with nothing between opens the menu bar, as F10 does.
+  if (k->key() == Qt::Key_Alt && (k->modifiers() & ~Qt::AltModifier) == Qt::NoModifier) {
+    if (press) {
+      altAlone_ = true;
+      return false;
+    }
+    if (!altAlone_) return false;
+    altAlone_ = false;
+    return openMenuBar(static_cast<QWidget*>(watched));
+  }
+  if (!press) return false;
+  altAlone_ = false;
+  if (k->key() == Qt::Key_F10 && k->modifiers() == Qt::NoModifier)
     return openMenuBar(static_cast<QWidget*>(watched));
   return false;
 }
@@ -183,6 +213,7 @@ void QtDesktop::formHidden(ui::Form& form) {
 }
 
 void QtDesktop::formUnloaded(ui::Form& form) {
+  if (followed_ == &form) followed_ = nullptr;
   auto it = views_.find(&form);
   if (it != views_.end()) {
     if (FormView* v = it->second) {

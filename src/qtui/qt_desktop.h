@@ -81,8 +81,8 @@ class QtDesktop : public QObject, public ui::Desktop {
   void formUnloaded(ui::Form& form) override;
 
  protected:
-  // F10 opens the menu bar of the window it is pressed in (then the arrows
-  // move through it, Esc leaves it).
+  // F10, or Alt pressed and released alone, opens the menu bar of the window
+  // it is pressed in (then the arrows move through it, Esc leaves it).
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -109,6 +109,8 @@ class QtDesktop : public QObject, public ui::Desktop {
   bool running_ = false;
   bool ending_ = false;
   bool followPending_ = false;
+  bool altAlone_ = false;  // Alt is down and no other key or click came since
+  const ui::Form* followed_ = nullptr;  // the form followModel last brought forward
 };
 
 }  // namespace qtui

@@ -31,7 +31,8 @@ bool ReportOutput::print(const reports::Document& document) {
 
 bool ReportOutput::openFile(const std::string& path) {
   const QString file = QString::fromStdString(path);
-  if (QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return true;
+  bool opened = opener ? opener(file) : QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  if (opened) return true;
   // Nothing here opens it: the user is told where the saved file is.
   QMessageBox box(QMessageBox::Information, QStringLiteral("提示"),
                   QStringLiteral("文件已保存到：\n%1\n本机没有能打开它的程序。").arg(file), QMessageBox::NoButton,

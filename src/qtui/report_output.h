@@ -2,6 +2,9 @@
 // printing and opening exported files.
 #pragma once
 
+#include <QString>
+#include <functional>
+
 #include "reports/output.h"
 
 class QWidget;
@@ -15,7 +18,12 @@ class ReportOutput : public reports::Output {
   std::vector<std::string> printers() override;
   void preview(reports::Report& report) override;
   bool print(const reports::Document& document) override;
+  // Hands the saved file to the desktop's program for it; when nothing
+  // opens it, a message says where the file was saved and false is returned.
   bool openFile(const std::string& path) override;
+
+  // How a file is handed to the desktop (tests put their own).
+  std::function<bool(const QString& path)> opener;
 
  private:
   QWidget* parent_;

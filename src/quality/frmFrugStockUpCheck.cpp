@@ -35,43 +35,43 @@ const std::array<Register, 5>& Registers() {
   static const std::array<Register, 5> registers = [] {
     const std::vector<Column> goods1 = {{"operdate as 日期", "日期", 1000},
                                         {"providername as 供货单位", "供货单位", 900},
-                                        {"frugnumber as 商品编号", "商品编号", 600},
-                                        {"frugname as 商品名称", "商品名称", 600},
-                                        {"specification as 规格含量", "规格含量", 700},
+                                        {"frugnumber as 商品编号", "商品编号", 800},
+                                        {"frugname as 商品名称", "商品名称", 800},
+                                        {"specification as 规格含量", "规格含量", 800},
                                         {"jx as 剂型", "剂型", 500},
                                         {"factory as 生产厂家", "生产厂家", 900},
                                         {"confirmnumber as 批准文号", "批准文号", 800},
-                                        {"frugunit as 单位", "单位", 400},
+                                        {"frugunit as 单位", "单位", 450},
                                         {"batchnumber as 生产批号", "生产批号", 800},
                                         {"indate as 有效期至", "有效期至", 1000},
-                                        {"quantity as 数量", "数量", 400},
+                                        {"quantity as 数量", "数量", 450},
                                         {"price as 单价", "单价", 600},
                                         {"totalprice as 金额", "金额", 600},
-                                        {"qualitycondition as 质量情况", "质量情况", 600},
-                                        {"checkresult as 验收结论", "验收情况", 600},
+                                        {"qualitycondition as 质量情况", "质量情况", 800},
+                                        {"checkresult as 验收结论", "验收情况", 800},
                                         {"checkman as 验收员", "验收员", 600}};
     std::vector<Column> goods2(goods1.begin(), goods1.begin() + 14);
-    const int widths2[] = {1000, 1200, 600, 1200, 1200, 500, 1000, 800, 400, 800, 1000, 400, 600, 660};
+    const int widths2[] = {1000, 1200, 800, 1200, 1200, 500, 1000, 800, 450, 800, 1000, 450, 600, 660};
     for (std::size_t i = 0; i < goods2.size(); ++i) goods2[i].width = widths2[i];
     std::vector<Column> sales(goods1.begin(), goods1.begin() + 12);
-    const int widths3[] = {1000, 1300, 700, 1300, 1300, 600, 1200, 1000, 500, 800, 1000, 660};
+    const int widths3[] = {1000, 1300, 800, 1300, 1300, 600, 1200, 1000, 500, 800, 1000, 660};
     for (std::size_t i = 0; i < sales.size(); ++i) sales[i].width = widths3[i];
     sales[1] = {"providername as 购货单位", "购货单位", 1300};
     sales[11] = {"-val(quantity) as 数量", "数量", 660};
     const std::vector<Column> working = {{"operdate as 日期", "日期", 1000},
                                          {"listnumber as 单据编号", "单据编号", 1100},
-                                         {"providername as 供货单位", "供货单位", 700},
+                                         {"providername as 供货单位", "供货单位", 800},
                                          {"storeupman as 采购员", "采购员", 600},
-                                         {"frugnumber as 商品编号", "商品编号", 700},
+                                         {"frugnumber as 商品编号", "商品编号", 800},
                                          {"frugname as 商品名称", "商品名称", 800},
                                          {"specification as 规格含量", "规格含量", 900},
                                          {"factory as 生产厂家", "生产厂家", 800},
-                                         {"frugunit as 单位", "单位", 400},
+                                         {"frugunit as 单位", "单位", 450},
                                          {"batchnumber as 生产批号", "生产批号", 800},
                                          {"indate as 有效期至", "有效期至", 1000},
-                                         {"quantity as 数量", "数量", 400},
-                                         {"qualitycondition as 质量情况", "质量情况", 700},
-                                         {"checkresult as 验收结论", "验收结论", 700},
+                                         {"quantity as 数量", "数量", 450},
+                                         {"qualitycondition as 质量情况", "质量情况", 800},
+                                         {"checkresult as 验收结论", "验收结论", 800},
                                          {"checkman as 验收员", "验收员", 700},
                                          {"id", "ID", 0}};
     return std::array<Register, 5>{{{"商品入库验收", "RK", working, 4},

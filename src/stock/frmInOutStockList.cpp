@@ -15,30 +15,26 @@ constexpr int kPrintSource = 32;
 constexpr int kFirstClassCol = 7;
 constexpr int kClosingCol = 13;
 
+// Each batch row with its six classes of ledger rows, each "0.00" when the
+// batch has none; sales and transfers are stored as outgoing (negative) and
+// shown negated. One grouped read of the period, so the classes add up to
+// the row's closing stock.
+#define QZ_CLASS_SUM(cond, sign, heading)                                                         \
+  "case when count(case when " cond " then 1 end)=0 then '0.00' "                                \
+  "else " sign "sum(case when " cond " then val(quantity) end) end as " heading ","
 constexpr const char* kSelect =
     "select frugnumber as 商品编号,frugname as 商品名称 ,batchnumber as 生产批号,max(specification) as 规格含量,"
-    "max(factory) as 生产厂家,max(frugunit) as 单位,' ' as 期初库存,' ' as 本期入库,' ' as 本期出库,"
-    "' ' as 本期溢损,'' as 赠品,'' as 调拨出库,sum(val(quantity)) as 期末结存,max(stockname) as 仓库 "
+    "max(factory) as 生产厂家,max(frugunit) as 单位,"
+    QZ_CLASS_SUM("substr(listnumber,1,1)='Q'", "", "期初库存")
+    QZ_CLASS_SUM("substr(listnumber,1,1)='R'", "", "本期入库")
+    QZ_CLASS_SUM("substr(listnumber,1,1)='X'", "-", "本期出库")
+    QZ_CLASS_SUM("substr(listnumber,1,2)='YS'", "", "本期溢损")
+    QZ_CLASS_SUM("substr(listnumber,1,2)='ZP'", "", "赠品")
+    QZ_CLASS_SUM("substr(listnumber,1,2)='DB'", "-", "调拨出库")
+    "sum(val(quantity)) as 期末结存,max(stockname) as 仓库 "
     "from instore where TreasurerPeriod=?";
+#undef QZ_CLASS_SUM
 constexpr const char* kGroup = "group by frugnumber,frugname,batchnumber order by frugnumber,frugname,batchnumber";
-
-// The six classes of ledger rows, each "0.00" when the batch has none; sales
-// and transfers are stored as outgoing (negative) and shown negated.
-constexpr const char* kClassSums =
-    "select "
-    "case when count(case when substr(listnumber,1,1)='Q' then 1 end)=0 then '0.00' "
-    "else sum(case when substr(listnumber,1,1)='Q' then val(quantity) end) end,"
-    "case when count(case when substr(listnumber,1,1)='R' then 1 end)=0 then '0.00' "
-    "else sum(case when substr(listnumber,1,1)='R' then val(quantity) end) end,"
-    "case when count(case when substr(listnumber,1,1)='X' then 1 end)=0 then '0.00' "
-    "else -sum(case when substr(listnumber,1,1)='X' then val(quantity) end) end,"
-    "case when count(case when substr(listnumber,1,2)='YS' then 1 end)=0 then '0.00' "
-    "else sum(case when substr(listnumber,1,2)='YS' then val(quantity) end) end,"
-    "case when count(case when substr(listnumber,1,2)='ZP' then 1 end)=0 then '0.00' "
-    "else sum(case when substr(listnumber,1,2)='ZP' then val(quantity) end) end,"
-    "case when count(case when substr(listnumber,1,2)='DB' then 1 end)=0 then '0.00' "
-    "else -sum(case when substr(listnumber,1,2)='DB' then val(quantity) end) end "
-    "from instore where TreasurerPeriod=? and frugnumber is ? and frugname is ? and batchnumber is ?";
 
 const std::vector<GridColumn> kColumns = {
     {"序号", 500},     {"商品编号", 800}, {"商品名称", 1300}, {"生产批号", 800}, {"规格含量", 800},
@@ -103,19 +99,13 @@ void frmInOutStockList::QueryInOut(int mode, std::string key) {
       return;
     }
   }
-  FillInOutReport(rows, period);
+  FillInOutReport(rows);
 }
 
-void frmInOutStockList::FillInOutReport(const data::Rows& rows, const std::string& period) {
+void frmInOutStockList::FillInOutReport(const data::Rows& rows) {
   ShowRows(mshResult, rows);
   std::string totals[kClosingCol - kFirstClassCol + 1];
   for (int r = 1; r < mshResult.rows(); ++r) {
-    const data::Row& row = rows[r - 1];
-    // The classes of this very batch row, so that they add up to its closing stock.
-    auto sums = db().first(kClassSums, {period, ledger::NullableParam(ledger::NullableText(row, "商品编号")),
-                                        ledger::NullableParam(ledger::NullableText(row, "商品名称")),
-                                        ledger::NullableParam(ledger::NullableText(row, "生产批号"))});
-    for (int i = 0; i < 6; ++i) mshResult.setTextMatrix(r, kFirstClassCol + i, sums ? sums->at(i) : "0.00");
     for (int c = kFirstClassCol; c <= kClosingCol; ++c)
       totals[c - kFirstClassCol] = AddToTotal(totals[c - kFirstClassCol], mshResult.textMatrix(r, c));
   }

@@ -35,7 +35,7 @@ class frmInOutStockList : public app::AppForm {
   // Mode 0 lists every batch of the chosen period, mode 1 searches by the key.
   void QueryInOut(int mode, std::string key);
   // Rows into the grid, the six class sums per batch, then the "合计" row.
-  void FillInOutReport(const data::Rows& rows, const std::string& period);
+  void FillInOutReport(const data::Rows& rows);
   void runQuery();
 };
 

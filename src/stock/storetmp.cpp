@@ -17,9 +17,11 @@ void BuildStockPerBatch(data::DbConn& db, const std::string& period) {
       "sum(val(quantity)),' ',' ',max(pyjm),max(barcode) from instore where TreasurerPeriod=? "
       "group by frugnumber,frugname,batchnumber order by frugnumber",
       {period});
+  // Every batch's purchase cost from one read of the period.
+  const ledger::PeriodPurchaseSums costs(db, period);
   for (const auto& row : db.query("select id,frugnumber,batchnumber,quantity from StoreTmp order by id")) {
-    const std::string price =
-        value::Format(ledger::AverageCost(db, period, row["frugnumber"], ledger::NullableText(row, "batchnumber")), "#.00");
+    const std::string price = value::Format(
+        ledger::AverageCost(costs.of(row["frugnumber"], ledger::NullableText(row, "batchnumber"))), "#.00");
     const std::string amount = value::NumText(value::Val(price) * value::Val(row["quantity"]));
     // Each row carries its own stock, so each is priced on its own.
     db.exec("update StoreTmp set price=?,totalprice=? where id=?", {price, amount, std::stoll(row["id"])});

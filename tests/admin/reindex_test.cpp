@@ -55,6 +55,9 @@ TEST_F(ReindexTest, RecreatesEveryIndexOfTheExistingTablesAndKeepsTheData) {
   EXPECT_GE(expected.size(), 27u);
   const auto after = indexes();
   for (const auto& name : expected) EXPECT_TRUE(after.count(name)) << name;
+  // A partial index keeps its condition.
+  EXPECT_EQ(db().scalar("select sql from sqlite_master where name='instore_treasurerperiod_barcode'"),
+            "CREATE INDEX instore_treasurerperiod_barcode on Instore (TreasurerPeriod, BarCode) where BarCode is not null");
   EXPECT_EQ(db().scalar("select ListNumber from instore where FrugNumber=?", {"F01"}), "RK001");
   EXPECT_EQ(db().scalar("select frugname from Frug where frugnumber=?", {"F01"}), "阿司匹林");
   EXPECT_EQ(db().scalar("pragma integrity_check"), "ok");
@@ -71,7 +74,7 @@ TEST_F(ReindexTest, MaintainsEveryIndexUnderTheSchemaNames) {
     tables.insert(admin::IndexName(t.table, "").substr(0, t.table.size()));
     for (const auto& c : t.columns) maintained.insert(admin::IndexName(t.table, c));
   }
-  EXPECT_EQ(maintained.size(), 33u);
+  EXPECT_EQ(maintained.size(), 37u);
   // Every index the schema declares on these tables is maintained under its own name.
   int declared = 0;
   for (const auto& r : db().query("select name, lower(tbl_name) as t from sqlite_master "

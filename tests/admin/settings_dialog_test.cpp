@@ -15,6 +15,8 @@
 #include "app/frmQuenzar.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "documents/register.h"
+#include "printing/register.h"
 #include "reports/style.h"
 #include "support/app_fixture.h"
 #include "support/fault.h"
@@ -380,8 +382,8 @@ TEST_F(SettingsDialogTest, PrinterSetupWarnsOfMissingPrinterAndTakesTheChoice) {
 }
 
 TEST_F(SettingsDialogTest, PreviewUsesTheFormatsPaperAndLeavesTheHoldersPaper) {
-  for (const char* name : {"Dy2", "Dy5", "actPurchaseCard"})
-    ctx.layouts.add(name, [name](app::AppContext&) { return std::make_unique<reports::Report>(name); });
+  printing::RegisterLayouts(ctx.layouts);
+  documents::RegisterWindows(ctx.forms());
   ctx.PrinterName = "HP LaserJet";
   auto& f = open();
   drv.clickTab(f.tabS, 4);
@@ -391,9 +393,9 @@ TEST_F(SettingsDialogTest, PreviewUsesTheFormatsPaperAndLeavesTheHoldersPaper) {
     double width, height;
   };
   const Case cases[] = {
-      {4, 1, "Dy5", 5.5, 11.6},
-      {0, 1, "Dy2", 22, 9.32},
-      {0, 0, "actPurchaseCard", 21, 29.7},
+      {4, 1, "Dy5", 5.5, 11.6},  {0, 1, "Dy2", 22, 9.32},  {0, 0, "actPurchaseCard", 21, 29.7},
+      {2, 0, "Dy3", 22, 9.32},   {3, 1, "Dy4", 22, 9.32},  {5, 1, "dy6", 23, 9.32},
+      {6, 1, "Dy7", 23, 14},     {7, 1, "Dy8", 22, 9.32},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -408,11 +410,10 @@ TEST_F(SettingsDialogTest, PreviewUsesTheFormatsPaperAndLeavesTheHoldersPaper) {
     EXPECT_NEAR(doc.paperWidth, reports::cmToTwips(c.width), 1);
     EXPECT_NEAR(doc.paperHeight, reports::cmToTwips(c.height), 1);
   }
-  // A layout the program lacks previews nothing.
-  std::size_t shown = out.previewed.size();
-  drv.select(f.Option3[2]);
-  drv.click(f.Command4);
-  EXPECT_EQ(out.previewed.size(), shown);
+  // With no document printed yet, a layout reads the empty purchase-receipt
+  // window: Dy3 then prints blank filler lines only.
+  EXPECT_EQ(out.previewed[3].pages.at(0).findAll("Field1").size(), 6u);
+  EXPECT_EQ(out.previewed[3].pages.at(0).find("Field1")->text, "");
 
   save(f);
   EXPECT_EQ(ctx.PaperSize, 9);

@@ -4,33 +4,30 @@
 #include <vector>
 
 #include "app/printdispatch.h"
+#include "printing/frmCustomerName.h"
+#include "printing/register.h"
 #include "support/app_fixture.h"
 #include "ui/constants.h"
 
 namespace {
 
-// A document layout stand-in: one line, on the printer it was given.
-class StandInLayout : public reports::Report {
- public:
-  StandInLayout(std::string name, std::string device) : Report(std::move(name)) {
-    printer().deviceName = std::move(device);
-    pageHeader().height = 300;
-    pageHeader().label("labTitle", 0, 0, 3000, 300, "单据");
-  }
-};
-
+// The program's layouts, each starting on currentDevice.
 class PrintDispatchTest : public testsupport::AppTest {
  protected:
   PrintDispatchTest() {
-    for (const char* name : {"actPurchaseCard", "Dy2", "Dy3", "Dy4", "Dy5", "dy6", "Dy7"})
-      layouts.add(name, [this, name](app::AppContext&) {
-        return std::make_unique<StandInLayout>(name, currentDevice);
+    printing::RegisterLayouts(program);
+    for (const std::string& name : program.names())
+      layouts.add(name, [this, name](app::AppContext& c) {
+        auto layout = program.create(name, c);
+        layout->printer().deviceName = currentDevice;
+        return layout;
       });
+    ctx.forms().add<printing::frmCustomerName>("frmCustomerName");
     out.installed = {"HP LaserJet 1020", "EPSON LQ-630K"};
     ctx.PaperSize = 9;
   }
 
-  app::LayoutRegistry layouts;
+  app::LayoutRegistry program, layouts;
   std::string currentDevice;  // the device a new layout starts with
 };
 
@@ -41,8 +38,10 @@ TEST_F(PrintDispatchTest, PrintFormatChoosesTheLayout) {
   };
   const std::vector<Case> cases = {
       {0, 1, "Dy2"}, {0, 0, "actPurchaseCard"}, {1, 0, "Dy2"}, {2, 1, "Dy3"}, {3, 1, "Dy4"},
-      {4, 1, "Dy5"}, {5, 1, "dy6"},  {6, 0, "Dy7"},  {8, 1, ""},     {-1, 1, ""},
+      {4, 1, "Dy5"}, {5, 1, "dy6"},  {6, 0, "Dy7"},  {7, 1, "Dy8"}, {8, 1, ""},     {-1, 1, ""},
   };
+  desk.onModal<printing::frmCustomerName>("frmCustomerName",
+                                          [&](printing::frmCustomerName& f) { drv.click(f.Command1); });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.format);
     out.previewed.clear();
@@ -56,8 +55,9 @@ TEST_F(PrintDispatchTest, PrintFormatChoosesTheLayout) {
       EXPECT_EQ(out.previewed[0].title, c.layout);
     }
   }
-  EXPECT_TRUE(desk.shown().empty());
-  EXPECT_EQ(app::StockListLayoutName(7, 1), "Dy8");
+  // Only format 7 asks for the customer name first.
+  ASSERT_EQ(desk.shown().size(), 1u);
+  EXPECT_EQ(desk.shown()[0].kind, ui::testing::Shown::Modal);
 }
 
 TEST_F(PrintDispatchTest, InstalledPrinterAndPaperAreSetBeforeTheLayoutRuns) {

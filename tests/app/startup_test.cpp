@@ -254,7 +254,7 @@ TEST_F(StartTest, UnopenableDatabaseShowsItsOwnErrorAndEnds) {
   EXPECT_FALSE(ctx.forms().isLoaded("frmQuenzar"));
 }
 
-TEST_F(StartTest, WindowIsLaidOutOnceForTheScreen) {
+TEST_F(StartTest, WindowIsLaidOutOnceForTheScreenAndThePictureMeetsTheStatusBar) {
   desk.setScreen(1024 * 15, 768 * 15);
   ASSERT_TRUE(start());
   auto& m = main();
@@ -262,15 +262,18 @@ TEST_F(StartTest, WindowIsLaidOutOnceForTheScreen) {
   EXPECT_EQ(m.width(), W);
   EXPECT_EQ(m.height(), H);
   EXPECT_EQ(m.PictureBox1.left(), W - 900);
-  EXPECT_EQ(m.Img2.height(), H - 1150);
+  // The picture meets the status bar, also when a maximised frame is taller.
+  EXPECT_EQ(m.Img2.top() + m.Img2.height(), m.scaleHeight() - m.StatusBar1.height());
   EXPECT_EQ(m.Frame1.width(), W - 2680);
   EXPECT_EQ(m.mshResult.height(), m.Frame1.height() - 850);
   EXPECT_EQ(m.Command2.left(), 2520 + (W - 2680) - 4920);
   EXPECT_EQ(m.Command1.left(), m.Command2.left() + m.Command2.width());
   EXPECT_EQ(m.dtpEnd.top(), 800 + (H - 2000) - 1250);
   EXPECT_EQ(m.Line3.x2(), W - 2680);
-  m.move(0, 0, 9000, 7000);
+  m.move(0, 0, 9000, H + 600);
   EXPECT_EQ(m.PictureBox1.left(), W - 900);
+  EXPECT_EQ(m.Frame1.width(), W - 2680);
+  EXPECT_EQ(m.Img2.top() + m.Img2.height(), m.scaleHeight() - m.StatusBar1.height());
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(WritePayTest, ZeroAmountLeavesNoRowAfterTheDelete) {
   // Thousands separators: "0,500" is five hundred, not zero.
   document("RK8", "0,500", 0);
   ASSERT_EQ(rows("RK8").size(), 1u);
-  EXPECT_EQ(rows("RK8")[0]["totalprice"], "0,500");
+  EXPECT_EQ(rows("RK8")[0]["totalprice"], "0500");  // stored without the separator, as sums read it
 }
 
 TEST_F(WritePayTest, NumbersAreWrittenInPlainForm) {
@@ -87,8 +87,10 @@ TEST_F(WritePayTest, NumbersAreWrittenInPlainForm) {
   document("XS9", -0.1 - 0.2, 4);
   EXPECT_EQ(rows("XS8")[0]["totalprice"], "-80");
   EXPECT_EQ(rows("XS9")[0]["totalprice"], "-0.3");
-  document("RK9", "12.50", 0);  // a typed text keeps its form
+  document("RK9", "12.50", 0);  // a typed text keeps its digits
   EXPECT_EQ(rows("RK9")[0]["totalprice"], "12.50");
+  document("RK8", " 1,234.50 ", 0);  // but not its separators: the balances sum the number
+  EXPECT_EQ(rows("RK8")[0]["totalprice"], "1234.50");
 }
 
 TEST_F(WritePayTest, NewWriteOffKeepsCallerCommentAndSettledDocumentEvenAtZero) {

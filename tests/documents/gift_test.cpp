@@ -149,8 +149,18 @@ TEST_F(GiftTest, TheSaveRefusesWordForWordAndWritesNothing) {
       desk.expectMsgBox(k.message, "提示", ui::vbCritical);
       drv.clickButton(z.Toolbar1, "Save");
     }
-    // An empty last line after 增明细 is refused on that line.
+    // The typed tally amounts must be numbers a shop can hold.
     fill(z, 1, good);
+    z.txtJzJe.setText("三百");
+    desk.expectMsgBox("【本次结转金额】应输入数字！", "提示", ui::vbCritical);
+    drv.clickButton(z.Toolbar1, "Save");
+    z.txtJzJe.setText("1,000");
+    EXPECT_EQ(z.Text4.text(), "-1000.00");  // read whole, not as 1
+    z.Text4.setText("1e308");
+    desk.expectMsgBox("【本次余额】应输入数字！", "提示", ui::vbCritical);
+    drv.clickButton(z.Toolbar1, "Save");
+    z.Text4.setText("0.00");
+    // An empty last line after 增明细 is refused on that line.
     drv.clickButton(z.Toolbar1, "Add");
     desk.expectMsgBox("【商品编号】不能为空，请重新输入！", "提示", ui::vbCritical);
     drv.clickButton(z.Toolbar1, "Save");

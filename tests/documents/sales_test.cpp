@@ -2,6 +2,7 @@
 // dialog: change, refusals, and cash that belongs to this sale only.
 #include "document_fixture.h"
 #include "documents/frmCash.h"
+#include "printing/register.h"
 
 namespace doctest {
 namespace {
@@ -55,6 +56,7 @@ TEST_F(SalesTest, ASaleIsTypedByKeysSavedAndCashedWithItsChange) {
   EXPECT_EQ(cash().pCash, "50.00");
   EXPECT_EQ(cash().pZl, "11.51");
   EXPECT_EQ(f.labListNumber.caption(), "XS200912150001");
+  EXPECT_EQ(cash().pListNumber, "XS200912150001");  // the till receipt prints them for this sale only
   // Costs: 3 x 12.00 and 2 x 2.00 (the batches' average purchase prices).
   EXPECT_EQ(sql("select group_concat(frugnumber||'|'||batchnumber||'|'||quantity||'|'||price||'|'||totalprice||'|'||"
                 "paymoney||'|'||balancemoney||'|'||costing||'|'||storeupman||'|'||priceselect, ',') from instore "
@@ -82,6 +84,47 @@ TEST_F(SalesTest, ASaleIsTypedByKeysSavedAndCashedWithItsChange) {
   EXPECT_EQ(ctx.CashAmount, 0);
   EXPECT_EQ(cash().pCash, "");
   EXPECT_EQ(cash().pZl, "");
+  EXPECT_EQ(cash().pListNumber, "");
+}
+
+// Printed at once after the save, the till receipt shows the cash and the
+// change just confirmed; the next sale, on account, shows none.
+TEST_F(SalesTest, TheTillReceiptAfterTheSaleShowsItsOwnCashAndChange) {
+  printing::RegisterLayouts(ctx.layouts);
+  ctx.PrintFormat = 4;
+  ctx.SalesSlipPrompt = "1";
+  auto sell = [&](const char* customer, const char* typed) {
+    auto& f = kind(4);
+    drv.type(f.txtProvider, customer);
+    drv.type(f.comStockUpMan, "张三");
+    drv.clickCell(f.mshResult, 1, L::kGoods);
+    pickBatchByEnter();
+    drv.type(f.Text1, typed);
+    drv.type(f.Text1, "3\r");
+    drv.clickButton(f.Toolbar1, "Save");
+    drv.clickButton(f.Toolbar1, "NewAdd");
+  };
+  desk.onModal("frmCash", [&](ui::Form& w) {
+    auto& d = dynamic_cast<frmCash&>(w);
+    drv.type(d.Text2, "50");
+    drv.press(d.Text2, ui::Key::Enter);
+  });
+  sell("zxyd\r", "6901001\r");
+  ASSERT_EQ(out.previewed.size(), 1u);
+  const reports::Page& receipt = out.previewed[0].pages.at(0);
+  EXPECT_EQ(out.previewed[0].title, "Dy5");
+  EXPECT_EQ(receipt.find("labListNumber")->text, "单据编号:XS200912150001");
+  EXPECT_EQ(receipt.find("Label24")->text, "实收金额(合计):￥29.49");
+  EXPECT_EQ(receipt.find("Label25")->text, "现金:￥50.00");
+  EXPECT_EQ(receipt.find("Label26")->text, "找零:￥20.51");
+
+  ctx.ShowChange = "0";
+  sell("101\r", "amxl\r");
+  ASSERT_EQ(out.previewed.size(), 2u);
+  const reports::Page& next = out.previewed[1].pages.at(0);
+  EXPECT_EQ(next.find("labListNumber")->text, "单据编号:XS200912150002");
+  EXPECT_EQ(next.find("Label25")->text, "现金:￥");
+  EXPECT_EQ(next.find("Label26")->text, "找零:￥");
 }
 
 TEST_F(SalesTest, TheCashDialogRefusesShortCashAndKeepsTheTypedText) {

@@ -262,6 +262,26 @@ TEST_F(SaveTest, AFailedSaveShowsTheDatabasesMessageAndKeepsTheDocument) {
   EXPECT_EQ(f.labListNumber.caption(), "RK200912150001");
 }
 
+TEST_F(SaveTest, ADayWithEveryNumberUsedRefusesTheSaveAndKeepsTheDocument) {
+  ledger("RK200912159999", "1002", "B9", "1", "4", "001");
+  auto& f = kind(0);
+  partner(f, "001");
+  drv.choose(f.comStockUpMan, "张三");
+  drv.clickCell(f.mshResult, 1, L::kGoods);
+  purchaseLine(f, "amxl", "P1", "4", "11");
+  drv.clickButton(f.Toolbar1, "Del");
+  expectStop("今日单据编号已用完（最大9999），无法保存！");
+  save(f);
+  EXPECT_EQ(count("select count(*) from instore where listnumber like 'RK20091215%'"), "1");
+  EXPECT_EQ(count("select count(*) from instore where batchnumber='P1'"), "0");
+  EXPECT_EQ(count("select (select count(*) from Log)+(select count(*) from pay)"), "0");
+  EXPECT_EQ(count("select newinprice from frug where frugnumber='1001'"), "8");
+  EXPECT_EQ(f.labListNumber.caption(), "");
+  EXPECT_TRUE(f.Toolbar1.button("Save").enabled());
+  EXPECT_TRUE(f.mshResult.enabled());
+  EXPECT_EQ(f.ModifyFlag, 1);
+}
+
 TEST_F(SaveTest, ASavedSaleReopensForModificationAndSavesUnderItsNumber) {
   auto& f = kind(4);
   partner(f, "101");

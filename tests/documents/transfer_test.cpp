@@ -73,5 +73,47 @@ TEST_F(TransferTest, ATransferIsSavedReopenedAndVoided) {
   EXPECT_EQ(sql("select OperModu||'/'||OperContent from Log order by id desc limit 1"), "商品调拨单/作废");
 }
 
+// A transfer's lines come from stock: the warehouse cell shows the grey
+// editor, never the drop-down, while quantity and price take typing.
+TEST_F(TransferTest, TheWarehouseOfATransferLineIsReadOnly) {
+  auto& f = kind(60);
+  drv.type(f.txtProvider, "zxyd\r");
+  desk.onModal("frmFrugStoreWindow", [&](ui::Form& w) { drv.press(*w.control("mshResult"), ui::Key::Enter); });
+  drv.clickCell(f.mshResult, 1, L::kGoods);
+  drv.type(f.Text1, "amxl\r");
+  drv.clickCell(f.mshResult, 1, L::kStock);
+  EXPECT_TRUE(f.Text1.visible());
+  EXPECT_FALSE(f.Combo1.visible());
+  EXPECT_TRUE(f.Text1.locked());
+  EXPECT_EQ(f.Text1.backColor(), ui::vbButtonFace);
+  drv.type(f.Text1, "副仓");
+  EXPECT_EQ(f.mshResult.textMatrix(1, L::kStock), "主仓");
+  for (int col : {L::kQuantity, L::kPrice}) {
+    typeCell(f, 1, col, "2");
+    EXPECT_FALSE(f.Text1.locked());
+  }
+  EXPECT_EQ(f.mshResult.textMatrix(1, L::kAmount), "4.00");
+  f.ModifyFlag = 0;
+}
+
+// Transfers go to customers and run the gift-due test as the sales kinds do;
+// the tally itself counts sales only.
+TEST_F(TransferTest, ATransferToADueCustomerBlinksTheGiftAlarm) {
+  customer("103", "lkh", "老客户", "预售价一", "开票", "300", "1000");
+  ledger("XS200912010001", "1001", "B1", "-7", "-700", "103", "2009年12月", "-700");
+  for (int k : {60, 61}) {
+    SCOPED_TRACE(k);
+    auto& f = kind(k);
+    drv.type(f.txtProvider, "103\r");
+    EXPECT_EQ(ctx.TallyUncounted, "700.00");
+    EXPECT_TRUE(f.Timer1.running());
+    const bool lit = f.Picture2.visible();
+    desk.advanceMs(500);
+    EXPECT_NE(f.Picture2.visible(), lit);
+    f.ModifyFlag = 0;
+    drv.close(f);
+  }
+}
+
 }  // namespace
 }  // namespace doctest

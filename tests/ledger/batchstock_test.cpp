@@ -107,7 +107,33 @@ TEST_F(BatchStock, AverageCostOfPurchaseAndOpeningRows) {
     for (const auto& [list, q, t] : c.rows) row(list, q, t);
     row("RK9", "100", "9999", "B1", "阿莫西林", kFebruary);  // another period never enters
     EXPECT_DOUBLE_EQ(ledger::AverageCost(*db_, kMarch, "001", std::string("B1")), c.cost);
+    EXPECT_DOUBLE_EQ(ledger::AverageCost(ledger::PeriodPurchaseSums(*db_, kMarch).of("001", std::string("B1"))),
+                     c.cost);
   }
+}
+
+// The one-pass read of a period gives each batch what its own read gives,
+// with numbers and batches matched as the columns compare them.
+TEST_F(BatchStock, PeriodSumsMatchEachBatchsOwnRead) {
+  LedgerRow("RK1", kMarch).goods("A01", "阿莫西林").batch("b1").moves("4", "50").write(*db_);
+  LedgerRow("RK2", kMarch).goods("a01", "阿莫西林").batch("B1").moves("6", "70").write(*db_);
+  LedgerRow("QC1", kMarch).goods("A01", "阿莫西林").moves("2", "9").write(*db_);  // batch NULL
+  LedgerRow("RK3", kMarch).goods("A01", "阿莫西林").batch("").moves("1", "3").write(*db_);
+  LedgerRow("XS1", kMarch).goods("A01", "阿莫西林").batch("B1").moves("-3", "-60").write(*db_);
+  LedgerRow("RK4", kFebruary).goods("A01", "阿莫西林").batch("B1").moves("9", "99").write(*db_);
+  const ledger::PeriodPurchaseSums all(*db_, kMarch);
+  const std::optional<std::string> batches[] = {std::string("B1"), std::string("b1"), std::nullopt, std::string(""),
+                                                std::string("B9")};
+  for (const char* goods : {"A01", "a01", "A02"})
+    for (const auto& batch : batches)
+      for (auto nulls : {ledger::NullBatch::OwnRows, ledger::NullBatch::NoRows}) {
+        SCOPED_TRACE(std::string(goods) + "/" + batch.value_or("NULL"));
+        const auto one = ledger::BatchPurchaseSums(*db_, kMarch, goods, batch, nulls);
+        const auto pass = all.of(goods, batch, nulls);
+        EXPECT_DOUBLE_EQ(pass.quantity, one.quantity);
+        EXPECT_DOUBLE_EQ(pass.amount, one.amount);
+      }
+  EXPECT_DOUBLE_EQ(all.of("a01", std::string("B1")).amount, 120);
 }
 
 TEST_F(BatchStock, BatchWithoutANumberByOption) {

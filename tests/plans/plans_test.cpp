@@ -12,10 +12,14 @@
 
 #include "app/mainmenu.h"
 #include "app/quickreport.h"
+#include "documents/frmStoreUpList.h"
+#include "documents/frmStoreUpListModify.h"
 #include "data/distinct.h"
 #include "ledger/batchstock.h"
 #include "ledger/numbering.h"
+#include "ledger/posting.h"
 #include "periods/carryover.h"
+#include "stock/frmFrugStoreList.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
 
@@ -94,8 +98,18 @@ class PlanTest : public testsupport::AppTest {
       bool used = false;
       for (const auto& p : plans)
         for (const auto& l : p.lines) used = used || l.find("INDEX " + index + " ") != std::string::npos;
-      EXPECT_TRUE(used) << index;
+      if (used) continue;
+      std::string all;
+      for (const auto& p : plans)
+        for (const auto& l : p.lines) all += "\n  " + l + "   <- " + p.sql.substr(0, 160);
+      ADD_FAILURE() << index << " serves no statement:" << all;
     }
+  }
+
+  // Work that costs every batch of the period does it from one read.
+  void expectNoBatchLookUps(const std::vector<Plan>& plans) {
+    for (const auto& p : plans)
+      for (const auto& l : p.lines) EXPECT_EQ(l.find(kBatchIndex), std::string::npos) << l << "\n  in " << p.sql;
   }
 
   void openFromMenu(const char* item) {
@@ -106,16 +120,19 @@ class PlanTest : public testsupport::AppTest {
   }
 };
 
-TEST_F(PlanTest, StockWindowsFindEachBatchByGoodsBatchAndPeriod) {
-  for (const char* item : {"mnuFrugStoreListQuery", "mnuFrugInOutStoreReport"}) {
-    SCOPED_TRACE(item);
-    expectLookUps(plansOf([&] { openFromMenu(item); }), {kBatchIndex, "instore_treasurerperiod"});
-  }
+TEST_F(PlanTest, StockWindowsReadThePeriodAndFindEachBatchByGoodsBatchAndPeriod) {
+  expectLookUps(plansOf([&] { openFromMenu("mnuFrugStoreListQuery"); }), {kBatchIndex, "instore_treasurerperiod"});
+  // The report's classes come from its one grouped read of the period.
+  const auto report = plansOf([&] { openFromMenu("mnuFrugInOutStoreReport"); });
+  expectLookUps(report, {"instore_treasurerperiod"});
+  expectNoBatchLookUps(report);
 }
 
-TEST_F(PlanTest, CarryOverAndQuickReportFindEachBatchByGoodsBatchAndPeriod) {
-  expectLookUps(plansOf([&] { periods::CarryOver(db(), "2009年12月", "20091231"); }),
-                {kBatchIndex, "instore_treasurerperiod"});
+TEST_F(PlanTest, CarryOverReadsThePeriodAndQuickReportFindsEachBatch) {
+  // The carry-over costs every batch from its one read of the period.
+  const auto carry = plansOf([&] { periods::CarryOver(db(), "2009年12月", "20091231"); });
+  expectLookUps(carry, {"instore_treasurerperiod"});
+  expectNoBatchLookUps(carry);
   expectLookUps(plansOf([&] { app::BatchMovements(db(), "001", "B1", "2009年12月"); }), {kBatchIndex});
 }
 
@@ -127,6 +144,25 @@ TEST_F(PlanTest, BatchStockReadsOnlyTheGoodsRows) {
        }))
     EXPECT_NE(p.lines.front().find("INDEX " + std::string(kBatchIndex) + " (FrugNumber=?"), std::string::npos)
         << p.lines.front() << "\n  in " << p.sql;
+}
+
+TEST_F(PlanTest, KeySearchesSeekTheKeyWithinThePeriod) {
+  openFromMenu("mnuFrugStoreListQuery");
+  auto& scan = ctx.forms().instance<stock::frmFrugStoreList>("frmFrugStoreList").txtFrugScan;
+  struct Case {
+    const char* key;
+    const char* index;
+  };
+  // A barcode, a goods number (no barcode begins with it), a pinyin code.
+  for (const Case& c : {Case{"6901", "instore_treasurerperiod_barcode"},
+                        Case{"001", "instore_treasurerperiod_frugnumber"}, Case{"amxl", "instore_treasurerperiod"}}) {
+    SCOPED_TRACE(c.key);
+    expectLookUps(plansOf([&] {
+                    drv.retype(scan, c.key);
+                    drv.press(scan, ui::Key::Enter);
+                  }),
+                  {c.index});
+  }
 }
 
 TEST_F(PlanTest, NumberingLooksUpTheNewestNumberOfTheKind) {
@@ -154,6 +190,26 @@ TEST_F(PlanTest, SalesStatisticsReadTheirDaysOrTheirPeriod) {
 
 TEST_F(PlanTest, LogViewerReadsOnlyTheDaysAsked) {
   expectLookUps(plansOf([&] { openFromMenu("mnuOperLog"); }), {"log_opertime", "log_opermodu"});
+}
+
+TEST_F(PlanTest, DocumentSaveAndLoadReadTheGoodsAndPartnerRowsOfTheirKind) {
+  // A receipt's last purchase price: the goods' newest receipt number.
+  ledger::DocumentPosting doc;
+  doc.prefix = "RK";
+  doc.purchaseReceipt = true;
+  doc.today = "2009-12-15";
+  doc.period = "2009年12月";
+  doc.providernumber = "01";
+  doc.paymoney = doc.balancemoney = "6";
+  doc.lines.push_back({"001", "阿莫西林", "", "", "", "B1", "", "1", "6", "6", "", "", ""});
+  expectLookUps(plansOf([&] { ledger::PostDocument(db(), ctx.shared(), doc); }), {"instore_frugnumber_listnumber_providernumber"});
+
+  // A sale opened for modification: the goods' recent sales, the customer's
+  // totals of the year and month.
+  ctx.ListMode = 6;
+  ctx.forms().instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = "XS200912030001";
+  expectLookUps(plansOf([&] { ctx.forms().instance("frmStoreUpListAdd").show(ui::Modeless); }),
+                {"instore_frugnumber_listnumber_providernumber", "instore_providername_operdate"});
 }
 
 }  // namespace

@@ -4,32 +4,18 @@
 
 #include "app/printdispatch.h"
 #include "printing/frmCustomerName.h"
+#include "printing/register.h"
 #include "support/app_fixture.h"
 
 namespace {
 
 using printing::frmCustomerName;
 
-// Layout 7 stand-in: prints the buyer line from PrintPartner when it runs.
-class BuyerLayout : public reports::Report {
- public:
-  explicit BuyerLayout(app::AppContext& ctx) : Report("Dy8"), ctx_(ctx) {
-    pageHeader().height = 300;
-    pageHeader().label("LabProvider", 0, 0, 5528, 284);
-  }
-
- protected:
-  void activate() override { control("LabProvider").text = "购买单位:" + ctx_.PrintPartner; }
-
- private:
-  app::AppContext& ctx_;
-};
-
 class CustomerNameTest : public testsupport::AppTest {
  protected:
   CustomerNameTest() {
     ctx.forms().add<frmCustomerName>("frmCustomerName");
-    layouts.add("Dy8", [](app::AppContext& c) { return std::make_unique<BuyerLayout>(c); });
+    printing::RegisterLayouts(layouts);
     ctx.PrintFormat = 7;
     ctx.PrintPartner = "城东诊所";
   }
@@ -77,7 +63,6 @@ TEST_F(CustomerNameTest, DialogComesBeforeThePrinterMessage) {
 
 TEST_F(CustomerNameTest, OtherFormatsDoNotAskForTheName) {
   ctx.PrintFormat = 1;
-  layouts.add("Dy2", [](app::AppContext& c) { return std::make_unique<BuyerLayout>(c); });
   app::PrintStockList(ctx, layouts);
   EXPECT_TRUE(desk.shown().empty());
   EXPECT_EQ(out.previewed.size(), 1u);

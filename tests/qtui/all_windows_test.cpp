@@ -4,7 +4,7 @@
 // to the registry later are covered without changing this test.
 #include <iostream>
 
-#include "app/pictures.h"
+#include "app_pictures.h"
 #include "demo_form.h"
 #include "gui_fixture.h"
 #include "product/windows.h"
@@ -19,10 +19,7 @@ class AllWindowsTest : public testsupport::AppTest {
   AllWindowsTest() {
     report_test::ensureApp();
     gui_test::quietPlatform();
-    pictures.setSource([](const std::string& name) {
-      auto p = app::RenderPicture(name);
-      return p ? qtui::imageFromRgba(p->width, p->height, p->rgba.data()) : QImage();
-    });
+    gui_test::useAppPictures(pictures);
   }
   // Drops the failures since `from`; returns the first one ("" when none).
   std::string dropFailuresSince(std::size_t from) {
@@ -64,7 +61,7 @@ TEST_F(AllWindowsTest, EveryRegisteredWindowDrawsItselfWithChineseGlyphs) {
     for (const std::string& missing : qtui::missingGlyphs(*form)) ADD_FAILURE() << missing;
     // Grid headings follow column widths that windows set as they fill their
     // grids: measured by the windows' own tests where it matters.
-    for (const std::string& clipped : qtui::clippedCaptions(*form, false)) ADD_FAILURE() << "clipped: " << clipped;
+    for (const std::string& clipped : qtui::clippedCaptions(*form)) ADD_FAILURE() << "clipped: " << clipped;
     try {
       ctx.forms().unload(name);
     } catch (const std::exception& e) {

@@ -63,8 +63,9 @@ class DocumentPdfTest : public testsupport::AppTest {
 
   // Writes the layout's pages as a PDF and reads its text back. With
   // QZ_PDF_DIR set the file is kept there for a look.
-  std::string pdfText(const char* name) {
+  std::string pdfText(const char* name, double width = 0, double height = 0) {
     auto layout = ctx.layouts.create(name, ctx);
+    if (width > 0) layout->printer().setCustomPaper(reports::cmToTwips(width), reports::cmToTwips(height));
     const reports::Document& doc = layout->run();
     QString path = dir.filePath(QString::fromUtf8(name) + ".pdf");
     EXPECT_TRUE(qtui::writeReportPdf(doc, path));
@@ -91,6 +92,34 @@ TEST_F(DocumentPdfTest, Dy2ReadsBackFromThePdf) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text.substr(0, 800);
 }
 
+// Each layout on the paper the settings window previews it on.
+TEST_F(DocumentPdfTest, EveryDocumentLayoutReadsBackFromThePdf) {
+  ctx.PrintTitle = "商品销售单";
+  ctx.CompanyAddress = "城关镇中山路18号";
+  ctx.FootNote1 = "药品售出概不退换";
+  ctx.PrintPartner = "华东医药";
+  ctx.MarginTop = ctx.MarginBottom = "0.089";  // the settings' default: the narrow forms hold their lines
+  struct Case {
+    const char* layout;
+    double width, height;
+    std::vector<const char*> expected;
+  };
+  const std::vector<Case> cases = {
+      {"Dy3", 22, 9.32, {"康宁药店销售单", "客户:华东医药()", "药品检索", "00123", "国药准字H13023964", "本单合计:", "业务员:张三"}},
+      {"Dy4", 22, 9.32, {"康宁药店销售单", "客户单位:华东医药", "00123", "本单合计金额（大写）:", "壹佰伍拾元", "150.00"}},
+      {"Dy5", 5.5, 11.6, {"康宁药店销售单", "单据编号:CG200912150001", "品名:阿莫西林胶囊", "小计(大写):壹佰元", "￥100.00", "实收金额(合计):￥"}},
+      {"dy6", 23, 9.32, {"康宁药店销售单", "小号", "A1", "00123", "本单合计:"}},
+      {"Dy7", 23, 14, {"康宁药店销售单", "出库人:管理员", "收货人:", "药品售出概不退换", "00123"}},
+      {"Dy8", 22, 9.32, {"康宁药店销售单", "购买单位:华东医药", "00123", "合格", "本页小计:", "150.00", "地址：城关镇中山路18号"}},
+      {"SellOutList", 0, 0, {"康宁药店出库单", "购买单位:华东医药", "进金额", "阿莫西林胶囊", "750.00", "本页合计:"}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = pdfText(c.layout, c.width, c.height);
+    for (const char* expected : c.expected)
+      EXPECT_NE(text.find(expected), std::string::npos) << c.layout << ": " << expected << "\n" << text.substr(0, 1500);
+  }
+}
+
 TEST_F(DocumentPdfTest, PreviewOpensWithTheExportTool) {
   auto layout = ctx.layouts.create("actPurchaseCard", ctx);
   layout->run();
@@ -98,6 +127,21 @@ TEST_F(DocumentPdfTest, PreviewOpensWithTheExportTool) {
   bool found = false;
   for (QAction* a : preview.toolbar()->actions()) found = found || a->text() == QString::fromUtf8("导出Excel表");
   EXPECT_TRUE(found);
+}
+
+// Every stock-document layout opens in the preview, which turns to its last
+// page and paints it.
+TEST_F(DocumentPdfTest, EveryLayoutOpensInThePreview) {
+  for (const char* name : {"Dy2", "Dy3", "Dy4", "Dy5", "dy6", "Dy7", "Dy8", "SellOutList"}) {
+    SCOPED_TRACE(name);
+    auto layout = ctx.layouts.create(name, ctx);
+    const int pages = static_cast<int>(layout->run().pages.size());
+    ASSERT_GT(pages, 1);
+    qtui::ReportPreview preview(*layout);
+    preview.showPage(pages);
+    EXPECT_EQ(preview.page(), pages - 1);
+    EXPECT_FALSE(preview.grab().isNull());
+  }
 }
 
 }  // namespace

@@ -184,6 +184,30 @@ TEST_F(QtGuiTest, TimersRunOnTheRealClock) {
   EXPECT_EQ(ticks, stopped);
 }
 
+TEST_F(QtGuiTest, AMessageBoxStaysActiveWhileTheWindowsTimersTick) {
+  Log log;
+  frmDialog dialog{session};
+  frmCaller f{session, log, dialog};
+  int ticks = 0;
+  f.Timer1.onTimer = [&] { ++ticks; };
+  f.show();
+  settle();
+  f.Timer1.setInterval(10);
+  QWidget* activeAfterTicks = nullptr;
+  whenModal([&](QWidget* box) {
+    QElapsedTimer clock;
+    clock.start();
+    while (ticks < 5 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    activeAfterTicks = QApplication::activeWindow();
+    answer(box, "确定");
+  });
+  desk.msgBox("已保存", ui::vbInformation, "提示");
+  f.Timer1.setEnabled(false);
+  EXPECT_GE(ticks, 5);
+  EXPECT_NE(activeAfterTicks, nullptr);
+  EXPECT_NE(activeAfterTicks, &view(f)) << "the window's timer pulled it over the message box";
+}
+
 TEST_F(QtGuiTest, EndProgramLeavesTheEventLoop) {
   Log log;
   frmDialog dialog{session};

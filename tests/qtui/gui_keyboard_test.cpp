@@ -1,6 +1,7 @@
 // The keyboard on real windows: Shift+arrows select in the edit, Ctrl+C and
 // Ctrl+V go through the system clipboard with Change after the paste, and
-// F10 opens the menu bar, whose menus the arrows then walk.
+// F10, or Alt pressed and released alone, opens the menu bar, whose menus the
+// arrows then walk.
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +58,35 @@ TEST_F(MenuKeysTest, F10OpensTheFirstMenu) {
   settle();
   EXPECT_EQ(QApplication::activePopupWidget(), fileMenu());
   fileMenu()->close();
+}
+
+TEST_F(MenuKeysTest, AltAloneOpensTheMenuBarButNotAsPartOfAShortcutOrAClick) {
+  send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), fileMenu());
+  fileMenu()->close();
+  settle();
+
+  // Alt+D: the letter belongs to the shortcut, the release opens nothing.
+  send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  send(QEvent::KeyPress, Qt::Key_D, Qt::AltModifier, "d");
+  send(QEvent::KeyRelease, Qt::Key_D, Qt::AltModifier, "d");
+  send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  // Alt held while clicking (a window manager's drag) opens nothing either.
+  send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::AltModifier);
+  QApplication::sendEvent(widget(f.labState), &click);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::AltModifier);
+  QApplication::sendEvent(widget(f.labState), &release);
+  send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace

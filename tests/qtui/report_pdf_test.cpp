@@ -78,6 +78,8 @@ TEST_F(ReportPdf, WrittenOffscreenWithEmbeddedChineseFontsAndText) {
   std::string info = run("pdfinfo '" + file + "' 2>&1");
   EXPECT_TRUE(has(info, R"(Pages:\s+3\n)")) << info;
   EXPECT_TRUE(has(info, R"(Page size:\s+595 x 842 pts \(A4\))")) << info;
+  // Viewers show the report's title, not the layout's class name.
+  EXPECT_TRUE(has(info, R"(Title:\s+仁和药店商品列表\n)")) << info;
 
   std::string fonts = run("pdffonts '" + file + "' 2>&1");
   EXPECT_NE(fonts.find("UMing"), std::string::npos) << fonts;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
 #include <string>
@@ -120,6 +121,73 @@ TEST_F(ReportPreviewTest, ShowIsModalUntilThePreviewCloses) {
   layout.show(output);
   EXPECT_TRUE(sawPreview);
   EXPECT_EQ(layout.clicks, (std::vector<std::string>{"导出Excel表"}));
+}
+
+// A one-page layout with a title label and a larger heading, either of them
+// possibly blank.
+class TitledLayout : public reports::Report {
+ public:
+  TitledLayout(const char* title, const char* heading) : Report("actTitled") {
+    pageHeader().height = 1200;
+    pageHeader().label("labTitle", 2409, 0, 7229, 425, title);
+    pageHeader().label("labHeading", 2409, 500, 7229, 600, heading).font = {"宋体", 18, true};
+  }
+
+ protected:
+  void fetchData(bool& eof) override { eof = done_++ > 0; }
+
+ private:
+  int done_ = 0;
+};
+
+TEST_F(ReportPreviewTest, TitleIsTheReportsPrintedTitleNotItsLayoutName) {
+  struct Case {
+    const char* title;
+    const char* heading;
+    const char* shown;
+  } cases[] = {
+      {"商品列表", "仁和药店", "商品列表"},  // the title label first
+      {"  ", "仁和药店", "仁和药店"},        // else the largest text
+      {"", "", "actTitled"},               // a page without text: the layout's name
+  };
+  for (const Case& c : cases) {
+    TitledLayout layout(c.title, c.heading);
+    layout.run();
+    qtui::ReportPreview preview(layout);
+    EXPECT_EQ(preview.windowTitle().toStdString(), c.shown) << c.title << "|" << c.heading;
+  }
+}
+
+TEST_F(ReportPreviewTest, AnExportNothingOpensSaysWhereItWasSaved) {
+  qtui::ReportOutput output;
+  QString handed;
+  output.opener = [&](const QString& path) {
+    handed = path;
+    return false;
+  };
+  QString text;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    box->accept();
+  });
+  EXPECT_FALSE(output.openFile("/tmp/导出/商品列表.xlsx"));
+  EXPECT_EQ(handed, "/tmp/导出/商品列表.xlsx");
+  EXPECT_TRUE(text.contains("/tmp/导出/商品列表.xlsx")) << text.toStdString();
+  EXPECT_TRUE(text.startsWith("文件已保存到")) << text.toStdString();
+
+  output.opener = [](const QString&) { return true; };
+  bool boxShown = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      boxShown = true;
+      w->close();
+    }
+  });
+  EXPECT_TRUE(output.openFile("/tmp/导出/商品列表.xlsx"));
+  QApplication::processEvents();
+  EXPECT_FALSE(boxShown);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Every box that takes a number, typed as a person would and saved: the value
 // stored is the number the box's check accepted ("1,234.5" is 1234.5), and a
 // value no shop's books hold, or text that is no number, is refused with the
-// box's own message and stores nothing.
+// box's own message and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "robust/saves.h"
@@ -59,8 +60,8 @@ constexpr const char* kOpening =
     "insert into TreasurerPeriod (treasurerperiod, flag) values('200912', 1);"
     "insert into initflag (flag) values(1)";
 
-// A purchase receipt of one line; `line` types quantity and price, `settle`
-// chooses the settlement.
+// A purchase receipt of one line typed with its quantity and price; a settled
+// amount, when given, is typed as a partial settlement.
 void purchase(Program& p, const std::string& quantity, const std::string& price, const std::string& settled) {
   p.ctx.BuySettleFlags = "111";
   p.ctx.BuyMakeBillFlags = "11";
@@ -138,6 +139,61 @@ std::string goods(const std::string& box) {
          "retype txtPercent 0; retype " + box + " {}; click comSave";
 }
 
+constexpr const char* kGiftSeed =
+    "insert into customer (providernumber,pyjm,providername,priceselect,makebill,reserve2,reserve3,reserve4) "
+    "values ('103','lkh','老客户','预售价一','开票','100','300','');"
+    "insert into instore (ListNumber,TreasurerPeriod,FrugNumber,FrugName,PyJm,FrugUnit,BatchNumber,InDate,Quantity,"
+    "TotalPrice,StockName,ProviderNumber,ProviderName,OperDate,PayMoney) values "
+    "('RK200912010001','2009年12月','1001','阿莫西林','amxl','盒','B1','2011-06-30','2000','24000','主仓','001',"
+    "'华阳医药','2009-12-01',''),"
+    "('XS200912010001','2009年12月','1001','阿莫西林','amxl','盒','B1','2011-06-30','-3','-300','主仓','103',"
+    "'老客户','2009-12-01','-300')";
+
+// A gift line of the batch, handed over by Count from a sale to the customer.
+void gift(Program& p, ui::Form& sale, const std::string& quantity, const std::string& price) {
+  p.desk.modalActs["frmZpListAdd"] = [&](ui::Form& z) {
+    const char* line[] = {"1001", "阿莫西林", "10片", "本地药厂", "盒", "B1", "2011-06-30"};
+    for (int c = 1; c <= 7; ++c) grid(z).setTextMatrix(1, c, line[c - 1]);
+    auto& editor = dynamic_cast<ui::TextBox&>(control(z, "Text1"));
+    p.drv.clickCell(grid(z), 1, 8);
+    p.drv.type(editor, quantity + "\r");
+    if (p.desk.boxes.empty()) {  // refused: nothing more to type
+      p.drv.clickCell(grid(z), 1, 9);
+      p.drv.type(editor, price + "\r");
+    }
+    if (p.desk.boxes.empty()) p.run(z, "tool Toolbar1 Save");
+    z.unload();
+  };
+  p.run(sale, "retype txtProvider 103\\r; tool Toolbar1 Count");
+}
+
+// The settings dialog as a started program shows it, one box retyped.
+auto settings(const char* box) {
+  return [box](Program& p, ui::Form&, const std::string& typed) {
+    p.ctx.forms().unload("frmOtherSet");
+    p.ctx.StatMoneyLimit = "200";
+    p.ctx.TitleLeft = "6.25";
+    p.ctx.MarginLeft = p.ctx.MarginRight = p.ctx.MarginTop = p.ctx.MarginBottom = "0.5";
+    ui::Form& f = p.open("frmOtherSet");
+    p.drv.retype(dynamic_cast<ui::TextBox&>(control(f, box)), typed);
+    p.run(f, "click Command1");
+  };
+}
+
+constexpr const char* kClinic = "insert into customer (providernumber,providername) values('C1','城东诊所')";
+
+// A receipt of one line.
+std::string receiptLine(const std::string& quantity, const std::string& price) {
+  return "retype Combo1 城东诊所; retype txtPm 阿莫西林; retype txtSl " + quantity + "; retype txtDj " + price +
+         "; click Command3; click Command1";
+}
+
+// New trade and retail prices of the goods.
+std::string adjust(const std::string& trade, const std::string& retail) {
+  return "retype txtScanKey amxl; enter txtScanKey; retype txtNewTradePrice " + trade + "; retype txtNewRetailPrice " +
+         retail + "; click Command2";
+}
+
 const std::vector<NumberBox>& boxes() {
   static const std::vector<NumberBox> all{
       {"frmStoreUpListIn", "line quantity", kGoods,
@@ -186,25 +242,38 @@ const std::vector<NumberBox>& boxes() {
               "tool Toolbar1 Save"),
        "select totalprice from charge",
        {{"1,234.5", "1234.5", ""}, {"1e308", "", "[支付金额]不能为空，请重新输入！"}}},
-      {"frmKsj", "txtSl", "insert into customer (providernumber,providername) values('C1','城东诊所')",
-       script("retype Combo1 城东诊所; retype txtPm 阿莫西林; retype txtSl {}; retype txtDj 3.5; click Command3;"
-              "click Command1"),
-       "select sl || '/' || je from ksj",
+      {"frmReturnMoneyList:22", "txtGetPrice",
+       std::string(kGoods) +
+           ";insert into instore (ListNumber,ProviderNumber,ProviderName,PayMoney,StoreUpMan,TreasurerPeriod,OperDate,"
+           "Quantity,TotalPrice) values('XS200912100001','101','甲店','-5000','张三','2009年12月','2009-12-10','1','1')",
+       script("retype txtCustomerNumber 101; enter txtCustomerNumber; retype txtGetPrice {}; choose comMan 张三;"
+              "tool Toolbar1 Save"),
+       "select totalprice from pay",
+       {{"1,234.5", "-1234.5", ""}, {"1e308", "", "[收款金额]不能为空，请重新输入！"}}},
+      {"frmKsj", "txtSl", kClinic, script(receiptLine("{}", "3.5")), "select sl || '/' || je from ksj",
        {{"1,000", "1000/3500.00", ""}, {"1e308", "", "数量输入错误！！！"}}},
-      {"frmKsj", "txtDj", "insert into customer (providernumber,providername) values('C1','城东诊所')",
-       script("retype Combo1 城东诊所; retype txtPm 阿莫西林; retype txtSl 2; retype txtDj {}; click Command3;"
-              "click Command1"),
-       "select dj || '/' || je from ksj",
+      {"frmKsj", "txtDj", kClinic, script(receiptLine("2", "{}")), "select dj || '/' || je from ksj",
        {{"1,234.5", "1234.50/2469.00", ""}, {"1e308", "", "单价输入错误！！！"}}},
-      {"frmPriceAdjust", "txtNewTradePrice", kGoods,
-       script("retype txtScanKey amxl; enter txtScanKey; retype txtNewTradePrice {}; retype txtNewRetailPrice 13;"
-              "click Command2"),
-       "select tradeprice from frug",
+      {"frmPriceAdjust", "txtNewTradePrice", kGoods, script(adjust("{}", "13")), "select tradeprice from frug",
        {{"1,234.5", "1234.50", ""}, {"1e308", "9", "批发价输入错误，请重新录入！"}}},
+      {"frmPriceAdjust", "txtNewRetailPrice", kGoods, script(adjust("12", "{}")), "select retailprice from frug",
+       {{"2,000", "2000.00", ""}, {"12abc", "10", "零售价输入错误，请重新录入！"}}},
+      {"frmStoreUpListOut", "gift line quantity", std::string(kGoods) + ";" + kGiftSeed,
+       [](Program& p, ui::Form& f, const std::string& t) { gift(p, f, t, "2"); },
+       "select quantity || '/' || totalprice from instore where listnumber like 'ZP%'",
+       {{"1,000", "-1000/2000.00", ""}, {"1e20", "", "[阿莫西林]数量应输入数字！"}}},
+      {"frmStoreUpListOut", "gift line price", std::string(kGoods) + ";" + kGiftSeed,
+       [](Program& p, ui::Form& f, const std::string& t) { gift(p, f, "2", t); },
+       "select price || '/' || totalprice from instore where listnumber like 'ZP%'",
+       {{"1,234.5", "1234.5/2469.00", ""}, {"1e308", "", "【单价】应输入数字！"}}},
+      {"frmOtherSet", "txtTjJe", "", settings("txtTjJe"), "select BalanceType from RemoveInstore",
+       {{"1,500", "1500", ""}, {"1e308", "", "统计金额输入错误！"}}},
       {"frmFrug", "txtQuantity", kGoodsCodes, script(goods("txtQuantity")), "select quantity from frug",
        {{"1,000", "1000", ""}, {"1e20", "", "【每件数量】应为数字，请重新输入！！！"}}},
       {"frmFrug", "txtNewInPrice", kGoodsCodes, script(goods("txtNewInPrice")), "select newinprice from frug",
        {{"1,234.5", "1234.5", ""}, {"0.1234567890123456", "", "【最新进价】应为数字，请重新输入！！！"}}},
+      {"frmFrug", "txtPercent", kGoodsCodes, script(goods("txtPercent")), "select frugpercent from frug",
+       {{"1,5", "15", ""}, {"1e308", "", "【加价率】应为数字，请重新输入！！！"}}},
       {"frmCustomer", "txtTjJe", "",
        script("click comAdd; type txtProviderName 张三药店; type txtProviderNumber 105; choose comPrice 预售价三;"
               "type comMakeBill 月结开票; retype txtTjJe {}; click comSave"),

@@ -75,6 +75,7 @@ TEST(SaveFaults, EveryFailingStatementOfEverySaveLeavesTheDatabaseAsBeforeAndSay
     for (auto& b : base.boxes)
       if (b.writes == base.writes) success.insert(b.text);
     ++saves;
+    std::cout << name(c) << ": " << base.writes << " write statements\n";
     for (int n = 1; n <= base.writes; ++n) {
       SaveRun r = runSave(c, n);
       ++injected;
@@ -89,6 +90,12 @@ TEST(SaveFaults, EveryFailingStatementOfEverySaveLeavesTheDatabaseAsBeforeAndSay
       for (auto& b : r.boxes)
         if (b.afterFault && success.count(b.text))
           ADD_FAILURE() << where << ": success reported after the failure: " << b.text << "\n" << boxesText(r.boxes);
+      // The person reads what went wrong in the program's own words: neither
+      // the database's text (unless the window is made to show it) nor an
+      // error escaping as a run-time error.
+      for (auto& b : r.boxes)
+        if (!c.showsDatabaseText && b.text.find(testsupport::StatementFault::kMessage) != std::string::npos)
+          ADD_FAILURE() << where << ": the database's text shown: " << b.text;
       EXPECT_TRUE(r.escaped.empty()) << where << ": the error left the window: " << r.escaped;
     }
   }
@@ -101,10 +108,6 @@ TEST(SaveFaults, EveryRegisteredWindowIsListedAsSavingOrNot) {
   Program p;
   std::set<std::string> listed(WindowsWithoutSave().begin(), WindowsWithoutSave().end());
   listed.insert(EditorsOfListedSaves().begin(), EditorsOfListedSaves().end());
-  for (const std::string& w : SavesAwaitingAnEntry()) {
-    std::cout << w << " saves without an entry in the table of saves yet\n";
-    listed.insert(w);
-  }
   for (const SaveCase& c : AllSaves()) listed.insert(WindowName(c.window));
   for (const std::string& w : p.ctx.forms().names())
     EXPECT_TRUE(listed.count(w)) << w << " is neither in the table of saves nor among the windows without a save";

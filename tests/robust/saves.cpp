@@ -38,17 +38,8 @@ const std::vector<std::string>& WindowsWithoutSave() {
 const std::vector<std::string>& EditorsOfListedSaves() {
   static const std::vector<std::string> windows{
       "frmOperRightSet", "frmFirstFactoryAdd", "frmFirstFrugAdd", "frmFrugStockCheckWindow",
-      // Instances of the document class whose receipt entry runs its save;
-      // entries of their own kinds replace these.
-      "frmStoreUpListOut", "frmStoreUpListAdd",
+      "frmFrugInitAddModi", "frmGetMoneyAddModi",
   };
-  return windows;
-}
-
-const std::vector<std::string>& SavesAwaitingAnEntry() {
-  static const std::vector<std::string> windows{"frmZpListAdd",   "frmFrugLoss",     "frmFrugInitSet",
-                                                "frmFrugInitAddModi", "frmGetMoneySet", "frmGetMoneyAddModi",
-                                                "frmStoreUpListModify"};
   return windows;
 }
 

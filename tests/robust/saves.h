@@ -17,6 +17,9 @@ struct SaveCase {
   std::string seed;    // fixed SQL run first (statements separated by ';'), or ""
   std::string script;  // the steps of the save on the opened window (RunScript)
   void (*act)(Program&, ui::Form&) = nullptr;  // instead of the script, for a save needing more
+  // The window shows a failed save in the database's own words, as the stock
+  // documents do; any other window doing so fails the test.
+  bool showsDatabaseText = false;
 };
 
 std::vector<SaveCase>& AllSaves();
@@ -36,8 +39,4 @@ const std::vector<std::string>& WindowsWithoutSave();
 // Windows whose save runs inside a window of the table (modal editors, other
 // instances of a window class): that entry covers them.
 const std::vector<std::string>& EditorsOfListedSaves();
-// Windows that save but have no entry yet: named by the test on every run
-// until their entry is written.
-const std::vector<std::string>& SavesAwaitingAnEntry();
-
 }  // namespace robust

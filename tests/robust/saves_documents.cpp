@@ -1,4 +1,6 @@
-// Saves of the stock documents.
+// Saves of the stock documents: one of each kind typed afresh, a sale
+// modified and a receipt voided from the revision list, and the gift
+// document handed a customer's tally.
 #include "robust/saves.h"
 
 namespace {
@@ -7,15 +9,33 @@ constexpr const char* kSeed =
     "insert into stockname (stockname) values ('主仓');"
     "insert into seller (name) values ('张三');"
     "insert into provider (providernumber,pyjm,providername) values ('001','hyyy','华阳医药');"
+    "insert into customer (providernumber,pyjm,providername,priceselect,makebill,reserve2,reserve3,reserve4) "
+    "values ('101','zxyd','中心药店','预售价一','开票','500','300','');"
     "insert into frug (frugnumber,pyjm,frugname,barcode,frugtype,jx,factory,specification,frugunit,confirmnumber,"
     "bigclass,medicalinsurance,prescription,frugpercent,newinprice,tradeprice,retailprice) values ('1001','amxl',"
     "'阿莫西林','6901001','西药','片剂','本地药厂','10片','盒','国药准字1001','国产商品','是','非处方药','17','8','9','10')";
 
+// Stock to sell and return: a receipt of 10 and a sale of 2, by the administrator.
+constexpr const char* kLedger =
+    "insert into instore (ListNumber,TreasurerPeriod,FrugNumber,FrugName,PyJm,BarCode,Specification,Factory,"
+    "FrugUnit,BatchNumber,InDate,Quantity,Price,TotalPrice,StockName,StockCard,ProviderNumber,ProviderName,"
+    "ProviderPyJm,OperDate,PayMoney,BalanceMoney,BalanceType,MakeBill,PriceSelect,OperMan,StoreUpMan) values "
+    "('RK200912010001','2009年12月','1001','阿莫西林','amxl','6901001','10片','本地药厂','盒','B1','2011-06-30',"
+    "'10','12','120','主仓','A1','001','华阳医药','hyyy','2009-12-01','120','0','全部欠款挂帐','开票','','管理员','张三'),"
+    "('XS200912020001','2009年12月','1001','阿莫西林','amxl','6901001','10片','本地药厂','盒','B1','2011-06-30',"
+    "'-2','10','-20','主仓','A1','101','中心药店','zxyd','2009-12-02','-20','-20','全部现款结清','开票','预售价一','管理员','张三');"
+    "insert into pay (operdate,listnumber,paylistnumber,providernumber,providername,totalprice,TreasurerPeriod) values "
+    "('2009-12-02','XS200912020001','XS200912020001','101','中心药店','-20','2009年12月')";
+
+std::string withLedger() { return std::string(kSeed) + ";" + kLedger; }
+
 // The settings a started program holds, then the document typed afresh.
-ui::Form& document(robust::Program& p, const std::string& window) {
+ui::Form& document(robust::Program& p, const std::string& window, int kind = 0) {
   p.ctx.BuySettleFlags = p.ctx.SellSettleFlags = "111";
   p.ctx.BuyMakeBillFlags = p.ctx.SellMakeBillFlags = "11";
   p.ctx.StatMoneyLimit = "1000";
+  p.ctx.ListMode = kind;
+  p.ctx.StoreScanFrom = 0;
   p.ctx.forms().unload(window);
   return p.open(window);
 }
@@ -28,8 +48,60 @@ void purchase(robust::Program& p, ui::Form&) {
         "choose Combo1 主仓; enter Combo1; type Text1 A1\\r; tool Toolbar1 Del; tool Toolbar1 Save");
 }
 
+// A line taken from stock through the batch lookup, then its quantity and,
+// for a return, which is not priced, its price.
+std::string stockLine(const char* lookup, const char* quantity, const char* price = nullptr) {
+  return std::string("on ") + lookup + " enter mshResult; cell mshResult 1 1; type Text1 amxl\\r; type Text1 " +
+         quantity + "\\r;" + (price ? std::string("type Text1 ") + price + "\\r;" : "") + "tool Toolbar1 Save";
+}
+
+void sale(robust::Program& p, ui::Form&) {
+  p.run(document(p, "frmStoreUpListOut"), "type txtProvider 101\\r; choose comStockUpMan 张三;"
+                                          "choose comBalance 全部现款结清;" + stockLine("frmFrugStoreWindowOut", "3"));
+}
+
+void purchaseReturn(robust::Program& p, ui::Form&) {
+  p.run(document(p, "frmStoreUpListAdd", 1), "type txtProvider 001\\r; choose comStockUpMan 张三;"
+                                              "choose comBalance 全部现款结清;" + stockLine("frmFrugStoreWindow", "-2", "12"));
+}
+
+void salesReturn(robust::Program& p, ui::Form&) {
+  p.run(document(p, "frmStoreUpListAdd", 5), "type txtProvider 101\\r; choose comStockUpMan 张三;"
+                                              "choose comBalance 全部现款结清;" + stockLine("frmFrugStoreWindow", "-1", "10"));
+}
+
+void transfer(robust::Program& p, ui::Form&) {
+  p.run(document(p, "frmStoreUpListAdd", 60),
+        "type txtProvider 101\\r; choose comStockUpMan 张三;" + stockLine("frmFrugStoreWindow", "3"));
+}
+
+// The revision list of sales opens the sale, whose quantity is changed and saved.
+void modifySale(robust::Program& p, ui::Form&) {
+  p.ctx.BuySettleFlags = p.ctx.SellSettleFlags = "111";
+  p.ctx.BuyMakeBillFlags = p.ctx.SellMakeBillFlags = "11";
+  p.run(document(p, "frmStoreUpListModify", 6),
+        "date dtpStart 2009-12-01; click Command1; cell mshResult 1 1;"
+        "on frmStoreUpListAdd cell mshResult 1 9, retype Text1 4, tool Toolbar1 Save; tool Toolbar1 Modify");
+}
+
+// Count on a sale hands the customer's tally to the gift document.
+void gift(robust::Program& p, ui::Form&) {
+  p.run(document(p, "frmStoreUpListOut"),
+        "type txtProvider 101\\r; on frmFrugStoreWindow enter mshResult;"
+        "on frmZpListAdd cell mshResult 1 1, type Text1 amxl\\r, type Text1 3\\r, tool Toolbar1 Save;"
+        "tool Toolbar1 Count");
+}
+
 const robust::SaveTable saves{
-    {"frmStoreUpListIn", "purchase receipt", kSeed, "", purchase},
+    {"frmStoreUpListIn", "purchase receipt", kSeed, "", purchase, true},
+    {"frmStoreUpListOut", "sale", withLedger(), "", sale, true},
+    {"frmStoreUpListAdd:1", "purchase return", withLedger(), "", purchaseReturn, true},
+    {"frmStoreUpListAdd:5", "sales return", withLedger(), "", salesReturn, true},
+    {"frmStoreUpListAdd:60", "transfer out", withLedger(), "", transfer, true},
+    {"frmStoreUpListModify:6", "modify a sale", withLedger(), "", modifySale, true},
+    {"frmStoreUpListModify:6", "void a sale", withLedger(),
+     "date dtpStart 2009-12-01; click Command1; cell mshResult 1 1; tool Toolbar1 Remove"},
+    {"frmZpListAdd", "gift document", withLedger(), "", gift, true},
 };
 
 }  // namespace

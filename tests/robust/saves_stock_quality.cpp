@@ -17,7 +17,24 @@ constexpr const char* kAcceptanceSeed =
     "BatchNumber,InDate,TreasurerPeriod) values('RK200912150001','2009-12-15','1001','阿莫西林','10','2.5','25',"
     "'华东医药','张三','B01','2011-06-30','2009年12月')";
 
+constexpr const char* kLossSeed =
+    "insert into Frug (frugnumber,frugname,pyjm,barcode,frugunit,frugtype,jx,bigclass,medicalinsurance,prescription)"
+    " values ('001','阿莫西林','amxl','6901','盒','抗生素','片剂','国产商品','是','处方药');"
+    "insert into instore (ListNumber,TreasurerPeriod,FrugNumber,FrugName,PyJm,BarCode,Specification,Factory,"
+    "FrugUnit,BatchNumber,InDate,Quantity,TotalPrice,StockName) values ('RK200912010001','2009年12月','001',"
+    "'阿莫西林','amxl','6901','10片','本地药厂','盒','B1','2011-06-30','10','25','主仓')";
+
+// A loss of 3 from the one batch in stock.
+void loss(robust::Program& p, ui::Form&) {
+  p.ctx.LossOrOver = 0;
+  p.ctx.StoreScanFrom = 1;
+  p.ctx.forms().unload("frmFrugLoss");
+  p.run(p.open("frmFrugLoss"), "type txtAddDesReason 破损; cell mshResult 1 1; type Text1 amxl\\r;"
+                               "type Text1 -3\\r; tool Toolbar1 Save");
+}
+
 const robust::SaveTable saves{
+    {"frmFrugLoss", "loss", kLossSeed, "", loss},
     {"frmPriceAdjust", "price adjustment", kGoods,
      "retype txtScanKey blg; enter txtScanKey; retype txtNewTradePrice 12.5; retype txtNewRetailPrice 13; click Command2"},
     {"frmFrugProtect", "maintenance record", kProtectSeed,

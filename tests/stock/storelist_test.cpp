@@ -47,6 +47,23 @@ TEST_F(StoreListTest, CostCountsPurchasesAndOpeningOnlyWhenTheyHoldStock) {
   EXPECT_EQ(row(f.mshResult, 3), (Strings{"合计", "", "", "", "", "", "", "17.00", "2.50", "37.50"}));
 }
 
+TEST_F(StoreListTest, ALongListIsCostedAsAShortOne) {
+  line("RK0001", stocktest::kCur, "001", "B1", "10", "20");
+  line("RK0002", stocktest::kCur, "001", "b1", "10", "30");  // the same batch in other letters
+  line("XS0001", stocktest::kCur, "001", "B1", "-5", "-20");
+  line("RK0003", stocktest::kCur, "002", "C1", "5", "10");
+  line("RT0001", stocktest::kCur, "002", "C1", "-5", "-10");
+  line("YS0001", stocktest::kCur, "002", "C1", "2", "4");
+  for (int i = 0; i < 250; ++i) line("RK0009", stocktest::kCur, "9" + std::to_string(100 + i), "Z", "1", "3");
+  auto& f = win();
+  ASSERT_EQ(f.mshResult.rows(), 254);
+  EXPECT_EQ(row(f.mshResult, 1).at(8), "2.50");
+  EXPECT_EQ(row(f.mshResult, 1).at(9), "37.50");
+  EXPECT_EQ(row(f.mshResult, 2).at(8), " ");
+  EXPECT_EQ(row(f.mshResult, 3).at(8), "3.00");
+  EXPECT_EQ(row(f.mshResult, 253), (Strings{"合计", "", "", "", "", "", "", "267.00", "752.50", "787.50"}));
+}
+
 TEST_F(StoreListTest, SearchFollowsTheKeyRuleAndFindingNothingLeavesNoTotalRow) {
   ledger();
   auto& f = win();
