@@ -72,7 +72,7 @@ void frmSingleFrugStockUp::Form_Load() {
   dtpEnd.setValue(today);
 
   mshResult.setCols(15);
-  const int widths[] = {450, 1000, 1200, 600, 800, 800, 1000, 1200, 400, 800, 800, 600, 600, 600, 600};
+  const int widths[] = {450, 1000, 1200, 600, 800, 800, 1000, 1200, 450, 800, 1000, 600, 800, 600, 600};
   for (int col = 0; col < 15; ++col) mshResult.setColWidth(col, widths[col]);
   if (kind_ == 2 || kind_ == 3 || kind_ == 5) {
     mshResult.setColWidth(2, 1700);

@@ -122,10 +122,13 @@ class PlanTest : public testsupport::AppTest {
 
 TEST_F(PlanTest, StockWindowsReadThePeriodAndFindEachBatchByGoodsBatchAndPeriod) {
   expectLookUps(plansOf([&] { openFromMenu("mnuFrugStoreListQuery"); }), {kBatchIndex, "instore_treasurerperiod"});
-  // The report's classes come from its one grouped read of the period.
-  const auto report = plansOf([&] { openFromMenu("mnuFrugInOutStoreReport"); });
-  expectLookUps(report, {"instore_treasurerperiod"});
-  expectNoBatchLookUps(report);
+  // The report's classes and the stock query's costs come from one grouped read of the period.
+  for (const char* item : {"mnuFrugInOutStoreReport", "mnuFrugStoreQuery"}) {
+    SCOPED_TRACE(item);
+    const auto plans = plansOf([&] { openFromMenu(item); });
+    expectLookUps(plans, {"instore_treasurerperiod"});
+    expectNoBatchLookUps(plans);
+  }
 }
 
 TEST_F(PlanTest, CarryOverReadsThePeriodAndQuickReportFindsEachBatch) {

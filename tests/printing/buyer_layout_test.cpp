@@ -81,6 +81,12 @@ TEST_F(BuyerLayoutTest, LinesPrintTheGoodsNumberAsTypedWithItsDosageForm) {
   EXPECT_EQ(page.find("Field11")->text, " ");
   EXPECT_EQ(page.findAll("Field2").front()->font.size, 9);
   EXPECT_EQ(page.findAll("Field15").front()->font.size, 10.5);
+  // The settled amount beyond 100,000,000 in capitals.
+  StockWindow& f = window(1, "销售出库单", "城东诊所", {l}, "");
+  f.txtBalanceMoney.setText("123456789.120");
+  const reports::Page& big = print("Dy8", 22, 9.32).pages.at(0);
+  EXPECT_EQ(big.find("Field16")->text, "123456789.12");
+  EXPECT_EQ(big.find("Field11")->text, "壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元壹角贰分");
 }
 
 TEST_F(BuyerLayoutTest, TitleAndBuyerLineByDocumentKind) {

@@ -11,6 +11,7 @@
 #include "qtui/pictures.h"
 #include "qtui/render.h"
 #include "support/app_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
@@ -27,10 +28,12 @@ class AllWindowsTest : public testsupport::AppTest {
     failures_.resize(std::min(failures_.size(), from));
     return first.substr(0, first.find('\n'));
   }
+  // Opens, draws, checks and unloads every registered window.
+  void drawEveryWindow();
   qtui::Pictures pictures;
 };
 
-TEST_F(AllWindowsTest, EveryRegisteredWindowDrawsItselfWithChineseGlyphs) {
+void AllWindowsTest::drawEveryWindow() {
   product::RegisterWindows(ctx.forms());
   // Until the product registers windows, the demo window walks the path.
   if (ctx.forms().names().empty()) ctx.forms().add<frmDemo>("frmDemo");
@@ -73,6 +76,47 @@ TEST_F(AllWindowsTest, EveryRegisteredWindowDrawsItselfWithChineseGlyphs) {
     std::cout << "windows whose load needs their opener (not drawn):\n";
     for (const std::string& s : skipped) std::cout << "  " << s << "\n";
   }
+}
+
+TEST_F(AllWindowsTest, EveryRegisteredWindowDrawsItselfWithChineseGlyphs) { drawEveryWindow(); }
+
+// With goods, partners and a few documents on file, the lists fill and their
+// grids show their headings, which must then read whole.
+TEST_F(AllWindowsTest, WithAFewRowsOnFileEveryWindowsHeadingsReadWhole) {
+  auto& d = db();
+  d.exec(
+      "insert into Frug(frugnumber,pyjm,frugname,frugtype,jx,specification,factory,confirmnumber,frugunit,"
+      "quantity,frugpercent,newinprice,tradeprice,retailprice,lowlimit,highlimit,barcode,commonname,bigclass,"
+      "medicalinsurance,prescription) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+      {"00000001", "amxljn", "阿莫西林胶囊", "抗生素", "胶囊剂", "0.25g*24粒", "哈药集团制药总厂", "国药准字H23021552",
+       "盒", "10", "0", "12.50", "15.00", "18.00", "5", "100", "6901234567892", "阿莫西林", "国产商品", "是", "处方药"});
+  d.exec("insert into Provider(providernumber,pyjm,providername,liaiaddr,liaiman,liaitele) values(?,?,?,?,?,?)",
+         {"0001", "hyjt", "哈药集团医药有限公司", "哈尔滨市", "王明", "0451-8888888"});
+  d.exec("insert into Customer(providernumber,pyjm,providername,priceselect,makebill) values(?,?,?,?,?)",
+         {"1001", "rhdyf", "仁和大药房", "预售价一", "开票"});
+  auto line = [](const char* list, const char* quantity, const char* amount, const char* partner, const char* name) {
+    return testsupport::LedgerRow(list, "200912")
+        .goods("00000001", "阿莫西林胶囊")
+        .batch("091201")
+        .moves(quantity, amount)
+        .partner(partner, name)
+        .set("OperDate", "2009-12-15")
+        .set("InDate", "2011-12-01")
+        .set("Price", "12.5")
+        .set("Costing", "12.5")
+        .set("Specification", "0.25g*24粒")
+        .set("Factory", "哈药集团制药总厂")
+        .set("FrugUnit", "盒")
+        .set("ConfirmNumber", "国药准字H23021552")
+        .set("OperMan", "管理员")
+        .set("StoreUpMan", "王明")
+        .set("BalanceType", "全部现款结清")
+        .set("MakeBill", "开票")
+        .set("StockName", "一号库");
+  };
+  line("RK2009121500001", "100", "1250", "0001", "哈药集团医药有限公司").write(d);
+  line("XS2009121500001", "-10", "-180", "1001", "仁和大药房").write(d);
+  drawEveryWindow();
 }
 
 }  // namespace

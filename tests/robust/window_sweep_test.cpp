@@ -1,5 +1,6 @@
 // Every registered window, loaded with a little data; into every enabled text
-// box and editable combo goes each hostile value of the table, then Enter and
+// box and editable combo (those a button opens and the editors a grid's cells
+// bring up included) goes each hostile value of the table, then Enter and
 // a click on every enabled button, every message box answered. Nothing may
 // escape a handler, the database stays sound, and a value that was stored
 // comes back as typed.
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 #include "data/value.h"
 #include "robust/saves.h"
@@ -119,6 +121,31 @@ class WindowSweep {
         ADD_FAILURE() << window_ << "." << opener << ": " << e.what();
       }
     }
+    // Then the editors a click on a grid's cell brings up, one per column.
+    std::vector<std::string> cells;
+    if ((form = reopen()))
+      for (ui::Control* c : form->controls())
+        if (c->kind() == ui::Kind::FlexGrid && c->isShown() && c->isEnabled()) {
+          auto* g = static_cast<ui::FlexGrid*>(c);
+          if (g->rows() > g->fixedRows())
+            for (int col = g->fixedCols(); col < g->cols(); ++col)
+              cells.push_back(ref(*c) + " " + std::to_string(g->fixedRows()) + " " + std::to_string(col));
+        }
+    for (const std::string& cell : cells) {
+      try {
+        p_.ctx.forms().unload(window_);
+        if (!(form = reopen())) break;
+        std::set<std::string> before;
+        for (ui::Control* c : form->controls())
+          if (c->isShown()) before.insert(ref(*c));
+        clickCell(*form, cell);
+        if (!(form = reopen())) break;
+        for (ui::Control* c : form->controls())
+          if (isInput(*c) && !seen.count(ref(*c)) && !before.count(ref(*c))) inputs.push_back({ref(*c), cell});
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << window_ << "." << cell << ": " << e.what();
+      }
+    }
     for (const auto& [input, opener] : inputs) {
       ++totals_.fields;
       for (const Hostile& v : hostileValues()) {
@@ -142,8 +169,20 @@ class WindowSweep {
     }
   }
 
-  // Clicks the button that opens the box when the box is closed.
+  // Clicks "grid row col" when the grid is there to click.
+  void clickCell(ui::Form& form, const std::string& cell) {
+    std::istringstream in(cell);
+    std::string grid;
+    int row = 0, col = 0;
+    in >> grid >> row >> col;
+    auto* g = dynamic_cast<ui::FlexGrid*>(FindControl(form, grid));
+    if (g && g->isShown() && g->isEnabled() && row < g->rows() && col < g->cols()) p_.drv.clickCell(*g, row, col);
+  }
+
+  // Clicks the button that opens the box when the box is closed, or the cell
+  // whose editor it is (always: the editor moves on with Enter).
   void openBox(ui::Form& form, const std::string& input, const std::string& opener) {
+    if (opener.find(' ') != std::string::npos) return clickCell(form, opener);
     ui::Control* c = FindControl(form, input);
     if (opener.empty() || (c && isInput(*c))) return;
     if (ui::Control* b = FindControl(form, opener); b && b->isShown() && b->isEnabled()) p_.drv.click(*b);

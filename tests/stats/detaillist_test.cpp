@@ -59,7 +59,7 @@ TEST_F(DetailListTest, PurchaseListShowsTodaysLinesThenTheRangeNewestFirstWithTo
   expectRedHeadings(g);
   EXPECT_EQ(g.row(), 1);
   EXPECT_EQ(g.col(), 1);
-  const int widths[] = {450, 1000, 1200, 600, 800, 800, 1000, 1200, 400, 800, 800, 600, 600, 600, 600};
+  const int widths[] = {450, 1000, 1200, 600, 800, 800, 1000, 1200, 450, 800, 1000, 600, 800, 600, 600};
   for (int c = 0; c < 15; ++c) EXPECT_EQ(g.colWidth(c), widths[c]) << c;
 }
 
