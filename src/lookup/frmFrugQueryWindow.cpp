@@ -2,6 +2,7 @@
 
 #include "app/doclines.h"
 #include "app/listmode.h"
+#include "forms/grid.h"
 #include "lookup/caller.h"
 #include "lookup/look.h"
 #include "lookup/searchkey.h"
@@ -100,7 +101,7 @@ void frmFrugQueryWindow::ScanFrug(int mode, const std::string& key) {
     if (rows.empty()) {
       if (mode == 1) MsgBox(kHelp, ui::vbInformation, kTitle);
     } else {
-      ShowList(mshResult, rows);
+      if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
       listed_ = static_cast<int>(rows.size());
     }
   }

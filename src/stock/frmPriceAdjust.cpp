@@ -5,9 +5,9 @@
 #include "app/listmode.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "ledger/numbering.h"
-#include "masterdata/look.h"
 #include "forms/keysearch.h"
+#include "forms/look.h"
+#include "ledger/numbering.h"
 
 namespace stock {
 
@@ -25,7 +25,7 @@ frmPriceAdjust::frmPriceAdjust(ui::Session& s) : AppForm(s, "frmPriceAdjust") {
   txtScanKey.onKeyPress = [this](int& keyAscii) {
     if (keyAscii == ui::Key::Enter && Command1.enabled()) search();
   };
-  masterdata::ChainEnter({&txtNewTradePrice}, &txtNewRetailPrice);
+  forms::ChainEnter({&txtNewTradePrice}, &txtNewRetailPrice);
 }
 
 void frmPriceAdjust::Form_Load() {
@@ -126,7 +126,7 @@ void frmPriceAdjust::save() {
   MsgBox("数据修改完成！", ui::vbInformation, "提示");
   labListNumber.setCaption(number);
   for (ui::TextBox* box : {&txtNewTradePrice, &txtNewRetailPrice, &txtScanKey})
-    masterdata::SetFieldLook(*box, true, ui::vbInactiveBorder);
+    forms::SetFieldLook(*box, true, ui::vbInactiveBorder);
   Command1.setEnabled(false);
   Command2.setEnabled(false);
 }
