@@ -94,7 +94,7 @@ void frmQuenzar::design() {
   Label4.setCaption("上传倒计时:");
 
   StatusBar1.move(0, 10400, 15360, 315);
-  const int widths[] = {2600, 2800, 4200, 6000};
+  const int widths[] = {3200, 2800, 4200, 5400};  // room for a four-character operator name
   for (int w : widths) StatusBar1.add().setWidth(w);
 
   Timer1.setInterval(50);
