@@ -1,12 +1,12 @@
 #include "admin/frmLog.h"
 
-#include <iterator>
 #include <vector>
 
 #include "admin/frmLogShow.h"
 #include "app/gridprint.h"
 #include "data/db.h"
 #include "data/distinct.h"
+#include "forms/grid.h"
 
 namespace admin {
 
@@ -16,21 +16,10 @@ constexpr int kPrintSource = 34;
 constexpr int kIdCol = 8;
 constexpr const char* kAll = "全部";
 
-struct LogColumn {
-  const char* heading;
-  int width;
-};
-constexpr LogColumn kColumns[] = {
+const std::vector<forms::Column> kColumns = {
     {"序号", 500},   {"操作员", 800}, {"操作时间", 1800}, {"操作模块", 1800}, {"操作内容", 800},
     {"旧数据", 2300}, {"新数据", 2300}, {"备注", 600},       {"", 0},
 };
-
-void PaintHeadingRow(ui::FlexGrid& grid) {
-  for (int c = 0; c < grid.cols(); ++c) {
-    grid.setCellBackColorAt(0, c, ui::rgb(208, 0, 0));
-    grid.setCellForeColorAt(0, c, ui::vbWindowBackground);
-  }
-}
 
 }  // namespace
 
@@ -60,16 +49,7 @@ void frmLog::fillChoices(ui::ComboBox& combo, const char* column) {
   combo.setListIndex(0);
 }
 
-void frmLog::SetLogColumns() {
-  mshResult.clear();
-  mshResult.setRows(1);
-  mshResult.setCols(static_cast<int>(std::size(kColumns)));
-  for (int c = 0; c < mshResult.cols(); ++c) {
-    mshResult.setColWidth(c, kColumns[c].width);
-    mshResult.setTextMatrix(0, c, kColumns[c].heading);
-  }
-  PaintHeadingRow(mshResult);
-}
+void frmLog::SetLogColumns() { forms::SetHeadings(mshResult, kColumns, 1); }
 
 void frmLog::QueryLog() {
   SetLogColumns();
@@ -95,17 +75,7 @@ void frmLog::QueryLog() {
 }
 
 void frmLog::FillLogGrid(const data::Rows& rows) {
-  std::vector<std::vector<std::string>> cells;
-  cells.reserve(rows.size());
-  for (const auto& row : rows) {
-    std::vector<std::string> line;
-    for (std::size_t i = 0; i < row.size(); ++i) line.push_back(row.at(i));
-    cells.push_back(std::move(line));
-  }
-  mshResult.bind(rows.columns->names(), cells);
-  mshResult.setTextMatrix(0, 0, "序号");
-  for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, 0, std::to_string(r));
-  PaintHeadingRow(mshResult);
+  forms::ShowNumberedRows(mshResult, rows);
   mshResult.setCurrent(1, 0);
 }
 

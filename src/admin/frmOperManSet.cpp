@@ -6,7 +6,8 @@
 #include "app/password.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/grid.h"
+#include "forms/look.h"
 
 namespace admin {
 
@@ -38,12 +39,12 @@ frmOperManSet::frmOperManSet(ui::Session& session) : app::AppForm(session, "frmO
   comSave.onClick = [this] { saveClicked(); };
   Command1.onClick = [this] { printClicked(); };
   Command2.onClick = [this] { unload(); };
-  masterdata::OverlayButton(Picture1, comAdd);
-  masterdata::OverlayButton(Picture2, comDelete);
-  masterdata::OverlayButton(Picture3, comModify);
-  masterdata::OverlayButton(Picture4, comSave);
-  masterdata::OverlayButton(Picture5, Command1);
-  masterdata::OverlayButton(Picture6, Command2);
+  forms::OverlayButton(Picture1, comAdd);
+  forms::OverlayButton(Picture2, comDelete);
+  forms::OverlayButton(Picture3, comModify);
+  forms::OverlayButton(Picture4, comSave);
+  forms::OverlayButton(Picture5, Command1);
+  forms::OverlayButton(Picture6, Command2);
 }
 
 void frmOperManSet::Form_Load() {
@@ -67,7 +68,7 @@ void frmOperManSet::LoadOperators() {
     params.push_back(kAdministrator);
   }
   sql += " order by id";
-  masterdata::FillGrid(mshResult, db(), sql, params);
+  forms::FillGrid(mshResult, db(), sql, params);
 }
 
 void frmOperManSet::SetOperState(int state) {
@@ -84,28 +85,28 @@ void frmOperManSet::SetOperState(int state) {
   switch (state) {
     case 0:
       clear();
-      for (auto* box : boxes) masterdata::LockField(*box, true);
+      for (auto* box : boxes) forms::LockField(*box, true);
       buttons(true, false, false, false);
       break;
     case 1:
       clear();
-      for (auto* box : boxes) masterdata::LockField(*box, false);
+      for (auto* box : boxes) forms::LockField(*box, false);
       buttons(false, false, false, true);
       state_ = 1;
       break;
     case 2:
-      for (auto* box : boxes) masterdata::LockField(*box, false);
-      if (value::Trim(txtName.text()) == kAdministrator) masterdata::LockField(txtName, true);
+      for (auto* box : boxes) forms::LockField(*box, false);
+      if (value::Trim(txtName.text()) == kAdministrator) forms::LockField(txtName, true);
       buttons(false, false, false, true);
       state_ = 2;
       break;
     case 3:
       clear();
-      for (auto* box : boxes) masterdata::SetFieldLook(*box, false, masterdata::kLockedColour);
+      for (auto* box : boxes) forms::SetFieldLook(*box, false, forms::kLockedColour);
       buttons(true, false, false, false);
       break;
     case 4:
-      for (auto* box : boxes) masterdata::LockField(*box, true);
+      for (auto* box : boxes) forms::LockField(*box, true);
       buttons(true, true, true, false);
       break;
     default:

@@ -1,11 +1,10 @@
 // The operators window as designed: the list above the edit frame.
 #include "admin/frmOperManSet.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 
 namespace admin {
 
 void frmOperManSet::design() {
-  using masterdata::PlaceLabel;
   setCaption("操作员基本信息设置");
   setBorderStyle(ui::bsFixedSingle);
   setMaxButton(false);
@@ -39,12 +38,12 @@ void frmOperManSet::design() {
   int label = 0, mark = 0;
   for (const auto& f : fields) {
     int x = f.left == 0 ? 240 : 4680;
-    PlaceLabel(Label1.add(label++), f.label, x, f.top + 45, 720, &Frame1);
+    forms::PlaceLabel(Label1.add(label++), f.label, x, f.top + 45, 720, &Frame1);
     f.box->move(x + 720, f.top, f.width, 330);
     f.box->setContainer(&Frame1);
     if (f.required) {
       auto& m = Label2.add(mark++);
-      PlaceLabel(m, "*", x + 720 + f.width + 60, f.top + 45, 200, &Frame1);
+      forms::PlaceLabel(m, "*", x + 720 + f.width + 60, f.top + 45, 200, &Frame1);
       m.setForeColor(ui::vbRed);
     }
   }

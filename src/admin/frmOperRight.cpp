@@ -3,20 +3,13 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/grid.h"
 
 namespace admin {
 
 namespace {
 
 constexpr int kIdCol = 5;
-
-void paintAllHeadings(ui::FlexGrid& grid) {
-  for (int c = 0; c < grid.cols(); ++c) {
-    grid.setCellBackColorAt(0, c, masterdata::kHeadingColour);
-    grid.setCellForeColorAt(0, c, ui::vbWindowBackground);
-  }
-}
 
 }  // namespace
 
@@ -52,20 +45,11 @@ void frmOperRight::LoadRightsOperators() {
   for (int c = 0; c <= kIdCol; ++c) g.setColWidth(c, widths[c]);
   const char* headings[] = {"序号", "操作员工号", "操作员姓名", "联系电话", "备注"};
   for (int c = 0; c < 5; ++c) g.setTextMatrix(0, c, headings[c]);
-  paintAllHeadings(g);
+  forms::PaintHeadingRow(g);
   g.setCurrent(1, 0);
   if (result.empty()) return;
 
-  std::vector<std::vector<std::string>> cells;
-  for (const auto& row : result) {
-    std::vector<std::string> line;
-    for (std::size_t i = 0; i < row.size(); ++i) line.push_back(row.at(i));
-    cells.push_back(std::move(line));
-  }
-  g.bind(result.columns->names(), cells);
-  paintAllHeadings(g);
-  g.setTextMatrix(0, 0, "序号");
-  for (int r = 1; r < g.rows(); ++r) g.setTextMatrix(r, 0, std::to_string(r));
+  forms::ShowNumberedRows(g, result);
   g.setCurrent(1, 0);
 }
 

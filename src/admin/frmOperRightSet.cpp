@@ -7,7 +7,7 @@
 #include "admin/frmOperRight.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 
 namespace admin {
 
@@ -20,8 +20,8 @@ constexpr const char* kAdministrator = "管理员";
 frmOperRightSet::frmOperRightSet(ui::Session& session) : app::AppForm(session, "frmOperRightSet") {
   Command1.onClick = [this] { saveRights(); };
   Command2.onClick = [this] { unload(); };
-  masterdata::OverlayButton(Picture6, Command1);
-  masterdata::OverlayButton(Picture3, Command2);
+  forms::OverlayButton(Picture6, Command1);
+  forms::OverlayButton(Picture3, Command2);
 }
 
 void frmOperRightSet::Form_Load() {

@@ -3,8 +3,9 @@
 #include "app/gridprint.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
-#include "stock/resultgrid.h"
+#include "forms/look.h"
 
 namespace documents {
 
@@ -112,7 +113,7 @@ void frmStoreUpListModify::design() {
   }
   Command1.setCaption("   查询");
   Command1.move(10260, 720, 1320, 400);
-  stock::PlaceIcon(Picture2, Command1);
+  forms::PlaceIcon(Picture2, Command1);
 
   mshResult.move(120, 1260, 11460, 5520);
   mshResult.setCols(12);
@@ -156,7 +157,7 @@ void frmStoreUpListModify::SetListHeaders() {
     mshResult.setColWidth(c, w);
     mshResult.setTextMatrix(0, c, c < 11 ? kHeadings[c] : "");
   }
-  stock::PaintHeadingRow(mshResult);
+  forms::PaintHeadingRow(mshResult);
   mshResult.setCurrent(1, 0);
 }
 
@@ -196,7 +197,7 @@ void frmStoreUpListModify::mshRefresh() {
 }
 
 void frmStoreUpListModify::ShowListRows(const data::Rows& rows) {
-  stock::ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   for (int c = 0; c < 12; ++c) mshResult.setColWidth(c, mshResult.colWidth(c));
   mshResult.setColWidth(11, 0);
   mshResult.setCurrent(1, 1);

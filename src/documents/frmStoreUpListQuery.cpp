@@ -4,7 +4,7 @@
 #include "data/value.h"
 #include "documents/frmStoreUpListModify.h"
 #include "finance/frmReturnMoneyList.h"
-#include "stock/resultgrid.h"
+#include "forms/grid.h"
 
 namespace documents {
 
@@ -125,7 +125,7 @@ void frmStoreUpListQuery::mshRefresh() {
   labDate.setCaption(value::Trim(rows[0]["operdate"]));
   labProvider.setCaption(value::Trim(rows[0]["providername"]));
   labListNumber.setCaption(value::Trim(rows[0]["listnumber"]));
-  stock::ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   setWidths();
 }
 

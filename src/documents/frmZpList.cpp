@@ -2,8 +2,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
-#include "stock/resultgrid.h"
+#include "forms/look.h"
 
 namespace documents {
 
@@ -21,7 +22,7 @@ constexpr const char* kSelect =
 // Lines of one day keep the order they were written in.
 constexpr const char* kOrder = "order by operdate desc,id";
 
-const std::vector<stock::GridColumn> kColumns = {
+const std::vector<forms::Column> kColumns = {
     {"序号", 450},     {"日期", 1000},     {"操作员", 600}, {"附加说明", 1300}, {"客户名称", 1400},
     {"赠品名称", 1200}, {"规格含量", 800},   {"生产厂家", 1500}, {"单位", 450},    {"生产批号", 800},
     {"有效期至", 800},  {"数量", 450},      {"平均进价", 800}, {"金额", 800},
@@ -58,7 +59,7 @@ void frmZpList::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11700, 7305);
 
-  stock::AddPrintExitButtons(Toolbar1, 11700);
+  forms::AddPrintExitButtons(Toolbar1, 11700);
   const std::pair<ui::Label*, const char*> labels[] = {
       {&Label1, "起始："}, {&Label2, "结束："}, {&Label3, "赠品检索："}, {&Label6, "客户检索："}};
   const int lefts[] = {120, 2280, 4440, 8040};
@@ -72,11 +73,11 @@ void frmZpList::design() {
   txtFrugScan.move(5400, 690, 1000, 330);
   Command1.setCaption("    赠品查询");
   Command1.move(6480, 660, 1440, 400);
-  stock::PlaceIcon(Picture2, Command1);
+  forms::PlaceIcon(Picture2, Command1);
   Text1.move(9000, 690, 1000, 330);
   Command2.setCaption("    客户查询");
   Command2.move(10080, 660, 1440, 400);
-  stock::PlaceIcon(Picture1, Command2);
+  forms::PlaceIcon(Picture1, Command2);
 
   mshResult.move(0, 1100, 11655, 5775);
   mshResult.setFixedRows(1);
@@ -107,8 +108,8 @@ void frmZpList::Form_Activate() { txtFrugScan.setFocus(); }
 
 void frmZpList::SetZpListGrid() {
   mshResult.setRows(2);
-  SetColumns(mshResult, kColumns, true);
-  stock::PaintHeadingRow(mshResult);
+  forms::SetColumns(mshResult, kColumns, true);
+  forms::PaintHeadingRow(mshResult);
   mshResult.setCurrent(1, 0);
 }
 
@@ -142,9 +143,9 @@ void frmZpList::query(const std::string& typed, const forms::KeyColumns& columns
 }
 
 void frmZpList::FillZpList(const data::Rows& rows) {
-  stock::ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   // The grid keeps its own headings ("平均进价", not the select's "进价").
-  SetColumns(mshResult, kColumns, true);
+  forms::SetColumns(mshResult, kColumns, true);
   double quantity = 0, amount = 0;
   for (int r = 1; r < mshResult.rows(); ++r) {
     quantity += value::Val(mshResult.textMatrix(r, kQuantityCol));

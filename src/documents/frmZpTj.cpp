@@ -2,8 +2,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
-#include "stock/resultgrid.h"
+#include "forms/look.h"
 
 namespace documents {
 
@@ -17,7 +18,7 @@ constexpr const char* kSelect =
     "'' as 上次余额,'' as 共结金额,'' as 每次统计金额,'' as 特约内容 from sellerstatstmp";
 constexpr const char* kGroup = "group by providernumber,storeupman order by val(providernumber)";
 
-const std::vector<stock::GridColumn> kColumns = {
+const std::vector<forms::Column> kColumns = {
     {"序号", 600},     {"客户编号", 800},     {"客户名称", 3200}, {"待结金额", 1000},
     {"上次余额", 1000}, {"共结金额", 1000}, {"每次统计金额", 1000}, {"特约内容", 2000},
 };
@@ -47,14 +48,14 @@ void frmZpTj::design() {
   setShowInTaskbar(false);
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 10920, 7605);
-  stock::AddPrintExitButtons(Toolbar1, 10920);
+  forms::AddPrintExitButtons(Toolbar1, 10920);
   Label3.setCaption("客户检索：");
   Label3.setTransparent(true);
   Label3.move(120, 750, 1000, 255);
   txtCustomerScan.move(1120, 690, 2000, 330);
   Command1.setCaption("    执行查询");
   Command1.move(3240, 660, 1440, 400);
-  stock::PlaceIcon(Picture2, Command1);
+  forms::PlaceIcon(Picture2, Command1);
   Command3.setCaption("显示所有待结账客户");
   Command3.move(4800, 660, 2000, 400);
   mshResult.move(0, 1100, 10890, 5700);
@@ -81,8 +82,8 @@ void frmZpTj::Form_Activate() {
 }
 
 void frmZpTj::setGrid() {
-  stock::SetColumns(mshResult, kColumns, true);
-  stock::PaintHeadingRow(mshResult);
+  forms::SetColumns(mshResult, kColumns, true);
+  forms::PaintHeadingRow(mshResult);
 }
 
 void frmZpTj::BuildTjTemp() {
@@ -141,7 +142,7 @@ void frmZpTj::mshRefresh(int mode, std::string ScanKey) {
     if (rows.empty()) MsgBox(ctx().CustomerScanHelp, ui::vbInformation, "客户信息检索");
   }
   if (rows.empty()) return;
-  stock::ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   setGrid();
   for (int r = 1; r < mshResult.rows(); ++r) {
     mshResult.setTextMatrix(r, 0, std::to_string(r));

@@ -1,6 +1,7 @@
 #include "finance/frmChargeList.h"
 
 #include "data/value.h"
+#include "forms/look.h"
 
 namespace finance {
 
@@ -37,12 +38,12 @@ frmChargeList::frmChargeList(ui::Session& session) : MaintenanceForm(session, "f
   s.printTitle = "费用项目信息";
   setup(std::move(s));
 
-  masterdata::OverlayButton(Picture1, comAdd);
-  masterdata::OverlayButton(Picture2, comDelete);
-  masterdata::OverlayButton(Picture3, comModify);
-  masterdata::OverlayButton(Picture4, comSave);
-  masterdata::OverlayButton(Picture5, Command1);
-  masterdata::OverlayButton(Picture6, Command2);
+  forms::OverlayButton(Picture1, comAdd);
+  forms::OverlayButton(Picture2, comDelete);
+  forms::OverlayButton(Picture3, comModify);
+  forms::OverlayButton(Picture4, comSave);
+  forms::OverlayButton(Picture5, Command1);
+  forms::OverlayButton(Picture6, Command2);
 }
 
 bool frmChargeList::validate() {
@@ -72,7 +73,7 @@ std::string frmChargeList::deleteQuestion() const {
 void frmChargeList::gridFilled(int records) {
   if (records <= 0) return;
   mshResult.setTextMatrix(0, 0, "序号");
-  mshResult.setCellBackColorAt(0, 0, masterdata::kHeadingColour);
+  mshResult.setCellBackColorAt(0, 0, forms::kHeadingColour);
   mshResult.setCellForeColorAt(0, 0, ui::vbWindowBackground);
   for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, 0, std::to_string(r));
 }

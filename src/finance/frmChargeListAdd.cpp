@@ -4,10 +4,9 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "ledger/numbering.h"
-#include "finance/chargegrid.h"
 #include "finance/frmChargeListQuery.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
+#include "ledger/numbering.h"
 
 namespace finance {
 
@@ -22,14 +21,14 @@ double AmountValue(const std::string& text) { return value::ReadAmount(text).val
 
 frmChargeListAdd::frmChargeListAdd(ui::Session& s) : AppForm(s, "frmChargeListAdd") {
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
-  masterdata::ChainEnter({&txtDigest, &comChargeType, &comMan}, &txtGetPrice);
+  forms::ChainEnter({&txtDigest, &comChargeType, &comMan}, &txtGetPrice);
 }
 
 void frmChargeListAdd::Form_Load() {
   Toolbar1.button("NewAdd").setEnabled(false);
   // The printout is a layout of its own; without it there is nothing to print.
   Toolbar1.button("Print").setEnabled(ctx().layouts.has(kPrintout));
-  LabRq.setCaption(Today(*this));
+  LabRq.setCaption(desktop().today());
   labMakeList.setCaption(ctx().OperName);
   prefix_ = "FY";
   listNumber_.clear();
@@ -105,7 +104,7 @@ void frmChargeListAdd::save() {
     data::Transaction tx(conn);
     std::string before, after;
     if (adding) {
-      number = ledger::NextListNumber(conn, ledger::ChargeRule(), Today(*this));
+      number = ledger::NextListNumber(conn, ledger::ChargeRule(), desktop().today());
       conn.exec(
           "insert into charge (listnumber,comments,chargetype,businessman,totalprice,operdate,TreasurerPeriod,OperMan) "
           "values(?,?,?,?,?,?,?,?)",
@@ -139,7 +138,7 @@ void frmChargeListAdd::save() {
 
 void frmChargeListAdd::lockInputs(bool locked) {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&txtGetPrice, &txtDigest, &comChargeType, &comMan})
-    masterdata::LockField(*c, locked);
+    forms::LockField(*c, locked);
 }
 
 void frmChargeListAdd::newCharge() {

@@ -5,13 +5,13 @@
 #include "app/gridprint.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "finance/chargegrid.h"
+#include "forms/grid.h"
 
 namespace finance {
 
 namespace {
 
-const std::vector<GridColumn> kColumns = {
+const std::vector<forms::Column> kColumns = {
     {"序号", 600},     {"日期", 1100},   {"单据编号", 1400}, {"支付说明", 2300}, {"费用项目", 900},
     {"业务员", 1000},  {"支付金额", 1000}, {"操作员", 1000},   {"", 0},
 };
@@ -33,8 +33,8 @@ frmChargeListQuery::frmChargeListQuery(ui::Session& s) : AppForm(s, "frmChargeLi
 }
 
 void frmChargeListQuery::Form_Load() {
-  dtpStart.setValue(Today(*this));
-  dtpEnd.setValue(Today(*this));
+  dtpStart.setValue(desktop().today());
+  dtpEnd.setValue(desktop().today());
   SetChargeListGrid();
 }
 
@@ -43,7 +43,8 @@ void frmChargeListQuery::Form_Activate() {
   QueryChargeList(0, "");
 }
 
-void frmChargeListQuery::SetChargeListGrid() { SetHeadings(mshResult, kColumns); }
+void frmChargeListQuery::SetChargeListGrid() { forms::SetHeadings(mshResult, kColumns, 2);
+mshResult.setCurrent(1, 0); }
 
 void frmChargeListQuery::search() {
   const std::string key = txtFrugScan.text();
@@ -76,8 +77,9 @@ void frmChargeListQuery::QueryChargeList(int mode, std::string key) {
 }
 
 void frmChargeListQuery::FillChargeListGrid(const data::Rows& rows) {
-  BindNumbered(mshResult, rows);
-  AppendTotal(mshResult, 1, "合计", kAmountCol, RunningTotal(mshResult, kAmountCol));
+  forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setCurrent(1, 0);
+  forms::AppendTotal(mshResult, 1, "合计", kAmountCol, forms::RunningTotal(mshResult, kAmountCol));
 }
 
 void frmChargeListQuery::chooseRow() {

@@ -1,13 +1,14 @@
 // The charge-items window as designed: the grid over a frame holding the
 // three fields on the left and six buttons on the right.
 #include "finance/frmChargeList.h"
+#include "forms/look.h"
 
 namespace finance {
 
 namespace {
 
 void place(ui::Label& l, const std::string& caption, int left, int top, int width, ui::Control* in) {
-  masterdata::PlaceLabel(l, caption, left, top + 60, width, in);
+  forms::PlaceLabel(l, caption, left, top + 60, width, in);
 }
 
 void mark(ui::Label& l, int left, int top, ui::Control* in) {
@@ -42,7 +43,7 @@ void frmChargeList::design() {
   txtNote.move(1200, 720, 4695, 375);
   for (auto* box : {&txtTypeNumber, &txtTypeName, &txtNote}) box->setContainer(&Frame1);
 
-  const masterdata::CodeTableButton buttons[] = {
+  const forms::CodeTableButton buttons[] = {
       {&comAdd, &Picture1, "  新增", "icon:add", 6000, 240, 240, 40},
       {&comDelete, &Picture2, "  删除", "icon:delete", 6960, 240, 240, 40},
       {&comModify, &Picture3, "  修改", "icon:modify", 6000, 600, 240, 40},
@@ -50,7 +51,7 @@ void frmChargeList::design() {
       {&Command1, &Picture5, "  打印", "icon:print", 6000, 960, 210, 40},
       {&Command2, &Picture6, "  退出", "icon:close", 6960, 960, 180, 80},
   };
-  for (const auto& b : buttons) masterdata::PlaceCodeTableButton(b, Frame1);
+  for (const auto& b : buttons) forms::PlaceCodeTableButton(b, Frame1);
 }
 
 }  // namespace finance

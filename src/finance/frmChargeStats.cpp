@@ -4,7 +4,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "finance/chargegrid.h"
+#include "forms/grid.h"
 
 namespace finance {
 
@@ -38,14 +38,15 @@ void frmChargeStats::Form_Load() {
       comChargeType.addItem(value::Trim(row["typename"]));
   }
   comChargeType.setListIndex(0);
-  dtpStart.setValue(Today(*this));
-  dtpEnd.setValue(Today(*this));
+  dtpStart.setValue(desktop().today());
+  dtpEnd.setValue(desktop().today());
   SetChargeStatsGrid();
   QueryChargeStats(0, "");
 }
 
 void frmChargeStats::SetChargeStatsGrid() {
-  SetHeadings(mshResult, {{"序号", 600}, {"费用项目名称", 5000}, {"费用合计", 5000}});
+  forms::SetHeadings(mshResult, {{"序号", 600}, {"费用项目名称", 5000}, {"费用合计", 5000}}, 2);
+  mshResult.setCurrent(1, 0);
 }
 
 void frmChargeStats::run() {
@@ -73,8 +74,9 @@ void frmChargeStats::QueryChargeStats(int mode, std::string key) {
 }
 
 void frmChargeStats::FillChargeStatsGrid(const data::Rows& rows) {
-  BindNumbered(mshResult, rows);
-  AppendTotal(mshResult, 1, "合计：", 2, RunningTotal(mshResult, 2));
+  forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setCurrent(1, 0);
+  forms::AppendTotal(mshResult, 1, "合计：", 2, forms::RunningTotal(mshResult, 2));
 }
 
 void frmChargeStats::toolbarClicked(ui::ToolButton& button) {

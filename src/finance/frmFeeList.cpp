@@ -5,7 +5,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "finance/chargegrid.h"
+#include "forms/grid.h"
 
 namespace finance {
 
@@ -22,15 +22,15 @@ frmFeeList::frmFeeList(ui::Session& s) : AppForm(s, "frmFeeList") {
 void frmFeeList::Form_Activate() {
   setCaption(payments() ? "付款明细表" : "收款明细表");
   Label3.setCaption(payments() ? "供应商检索：" : "客户检索：");
-  dtpStart.setValue(Today(*this));
-  dtpEnd.setValue(Today(*this));
+  dtpStart.setValue(desktop().today());
+  dtpEnd.setValue(desktop().today());
   InitWriteOffGrid();
   QueryWriteOffs(false, "");
 }
 
 void frmFeeList::InitWriteOffGrid() {
   const bool p = payments();
-  SetHeadings(mshResult, {{"序号", 600},
+  forms::SetHeadings(mshResult, {{"序号", 600},
                           {"日期", 1000},
                           {"单据编号", 1350},
                           {p ? "采购单号" : "销售单号", 1400},
@@ -41,7 +41,8 @@ void frmFeeList::InitWriteOffGrid() {
                           {p ? "采购员" : "业务员", 650},
                           {"操作员", 650},
                           {"会计期间", 1000},
-                          {"", 0}});
+                          {"", 0}}, 2);
+  mshResult.setCurrent(1, 0);
 }
 
 void frmFeeList::search() {
@@ -84,7 +85,8 @@ void frmFeeList::QueryWriteOffs(bool filtered, std::string key) {
 }
 
 void frmFeeList::ShowWriteOffs(const data::Rows& rows) {
-  BindNumbered(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setCurrent(1, 0);
   mshResult.setTextMatrix(0, 11, "");
   mshResult.setColWidth(11, 0);
 }

@@ -6,7 +6,7 @@
 #include "data/distinct.h"
 #include "data/value.h"
 #include "finance/balance.h"
-#include "finance/chargegrid.h"
+#include "forms/grid.h"
 
 namespace finance {
 
@@ -56,7 +56,7 @@ void frmGetMoneyQuery::Form_Load() {
 
 void frmGetMoneyQuery::SetBalanceColumns() {
   const bool supplier = SideOfMode(ctx().ListMode) == Side::Supplier;
-  std::vector<GridColumn> heads{{"序号", 600}};
+  std::vector<forms::Column> heads{{"序号", 600}};
   if (bySalesman()) {
     heads.push_back({supplier ? "采购员" : "业务员", 900});
     heads.push_back({supplier ? "供应商编号" : "客户编号", 800});
@@ -67,7 +67,8 @@ void frmGetMoneyQuery::SetBalanceColumns() {
     heads.push_back({supplier ? "供应商名称" : "客户名称", 2500});
     heads.insert(heads.end(), {{"期初余额", 1300}, {"本期发生", 1300}, {"本期还款", 1300}, {"期末余额", 1320}});
   }
-  SetHeadings(mshResult, heads);
+  forms::SetHeadings(mshResult, heads, 2);
+  mshResult.setCurrent(1, 0);
 }
 
 void frmGetMoneyQuery::runQuery() {
@@ -119,11 +120,12 @@ void frmGetMoneyQuery::QueryBalances(bool filtered, std::string key) {
 }
 
 void frmGetMoneyQuery::ShowBalances(const data::Rows& rows) {
-  BindNumbered(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setCurrent(1, 0);
   const int first = bySalesman() ? 4 : 3;
   double totals[4];
-  for (int i = 0; i < 4; ++i) totals[i] = RunningTotal(mshResult, first + i);
-  AppendTotal(mshResult, 1, "合计：", first, totals[0]);
+  for (int i = 0; i < 4; ++i) totals[i] = forms::RunningTotal(mshResult, first + i);
+  forms::AppendTotal(mshResult, 1, "合计：", first, totals[0]);
   const int last = mshResult.rows() - 1;
   for (int i = 1; i < 4; ++i) mshResult.setTextMatrix(last, first + i, value::Format(totals[i], "#.00"));
   mshResult.setCurrent(1, 0);

@@ -5,12 +5,12 @@
 #include "app/capital.h"
 #include "app/printdispatch.h"
 #include "data/value.h"
-#include "finance/chargegrid.h"
 #include "finance/frmChargeListAdd.h"
 #include "finance/frmModiSj.h"
 #include "finance/receipts.h"
+#include "forms/grid.h"
+#include "forms/look.h"
 #include "ledger/numbering.h"
-#include "masterdata/look.h"
 
 namespace finance {
 
@@ -22,7 +22,7 @@ constexpr const char* kPrintout = "actSj";
 }  // namespace
 
 frmKsj::frmKsj(ui::Session& s) : AppForm(s, "frmKsj") {
-  masterdata::ChainEnter({&txtTitle, &txtPm, &txtSl, &txtDj}, &txtZy);
+  forms::ChainEnter({&txtTitle, &txtPm, &txtSl, &txtDj}, &txtZy);
   txtSl.onChange = [this] { refreshAmount(); };
   txtDj.onChange = [this] { refreshAmount(); };
   Command3.onClick = [this] { AddReceiptLine(); };
@@ -37,7 +37,7 @@ void frmKsj::Form_Load() {
   prefix_ = "SJ";
   changed_ = false;
   txtTitle.setText(c.CompanyName + "收据");
-  labRq.setCaption("开单日期：" + Today(*this));
+  labRq.setCaption("开单日期：" + desktop().today());
   labBh.setCaption("单据编号：");
   labZdr.setCaption("制单人：" + c.OperName);
   Combo1.clear();
@@ -58,7 +58,7 @@ void frmKsj::setGridHeadings() {
   mshResult.clear();
   mshResult.setCols(6);
   mshResult.setRows(1);
-  const GridColumn columns[] = {{"序号", 800}, {"品名", 2500}, {"摘要", 2500},
+  const forms::Column columns[] = {{"序号", 800}, {"品名", 2500}, {"摘要", 2500},
                                 {"数量", 1100}, {"单价", 1100}, {"金额", 1200}};
   for (int col = 0; col < 6; ++col) {
     mshResult.setTextMatrix(0, col, columns[col].heading);
@@ -145,7 +145,7 @@ void frmKsj::SaveReceipt() {
   try {
     data::Transaction tx(db());
     number = modify ? ctx().forms().instance<frmModiSj>("frmModiSj").pListNumber
-                    : ledger::NextListNumber(db(), ledger::ReceiptRule(), Today(*this));
+                    : ledger::NextListNumber(db(), ledger::ReceiptRule(), desktop().today());
     writeLines(number, modify);
     tx.commit();
   } catch (const ledger::SequenceExhausted& e) {
@@ -164,7 +164,7 @@ void frmKsj::SaveReceipt() {
 void frmKsj::writeLines(const std::string& number, bool replace) {
   auto& conn = db();
   if (replace) conn.exec("delete from ksj where listnumber=?", {number});
-  const std::string today = Today(*this);
+  const std::string today = desktop().today();
   for (int r = 1; r < mshResult.rows(); ++r)
     conn.exec(
         "insert into Ksj (listnumber,zy,frugname,frugnumber,sl,dj,je,operman,operdate,providername,providerpyjm,"
@@ -179,7 +179,7 @@ void frmKsj::closeInputs() {
   Command4.setEnabled(false);
   Command1.setEnabled(false);
   txtTitle.setLocked(true);
-  for (ui::TextBox* box : {&txtPm, &txtSl, &txtDj, &txtZy}) masterdata::SetFieldLook(*box, true, txtJe.backColor());
+  for (ui::TextBox* box : {&txtPm, &txtSl, &txtDj, &txtZy}) forms::SetFieldLook(*box, true, txtJe.backColor());
 }
 
 void frmKsj::PrintReceipt() {

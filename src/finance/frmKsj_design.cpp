@@ -1,8 +1,8 @@
 // The receipt window as designed: title, customer, date, number and maker
 // on top, the line fields in a frame, the grid, the total and the buttons.
 #include "finance/frmKsj.h"
+#include "forms/look.h"
 
-#include "masterdata/look.h"
 
 namespace finance {
 
@@ -15,7 +15,7 @@ void frmKsj::design() {
 
   txtTitle.move(2400, 120, 5400, 450);
   txtTitle.setAlignment(ui::vbCenter);
-  masterdata::PlaceLabel(Label1, "客户名称：", 240, 780, 1000, nullptr);
+  forms::PlaceLabel(Label1, "客户名称：", 240, 780, 1000, nullptr);
   Combo1.move(1240, 720, 3600, 330);
   Combo1.setStyle(ui::cbDropDownCombo);
   labRq.move(5100, 780, 2300, 255);
@@ -24,18 +24,18 @@ void frmKsj::design() {
 
   Frame1.setCaption("");
   Frame1.move(120, 1560, 9960, 1500);
-  masterdata::PlaceLabel(Label2, "品名：", 120, 300, 600, &Frame1);
-  masterdata::PlaceLabel(Label3, "数量：", 3480, 300, 600, &Frame1);
-  masterdata::PlaceLabel(Label4, "单价：", 5520, 300, 600, &Frame1);
-  masterdata::PlaceLabel(Label5, "摘要：", 120, 840, 600, &Frame1);
-  masterdata::PlaceLabel(Label6, "金额：", 5520, 840, 600, &Frame1);
+  forms::PlaceLabel(Label2, "品名：", 120, 300, 600, &Frame1);
+  forms::PlaceLabel(Label3, "数量：", 3480, 300, 600, &Frame1);
+  forms::PlaceLabel(Label4, "单价：", 5520, 300, 600, &Frame1);
+  forms::PlaceLabel(Label5, "摘要：", 120, 840, 600, &Frame1);
+  forms::PlaceLabel(Label6, "金额：", 5520, 840, 600, &Frame1);
   txtPm.move(720, 240, 2640, 330);
   txtSl.move(4080, 240, 1320, 330);
   txtDj.move(6120, 240, 1320, 330);
   txtZy.move(720, 780, 4680, 330);
   txtJe.move(6120, 780, 1320, 330);
   txtJe.setLocked(true);
-  txtJe.setBackColor(masterdata::kLockedColour);
+  txtJe.setBackColor(forms::kLockedColour);
   Command3.setCaption("添加");
   Command3.move(7800, 220, 1000, 375);
   Command4.setCaption("删除");
@@ -49,10 +49,10 @@ void frmKsj::design() {
   mshResult.setFixedCols(1);
   mshResult.setSelectionMode(ui::flexSelectionByRow);
 
-  masterdata::PlaceLabel(Label7, "合计金额：", 240, 6360, 1000, nullptr);
+  forms::PlaceLabel(Label7, "合计金额：", 240, 6360, 1000, nullptr);
   txtHj.move(1240, 6300, 5400, 330);
   txtHj.setLocked(true);
-  txtHj.setBackColor(masterdata::kLockedColour);
+  txtHj.setBackColor(forms::kLockedColour);
   Command1.setCaption("保存收据");
   Command1.move(6840, 6840, 1000, 450);
   Command5.setCaption("打印收据");

@@ -3,8 +3,8 @@
 #include "app/gridprint.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "finance/chargegrid.h"
 #include "finance/receipts.h"
+#include "forms/grid.h"
 
 namespace finance {
 
@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kChoose = "请选择记录！";
 
-const std::vector<GridColumn> kListColumns = {{"序号", 600},     {"日期", 1100},     {"单据编号", 1500},
+const std::vector<forms::Column> kListColumns = {{"序号", 600},     {"日期", 1100},     {"单据编号", 1500},
                                               {"客户名称", 3500}, {"品种数量", 1100}, {"单据金额", 1200},
                                               {"操作员", 1100},   {"", 0}};
 
@@ -30,8 +30,8 @@ frmModiSj::frmModiSj(ui::Session& s) : AppForm(s, "frmModiSj") {
 }
 
 void frmModiSj::Form_Load() {
-  dtpStart.setValue(Today(*this));
-  dtpEnd.setValue(Today(*this));
+  dtpStart.setValue(desktop().today());
+  dtpEnd.setValue(desktop().today());
   pListNumber.clear();
   setHeadings();
   Label3.setCaption("客户单位检索：");
@@ -39,7 +39,8 @@ void frmModiSj::Form_Load() {
   mshRefresh();
 }
 
-void frmModiSj::setHeadings() { SetHeadings(mshResult, kListColumns); }
+void frmModiSj::setHeadings() { forms::SetHeadings(mshResult, kListColumns, 2);
+mshResult.setCurrent(1, 0); }
 
 void frmModiSj::mshRefresh() {
   setHeadings();
@@ -56,7 +57,8 @@ void frmModiSj::mshRefresh() {
   sql += " group by listnumber order by max(id) desc";
   const data::Rows rows = db().query(sql, params);
   if (rows.empty()) return;
-  BindNumbered(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setCurrent(1, 0);
   mshResult.setTextMatrix(0, 7, "");
   for (int c = 0; c < mshResult.cols(); ++c) mshResult.setColWidth(c, kListColumns[c].width);
   mshResult.setCurrent(1, 1);

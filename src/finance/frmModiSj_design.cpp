@@ -1,7 +1,7 @@
 // The receipt revision list as designed.
 #include "finance/frmModiSj.h"
+#include "forms/look.h"
 
-#include "masterdata/look.h"
 
 namespace finance {
 
@@ -19,11 +19,11 @@ void frmModiSj::design() {
   Toolbar1.add("Print", "打印", ui::tbrDefault, "");
   Toolbar1.add("Exit", "退出", ui::tbrDefault, "");
 
-  masterdata::PlaceLabel(Label1, "起始日期：", 120, 810, 1000, nullptr);
+  forms::PlaceLabel(Label1, "起始日期：", 120, 810, 1000, nullptr);
   dtpStart.move(1120, 750, 1500, 330);
-  masterdata::PlaceLabel(Label2, "结束日期：", 2760, 810, 1000, nullptr);
+  forms::PlaceLabel(Label2, "结束日期：", 2760, 810, 1000, nullptr);
   dtpEnd.move(3760, 750, 1500, 330);
-  masterdata::PlaceLabel(Label3, "客户单位检索：", 5400, 810, 1400, nullptr);
+  forms::PlaceLabel(Label3, "客户单位检索：", 5400, 810, 1400, nullptr);
   txtName.move(6800, 750, 1900, 330);
   Command1.setCaption("   执行查询");
   Command1.move(8880, 720, 1560, 400);

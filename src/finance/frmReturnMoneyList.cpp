@@ -7,10 +7,10 @@
 
 #include "app/writepay.h"
 #include "data/value.h"
-#include "ledger/numbering.h"
-#include "finance/chargegrid.h"
 #include "finance/frmFeeList.h"
-#include "masterdata/look.h"
+#include "forms/grid.h"
+#include "forms/look.h"
+#include "ledger/numbering.h"
 
 namespace finance {
 
@@ -42,7 +42,7 @@ void frmReturnMoneyList::Form_Load() {
   mode_ = ctx().ListMode;
   side_ = SideOfMode(mode_);
   Toolbar1.button("NewAdd").setEnabled(false);
-  LabRq.setCaption(Today(*this));
+  LabRq.setCaption(desktop().today());
   labMakeList.setCaption(ctx().OperName);
   comMan.clear();
   for (const auto& r : db().query("select name from seller order by worknumber"))
@@ -55,7 +55,7 @@ void frmReturnMoneyList::Form_Load() {
     Toolbar1.button("NewAdd").setVisible(false);
     txtCustomerNumber.setEnabled(false);
     txtCustomerNumber.setLocked(true);
-    txtCustomerNumber.setBackColor(masterdata::kLockedColour);
+    txtCustomerNumber.setBackColor(forms::kLockedColour);
     loadWriteOff();
   }
 }
@@ -176,14 +176,15 @@ void frmReturnMoneyList::partnerEdited() {
 
 void frmReturnMoneyList::setGridHeadings() {
   const bool sup = supplier();
-  SetHeadings(mshResult, {{"序号", 600},
+  forms::SetHeadings(mshResult, {{"序号", 600},
                           {"单据编号", 1400},
                           {"日期", 1135},
                           {sup ? "采购员" : "销售员", 800},
                           {"品种", 600},
                           {sup ? "应付帐款" : "应收帐款", 1200},
                           {sup ? "已付帐款" : "已收帐款", 1400},
-                          {"剩余帐款", 1400}});
+                          {"剩余帐款", 1400}}, 2);
+  mshResult.setCurrent(1, 0);
   PaintRow(mshResult, 0);
 }
 
@@ -197,10 +198,11 @@ void frmReturnMoneyList::listDocuments(bool outstandingOnly) {
   if (outstandingOnly) sql += " where val(leftmoney)<>0";
   const data::Rows rows = db().query(sql + " order by id");
   if (rows.empty()) return;
-  BindNumbered(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setCurrent(1, 0);
   double totals[3];
-  for (int i = 0; i < 3; ++i) totals[i] = RunningTotal(mshResult, 5 + i);
-  AppendTotal(mshResult, 1, "合计", 5, totals[0]);
+  for (int i = 0; i < 3; ++i) totals[i] = forms::RunningTotal(mshResult, 5 + i);
+  forms::AppendTotal(mshResult, 1, "合计", 5, totals[0]);
   const int last = mshResult.rows() - 1;
   mshResult.setTextMatrix(last, 6, value::Format(totals[1], "#.00"));
   mshResult.setTextMatrix(last, 7, value::Format(totals[2], "#.00"));
@@ -229,7 +231,7 @@ void frmReturnMoneyList::gridDblClicked() {
 }
 
 void frmReturnMoneyList::setEntryOpen(bool open) {
-  const ui::Colour colour = open ? ui::vbWindowBackground : masterdata::kLockedColour;
+  const ui::Colour colour = open ? ui::vbWindowBackground : forms::kLockedColour;
   for (ui::TextBox* t : {&txtCustomerNumber, &txtGetPrice, &txtDigest}) {
     t->setLocked(!open);
     t->setBackColor(colour);
@@ -299,7 +301,7 @@ void frmReturnMoneyList::save() {
   try {
     data::Transaction tx(db());
     listNumber = modifying() ? labListNumber.caption()
-                             : ledger::NextListNumber(db(), ledger::PayRule(sup ? "FK" : "SK"), Today(*this));
+                             : ledger::NextListNumber(db(), ledger::PayRule(sup ? "FK" : "SK"), desktop().today());
     std::string before = modifying() ? app::GetRecordText(db(), "pay", "Id", payId_) : "";
     app::WritePay(db(), ctx().shared(), date, listNumber, number, name, amount, pyjm, note, man, document, mode_);
     const int id = static_cast<int>(value::Val(db().scalar("select max(id) from pay")));

@@ -4,9 +4,8 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "finance/chargegrid.h"
 #include "finance/receipts.h"
-#include "masterdata/look.h"
+#include "forms/grid.h"
 
 namespace finance {
 
@@ -32,8 +31,8 @@ frmSjList::frmSjList(ui::Session& s) : AppForm(s, "frmSjList") {
 void frmSjList::Form_Load() {
   // Each step may fail without stopping the load.
   EnsureReceiptTable(db());
-  dtpStart.setValue(Today(*this));
-  dtpEnd.setValue(Today(*this));
+  dtpStart.setValue(desktop().today());
+  dtpEnd.setValue(desktop().today());
   SetReceiptLineGrid();
   try {
     QueryReceiptLinesByItem(0, "");
@@ -44,7 +43,7 @@ void frmSjList::Form_Load() {
 void frmSjList::Form_Activate() { txtFrugScan.setFocus(); }
 
 void frmSjList::SetReceiptLineGrid() {
-  SetHeadings(mshResult, {{"序号", 600},
+  forms::SetHeadings(mshResult, {{"序号", 600},
                           {"日期", 1200},
                           {"操作员", 800},
                           {"摘要", 2000},
@@ -52,7 +51,8 @@ void frmSjList::SetReceiptLineGrid() {
                           {"商品名称", 2000},
                           {"数量", 800},
                           {"单价", 800},
-                          {"金额", 800}});
+                          {"金额", 800}}, 2);
+  mshResult.setCurrent(1, 0);
 }
 
 void frmSjList::searchItems() {

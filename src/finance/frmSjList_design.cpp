@@ -1,8 +1,8 @@
 // The receipt line list as designed: range and both keys above the grid,
 // the totals below it.
 #include "finance/frmSjList.h"
+#include "forms/look.h"
 
-#include "masterdata/look.h"
 
 namespace finance {
 
@@ -17,11 +17,11 @@ void frmSjList::design() {
   Toolbar1.add("Print", "打印", ui::tbrDefault, "");
   Toolbar1.add("Exit", "退出", ui::tbrDefault, "");
 
-  masterdata::PlaceLabel(Label1, "起始：", 120, 810, 600, nullptr);
+  forms::PlaceLabel(Label1, "起始：", 120, 810, 600, nullptr);
   dtpStart.move(720, 750, 1500, 330);
-  masterdata::PlaceLabel(Label2, "结束：", 2340, 810, 600, nullptr);
+  forms::PlaceLabel(Label2, "结束：", 2340, 810, 600, nullptr);
   dtpEnd.move(2940, 750, 1500, 330);
-  masterdata::PlaceLabel(Label3, "赠品检索：", 120, 1290, 1000, nullptr);
+  forms::PlaceLabel(Label3, "赠品检索：", 120, 1290, 1000, nullptr);
   txtFrugScan.move(1120, 1230, 2000, 330);
   Command1.setCaption("    赠品查询");
   Command1.move(3240, 1200, 1560, 400);
@@ -29,7 +29,7 @@ void frmSjList::design() {
   Picture2.setBorderStyle(0);
   Picture2.move(3320, 1240, 300, 300);
   Picture2.setTabStop(false);
-  masterdata::PlaceLabel(Label6, "客户检索：", 5160, 1290, 1000, nullptr);
+  forms::PlaceLabel(Label6, "客户检索：", 5160, 1290, 1000, nullptr);
   Text1.move(6160, 1230, 2000, 330);
   Command2.setCaption("    客户查询");
   Command2.move(8280, 1200, 1560, 400);
@@ -43,8 +43,8 @@ void frmSjList::design() {
   mshResult.setFixedCols(1);
   mshResult.setSelectionMode(ui::flexSelectionByRow);
 
-  masterdata::PlaceLabel(Label5, "商品数量：", 240, 6960, 3000, nullptr);
-  masterdata::PlaceLabel(Label4, "商品金额：", 4200, 6960, 3000, nullptr);
+  forms::PlaceLabel(Label5, "商品数量：", 240, 6960, 3000, nullptr);
+  forms::PlaceLabel(Label4, "商品金额：", 4200, 6960, 3000, nullptr);
 }
 
 }  // namespace finance

@@ -2,8 +2,8 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "finance/chargegrid.h"
 #include "finance/frmModiSj.h"
+#include "forms/grid.h"
 
 namespace finance {
 
@@ -41,7 +41,8 @@ void frmSjQuery::mshRefresh() {
   labDate.setCaption(rows[0]["操作日期"]);
   labProvider.setCaption(rows[0]["客户名称"]);
   labListNumber.setCaption(rows[0]["单据编号"]);
-  BindNumbered(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setCurrent(1, 0);
   setWidths();
 }
 

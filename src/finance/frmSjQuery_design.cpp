@@ -1,7 +1,7 @@
 // The receipt view as designed.
 #include "finance/frmSjQuery.h"
+#include "forms/look.h"
 
-#include "masterdata/look.h"
 
 namespace finance {
 
@@ -12,11 +12,11 @@ void frmSjQuery::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11400, 6600);
 
-  masterdata::PlaceLabel(Label1, "日期：", 240, 240, 600, nullptr);
+  forms::PlaceLabel(Label1, "日期：", 240, 240, 600, nullptr);
   labDate.move(840, 240, 1400, 255);
-  masterdata::PlaceLabel(Label2, "供应商：", 2400, 240, 800, nullptr);
+  forms::PlaceLabel(Label2, "供应商：", 2400, 240, 800, nullptr);
   labProvider.move(3200, 240, 3600, 255);
-  masterdata::PlaceLabel(Label3, "单据号：", 7000, 240, 800, nullptr);
+  forms::PlaceLabel(Label3, "单据号：", 7000, 240, 800, nullptr);
   labListNumber.move(7800, 240, 2000, 255);
 
   mshResult.move(120, 600, 11100, 4800);

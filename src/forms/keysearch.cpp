@@ -12,10 +12,13 @@ std::string DropApostrophes(std::string_view key) {
   return out;
 }
 
+std::string BeginsWith(const std::string& key) { return key + "%"; }
+std::string Contains(const std::string& key) { return "%" + key + "%"; }
+
 data::Rows FindByKey(data::DbConn& db, std::string_view head, std::string_view tail, const data::Params& params,
                      const std::string& key, std::string_view joiner, const KeyColumns& columns) {
   const bool numeric = value::IsNumeric(key);
-  const std::string pattern = numeric ? key + "%" : "%" + key + "%";
+  const std::string pattern = numeric ? BeginsWith(key) : Contains(key);
   data::Params bound = params;
   bound.emplace_back(pattern);
   const char* tries[2] = {numeric ? columns.barcode : columns.pyjm, numeric ? columns.number : columns.name};

@@ -21,6 +21,10 @@ struct KeyColumns {
 // The key with every apostrophe removed.
 std::string DropApostrophes(std::string_view key);
 
+// Patterns of a search key: "key%" (begins with) and "%key%" (contains).
+std::string BeginsWith(const std::string& key);
+std::string Contains(const std::string& key);
+
 // Runs head + " <joiner> <column> like ? " + tail for the rule's two tries
 // (params first, the pattern last) and returns the first result with rows,
 // or an empty one. joiner is "where" or "and". "%" and "_" in the key stay

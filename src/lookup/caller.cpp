@@ -1,7 +1,7 @@
 #include "lookup/caller.h"
 
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 
 namespace lookup {
 
@@ -21,11 +21,11 @@ std::string CallerKey(ui::Session& session, const std::string& name) {
 
 std::string CallerText(ui::Form& form, const std::string& control) {
   ui::Control* c = form.control(control);
-  return c ? masterdata::FieldText(*c) : std::string();
+  return c ? forms::FieldText(*c) : std::string();
 }
 
 void SetCallerText(ui::Form& form, const std::string& control, const std::string& text) {
-  if (ui::Control* c = form.control(control)) masterdata::SetFieldText(*c, text);
+  if (ui::Control* c = form.control(control)) forms::SetFieldText(*c, text);
 }
 
 ui::FlexGrid* CallerGrid(ui::Form& form) { return dynamic_cast<ui::FlexGrid*>(form.control("mshResult")); }

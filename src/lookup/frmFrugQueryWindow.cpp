@@ -1,5 +1,6 @@
 #include "lookup/frmFrugQueryWindow.h"
 
+#include "forms/grid.h"
 #include "lookup/caller.h"
 #include "lookup/look.h"
 #include "lookup/searchkey.h"
@@ -94,7 +95,7 @@ void frmFrugQueryWindow::ScanFrug(int mode, const std::string& key) {
     if (rows.empty()) {
       if (mode == 1) MsgBox(kHelp, ui::vbInformation, kTitle);
     } else {
-      ShowList(mshResult, rows);
+      if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
       listed_ = static_cast<int>(rows.size());
     }
   }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/look.h"
 #include "ledger/batchstock.h"
 #include "lookup/caller.h"
@@ -139,7 +140,7 @@ void frmFrugStoreWindow::ScanStore(int mode, const std::string& key) {
 
 void frmFrugStoreWindow::ShowStore(const data::Rows& rows) {
   const int f = from();
-  ShowList(mshResult, rows);
+  if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
   forms::PaintHeadingRow(mshResult);
   mshResult.setTextMatrix(0, 0, "序号");
   listed_ = static_cast<int>(rows.size());

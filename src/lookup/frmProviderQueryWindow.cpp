@@ -1,6 +1,7 @@
 #include "lookup/frmProviderQueryWindow.h"
 
 #include "data/value.h"
+#include "forms/grid.h"
 #include "lookup/caller.h"
 #include "lookup/look.h"
 #include "lookup/searchkey.h"
@@ -102,7 +103,7 @@ void frmProviderQueryWindow::ScanPartner(int mode, const std::string& key) {
     if (!value::IsNumeric(CleanKey(key))) unload();
     return;
   }
-  ShowList(mshResult, rows);
+  if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
   listed_ = static_cast<int>(rows.size());
 }
 

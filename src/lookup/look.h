@@ -1,8 +1,7 @@
 // Look shared by the lookup windows: light-cyan buttons with an icon laid
-// over their left end, and the list grid filled from a select.
+// over their left end, and OK on Enter in the list.
 #pragma once
 
-#include "data/db.h"
 #include "ui/ui.h"
 
 namespace lookup {
@@ -17,10 +16,5 @@ void PlaceButton(ui::CommandButton& button, ui::PictureBox& icon, const char* ca
 
 // OK on Enter (KeyPress 13) in the grid.
 void WireList(ui::FlexGrid& grid, ui::CommandButton& ok);
-
-// Binds the rows under their column names (column 0 the fixed one), paints
-// the heading row and makes row 1, column 1 current. Without rows the grid
-// is only cleared.
-void ShowList(ui::FlexGrid& grid, const data::Rows& rows);
 
 }  // namespace lookup

@@ -2,6 +2,7 @@
 
 #include "app/pinyin.h"
 #include "data/value.h"
+#include "forms/look.h"
 
 namespace masterdata {
 
@@ -42,13 +43,13 @@ CodeTableForm::CodeTableForm(ui::Session& session, std::string name, const CodeT
   s.printTitle = words.caption;
   setup(std::move(s));
 
-  OverlayButton(Picture1, comAdd);
-  OverlayButton(Picture2, comDelete);
-  OverlayButton(Picture3, comModify);
-  OverlayButton(Picture4, comSave);
-  OverlayButton(Picture5, Command1);
-  OverlayButton(Picture6, Command2);
-  ChainEnter({&txtTypeNumber, &txtTypeName, &txtPyJm, &txtNote}, &comSave);
+  forms::OverlayButton(Picture1, comAdd);
+  forms::OverlayButton(Picture2, comDelete);
+  forms::OverlayButton(Picture3, comModify);
+  forms::OverlayButton(Picture4, comSave);
+  forms::OverlayButton(Picture5, Command1);
+  forms::OverlayButton(Picture6, Command2);
+  forms::ChainEnter({&txtTypeNumber, &txtTypeName, &txtPyJm, &txtNote}, &comSave);
 }
 
 bool CodeTableForm::refuseAt(ui::Control& field, const std::string& text) {

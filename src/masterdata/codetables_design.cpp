@@ -1,5 +1,6 @@
 // The code-table window as designed: the grid over a frame with four fields
 // on the left and six buttons on the right.
+#include "forms/look.h"
 #include "masterdata/codetables.h"
 
 namespace masterdata {
@@ -8,7 +9,7 @@ namespace {
 
 // Labels sit 60 twips below the top of the field they name.
 void place(ui::Label& l, const std::string& caption, int left, int top, int width, ui::Control* in) {
-  PlaceLabel(l, caption, left, top + 60, width, in);
+  forms::PlaceLabel(l, caption, left, top + 60, width, in);
 }
 
 void mark(ui::Label& l, int left, int top, ui::Control* in) {
@@ -54,7 +55,7 @@ void CodeTableForm::design() {
     b.box->setContainer(&Frame1);
   }
 
-  const CodeTableButton buttons[] = {
+  const forms::CodeTableButton buttons[] = {
       {&comAdd, &Picture1, "  新增", "icon:add", 6000, 240, 240, 40},
       {&comDelete, &Picture2, "  删除", "icon:delete", 6960, 240, 240, 40},
       {&comModify, &Picture3, "  修改", "icon:modify", 6000, 600, 240, 40},
@@ -62,7 +63,7 @@ void CodeTableForm::design() {
       {&Command1, &Picture5, "  打印", "icon:print", 6000, 960, 210, 40},
       {&Command2, &Picture6, "  退出", "icon:close", 6960, 960, 180, 80},
   };
-  for (const auto& b : buttons) PlaceCodeTableButton(b, Frame1);
+  for (const auto& b : buttons) forms::PlaceCodeTableButton(b, Frame1);
 }
 
 }  // namespace masterdata

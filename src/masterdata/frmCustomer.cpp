@@ -2,6 +2,7 @@
 
 #include "app/pinyin.h"
 #include "data/value.h"
+#include "forms/look.h"
 
 namespace masterdata {
 
@@ -56,17 +57,17 @@ frmCustomer::frmCustomer(ui::Session& session) : MaintenanceForm(session, "frmCu
 
   Command6.onClick = [this] { MsgBox(ctx().CustomerSearchHint, ui::vbInformation, "客户信息检索"); };
 
-  OverlayButton(Picture2, Command1);
-  OverlayButton(Picture3, Command6);
-  OverlayButton(Picture9, comAdd);
-  OverlayButton(Picture4, comModify);
-  OverlayButton(Picture8, comDelete);
-  OverlayButton(Picture6, comSave);
-  OverlayButton(Picture7, comPrint);
-  OverlayButton(Picture5, comExit);
+  forms::OverlayButton(Picture2, Command1);
+  forms::OverlayButton(Picture3, Command6);
+  forms::OverlayButton(Picture9, comAdd);
+  forms::OverlayButton(Picture4, comModify);
+  forms::OverlayButton(Picture8, comDelete);
+  forms::OverlayButton(Picture6, comSave);
+  forms::OverlayButton(Picture7, comPrint);
+  forms::OverlayButton(Picture5, comExit);
 
-  ChainEnter({&txtProviderName, &txtProviderNumber, &txtPyJm, &txtLiaiAddr, &txtLiaiMan, &txtLiaiTele}, &comSave);
-  ChainEnter({&txtFjSm, &txtTjJe, &txtNr}, nullptr);
+  forms::ChainEnter({&txtProviderName, &txtProviderNumber, &txtPyJm, &txtLiaiAddr, &txtLiaiMan, &txtLiaiTele}, &comSave);
+  forms::ChainEnter({&txtFjSm, &txtTjJe, &txtNr}, nullptr);
 }
 
 void frmCustomer::Form_Load() {
@@ -113,7 +114,7 @@ bool frmCustomer::keyTaken(bool adding) {
 
 std::string frmCustomer::storedValue(const Field& f) const {
   // The two choices are stored as shown; the amount with two decimals.
-  if (f.control == &comPrice || f.control == &comMakeBill) return FieldText(*f.control);
+  if (f.control == &comPrice || f.control == &comMakeBill) return forms::FieldText(*f.control);
   if (f.control == &txtTjJe) {
     const std::string amount = value::Trim(txtTjJe.text());
     return amount.empty() ? amount : value::Format(*value::ReadAmount(amount), "0.00");

@@ -1,4 +1,5 @@
 // The customers window as designed: search band, grid, record frame.
+#include "forms/look.h"
 #include "masterdata/frmCustomer.h"
 
 namespace masterdata {
@@ -27,7 +28,7 @@ void frmCustomer::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 9780, 6735);
 
-  PlaceLabel(Label3, "快速定位", 240, 180, 900, nullptr);
+  forms::PlaceLabel(Label3, "快速定位", 240, 180, 900, nullptr);
   txtLocation.move(1140, 120, 3000, 330);
   placeButton(Command1, Picture2, "  执行", "icon:search", 4260, 75, 1100, nullptr);
   placeButton(Command6, Picture3, "   帮助", "icon:help", 5460, 75, 1100, nullptr);
@@ -62,20 +63,20 @@ void frmCustomer::design() {
   for (const auto& r : rows) {
     const int x = r.column == 0 ? 120 : 4800;
     const int width = r.box == &txtNr ? 7800 : 3000;
-    PlaceLabel(Label1.add(label++), r.label, x, r.top + 45, 1320, &Frame1);
+    forms::PlaceLabel(Label1.add(label++), r.label, x, r.top + 45, 1320, &Frame1);
     r.box->move(x + 1320, r.top, width, 315);
     r.box->setContainer(&Frame1);
     if (r.required) {
       auto& m = Label2.add(mark++);
-      PlaceLabel(m, "*", x + 1320 + width + 60, r.top + 45, 200, &Frame1);
+      forms::PlaceLabel(m, "*", x + 1320 + width + 60, r.top + 45, 200, &Frame1);
       m.setForeColor(ui::vbRed);
     }
   }
-  PlaceLabel(Label1.add(label++), "输入说明：编号输入格式为1开始的三位数，如：105。带", 120, 2370, 4860, &Frame1);
+  forms::PlaceLabel(Label1.add(label++), "输入说明：编号输入格式为1开始的三位数，如：105。带", 120, 2370, 4860, &Frame1);
   auto& noteMark = Label2.add(mark++);
   noteMark.setForeColor(ui::vbRed);
-  PlaceLabel(noteMark, "*", 4980, 2370, 200, &Frame1);
-  PlaceLabel(Label1.add(label++), "为必输内容。", 5160, 2370, 1400, &Frame1);
+  forms::PlaceLabel(noteMark, "*", 4980, 2370, 200, &Frame1);
+  forms::PlaceLabel(Label1.add(label++), "为必输内容。", 5160, 2370, 1400, &Frame1);
 
   struct Button {
     ui::CommandButton* button;

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "data/value.h"
+#include "forms/grid.h"
+#include "forms/look.h"
 #include "masterdata/frmCustomer.h"
 
 namespace masterdata {
@@ -25,7 +27,7 @@ int frmCustomer::SearchRecords(int mode, std::string key) {
   if (mode != 1) return 0;
   const std::string& select = conf().select;
   auto fill = [&](const char* where, const std::string& pattern) {
-    int n = FillGrid(mshResult, db(), select + " where " + where + " like ? " + conf().orderBy, {pattern});
+    int n = forms::FillGrid(mshResult, db(), select + " where " + where + " like ? " + conf().orderBy, {pattern});
     gridFilled(n);
     return n;
   };
@@ -47,7 +49,7 @@ void frmCustomer::gridFilled(int records) {
 void frmCustomer::NumberCustomerRows() {
   // The other heading cells were painted by the fill.
   mshResult.setTextMatrix(0, 0, "序号");
-  mshResult.setCellBackColorAt(0, 0, kHeadingColour);
+  mshResult.setCellBackColorAt(0, 0, forms::kHeadingColour);
   mshResult.setCellForeColorAt(0, 0, ui::vbWindowBackground);
   for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, 0, std::to_string(r));
 }

@@ -1,6 +1,7 @@
 // The goods window as designed, and its load: the edition and price-mode
 // layout, the grid and the lists of the combo boxes.
 #include "app/pinyin.h"
+#include "forms/look.h"
 #include "masterdata/frmFrug.h"
 
 namespace masterdata {
@@ -34,10 +35,10 @@ void frmFrug::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 12720, 8640);
 
-  PlaceLabel(Label1.add(0), "药品总品种数：", 120, 180, 1300, nullptr);
+  forms::PlaceLabel(Label1.add(0), "药品总品种数：", 120, 180, 1300, nullptr);
   labTotal.move(1440, 180, 900, 255);
   labTotal.setForeColor(ui::vbRed);
-  PlaceLabel(Label1.add(1), "商品检索", 3000, 180, 840, nullptr);
+  forms::PlaceLabel(Label1.add(1), "商品检索", 3000, 180, 840, nullptr);
   txtLocation.move(3840, 120, 2400, 330);
   placeButton(Command1, &Picture2, "  执行", "icon:search", 6360, 75, 1100, kSearchButtonColour, nullptr);
   placeButton(Command6, &Picture1, "  帮助", "icon:help", 7560, 75, 1100, kSearchButtonColour, nullptr);
@@ -56,10 +57,10 @@ void frmFrug::design() {
     const auto& p = panel_[i];
     const int x = 120 + p.col * 3060;
     const int top = 240 + (p.row - 1) * 450;
-    PlaceLabel(Label1.add(static_cast<int>(i) + 2), p.caption, x + 150, top + 45, 1480, &Frame1);
+    forms::PlaceLabel(Label1.add(static_cast<int>(i) + 2), p.caption, x + 150, top + 45, 1480, &Frame1);
     if (p.marked) {
       auto& mark = Label2.add(static_cast<int>(i));
-      PlaceLabel(mark, "*", x, top + 45, 150, &Frame1);
+      forms::PlaceLabel(mark, "*", x, top + 45, 150, &Frame1);
       mark.setForeColor(ui::vbRed);
     }
     p.field->move(x + 1640, top, 1360, 330);  // a six-character name shows whole

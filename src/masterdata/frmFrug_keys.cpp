@@ -4,6 +4,7 @@
 
 #include "app/pinyin.h"
 #include "data/value.h"
+#include "forms/look.h"
 #include "masterdata/frmFrug.h"
 
 namespace masterdata {
@@ -93,12 +94,12 @@ void frmFrug::wireKeys() {
 void frmFrug::wireIcons() {
   Picture1.onClick = [this] { helpClicked(); };
   Picture2.onClick = [this] { searchClicked(); };
-  OverlayButton(Picture3, comModify);
-  OverlayButton(Picture4, comExit);
-  OverlayButton(Picture5, comSave);
-  OverlayButton(Picture6, comPrint);
-  OverlayButton(Picture7, comDelete);
-  OverlayButton(Picture8, comAdd);
+  forms::OverlayButton(Picture3, comModify);
+  forms::OverlayButton(Picture4, comExit);
+  forms::OverlayButton(Picture5, comSave);
+  forms::OverlayButton(Picture6, comPrint);
+  forms::OverlayButton(Picture7, comDelete);
+  forms::OverlayButton(Picture8, comAdd);
 }
 
 }  // namespace masterdata

@@ -7,6 +7,8 @@
 #include "app/frmGlyMM.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "forms/grid.h"
+#include "forms/look.h"
 #include "masterdata/frmFrug.h"
 
 namespace masterdata {
@@ -17,7 +19,7 @@ constexpr const char* kColumns =
     "frugnumber,pyjm,frugname,frugtype,jx,specification,factory,confirmnumber,frugunit,quantity,frugpercent,"
     "newinprice,tradeprice,retailprice,lowlimit,highlimit,barcode,commonname,bigclass,medicalinsurance,prescription";
 
-std::string trimmed(const ui::Control& field) { return value::Trim(FieldText(field)); }
+std::string trimmed(const ui::Control& field) { return value::Trim(forms::FieldText(field)); }
 // A number box stores the number its check read: "1,234.5" as 1234.5.
 std::string plain(const ui::TextBox& box) { return value::PlainNumber(box.text()); }
 
@@ -58,15 +60,8 @@ int frmFrug::SearchRecords(int mode, std::string key) {
 }
 
 void frmFrug::fillFrugGrid(const data::Rows& rows) {
-  std::vector<std::vector<std::string>> cells;
-  cells.reserve(rows.size());
-  for (const auto& row : rows) {
-    std::vector<std::string> line;
-    for (std::size_t i = 0; i < row.size(); ++i) line.push_back(row.at(i));
-    cells.push_back(std::move(line));
-  }
-  mshResult.bind(rows.columns->names(), cells);
-  PaintHeadings(mshResult);
+  forms::BindRows(mshResult, rows);
+  forms::PaintHeadingRow(mshResult, forms::kHeadingColour, 1);
   mshResult.setCurrent(1, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/pinyin.h"
 #include "data/value.h"
+#include "forms/look.h"
 
 namespace masterdata {
 
@@ -60,12 +61,12 @@ frmProvider::frmProvider(ui::Session& session) : MaintenanceForm(session, "frmPr
   s.printTitle = "供应商基本信息";
   setup(std::move(s));
 
-  OverlayButton(Picture6, comAdd);
-  OverlayButton(Picture2, comModify);
-  OverlayButton(Picture7, comDelete);
-  OverlayButton(Picture4, comSave);
-  OverlayButton(Picture5, comPrint);
-  OverlayButton(Picture3, comExit);
+  forms::OverlayButton(Picture6, comAdd);
+  forms::OverlayButton(Picture2, comModify);
+  forms::OverlayButton(Picture7, comDelete);
+  forms::OverlayButton(Picture4, comSave);
+  forms::OverlayButton(Picture5, comPrint);
+  forms::OverlayButton(Picture3, comExit);
 }
 
 void frmProvider::Form_Load() {

@@ -1,4 +1,5 @@
 // The suppliers window as designed: search area, grid, record frame.
+#include "forms/look.h"
 #include "masterdata/frmProvider.h"
 
 namespace masterdata {
@@ -15,7 +16,7 @@ void frmProvider::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11520, 8310);
 
-  PlaceLabel(Label1.add(0), "快速定位", 240, 225, 900, nullptr);
+  forms::PlaceLabel(Label1.add(0), "快速定位", 240, 225, 900, nullptr);
   txtLocation.move(1140, 165, 3000, 330);
   Command1.setCaption("执行");
   Command1.move(4260, 135, 900, 390);
@@ -46,20 +47,20 @@ void frmProvider::design() {
   for (const auto& r : rows) {
     int x = r.left == 0 ? 240 : 6120;
     int boxWidth = r.left == 0 ? 4080 : 3360;
-    PlaceLabel(Label1.add(label++), r.label, x, r.top + 45, 1200, &Frame1);
+    forms::PlaceLabel(Label1.add(label++), r.label, x, r.top + 45, 1200, &Frame1);
     r.box->move(x + 1200, r.top, boxWidth, 330);
     r.box->setContainer(&Frame1);
     if (r.required) {
       auto& m = Label2.add(mark++);
-      PlaceLabel(m, "*", x + 1200 + boxWidth + 60, r.top + 45, 200, &Frame1);
+      forms::PlaceLabel(m, "*", x + 1200 + boxWidth + 60, r.top + 45, 200, &Frame1);
       m.setForeColor(ui::vbRed);
     }
   }
-  PlaceLabel(Label1.add(label++), "输入说明：编号输入格式为0开始的三位数，如：015。带", 240, 1875, 5160, &Frame1);
+  forms::PlaceLabel(Label1.add(label++), "输入说明：编号输入格式为0开始的三位数，如：015。带", 240, 1875, 5160, &Frame1);
   auto& noteMark = Label2.add(mark++);
-  PlaceLabel(noteMark, "*", 5400, 1875, 200, &Frame1);
+  forms::PlaceLabel(noteMark, "*", 5400, 1875, 200, &Frame1);
   noteMark.setForeColor(ui::vbRed);
-  PlaceLabel(Label1.add(label++), "为必输内容。", 5580, 1875, 1400, &Frame1);
+  forms::PlaceLabel(Label1.add(label++), "为必输内容。", 5580, 1875, 1400, &Frame1);
 
   struct Button {
     ui::CommandButton* button;

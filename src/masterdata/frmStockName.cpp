@@ -1,6 +1,7 @@
 #include "masterdata/frmStockName.h"
 
 #include "data/value.h"
+#include "forms/look.h"
 
 namespace masterdata {
 
@@ -40,12 +41,12 @@ frmStockName::frmStockName(ui::Session& session) : MaintenanceForm(session, "frm
   s.hasFreeState = false;
   setup(std::move(s));
 
-  OverlayButton(Picture1, comAdd);
-  OverlayButton(Picture2, comDelete);
-  OverlayButton(Picture3, comModify);
-  OverlayButton(Picture4, comSave);
-  OverlayButton(Picture6, Command2);
-  ChainEnter({&txtStockName, &txtNote}, &comSave);
+  forms::OverlayButton(Picture1, comAdd);
+  forms::OverlayButton(Picture2, comDelete);
+  forms::OverlayButton(Picture3, comModify);
+  forms::OverlayButton(Picture4, comSave);
+  forms::OverlayButton(Picture6, Command2);
+  forms::ChainEnter({&txtStockName, &txtNote}, &comSave);
 }
 
 bool frmStockName::validate() {

@@ -1,5 +1,6 @@
 // The warehouses window as designed: the grid over a frame with the name and
 // note on the left and five buttons on the right; no print button.
+#include "forms/look.h"
 #include "masterdata/frmStockName.h"
 
 namespace masterdata {
@@ -8,7 +9,7 @@ namespace {
 
 // Labels sit 60 twips below the top of the field they name.
 void place(ui::Label& l, const std::string& caption, int left, int top, int width, ui::Control* in) {
-  PlaceLabel(l, caption, left, top + 60, width, in);
+  forms::PlaceLabel(l, caption, left, top + 60, width, in);
 }
 
 }  // namespace
@@ -37,14 +38,14 @@ void frmStockName::design() {
   txtNote.move(1080, 720, 2775, 375);
   txtNote.setContainer(&Frame1);
 
-  const CodeTableButton buttons[] = {
+  const forms::CodeTableButton buttons[] = {
       {&comAdd, &Picture1, "  新增", "icon:add", 4200, 240, 240, 45},
       {&comDelete, &Picture2, "  删除", "icon:delete", 5160, 240, 240, 45},
       {&comModify, &Picture3, "  修改", "icon:modify", 4200, 600, 240, 45},
       {&comSave, &Picture4, "  保存", "icon:save", 5160, 600, 240, 45},
       {&Command2, &Picture6, "  退出", "icon:close", 4200, 960, 180, 75},
   };
-  for (const auto& b : buttons) PlaceCodeTableButton(b, Frame1);
+  for (const auto& b : buttons) forms::PlaceCodeTableButton(b, Frame1);
 }
 
 }  // namespace masterdata

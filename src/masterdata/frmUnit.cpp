@@ -4,7 +4,7 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 
 namespace masterdata {
 
@@ -13,14 +13,14 @@ frmUnit::frmUnit(ui::Session& session) : app::AppForm(session, "frmUnit") {
     t->onChange = [this] {
       if (Editing == 1) DataChanged = 1;
     };
-  ChainEnter({&txtUserName, &txtUnitName, &txtLiaiAddr, &txtPostCode, &txtLiaiTele, &txtFax, &txtMobile, &txtTitle},
+  forms::ChainEnter({&txtUserName, &txtUnitName, &txtLiaiAddr, &txtPostCode, &txtLiaiTele, &txtFax, &txtMobile, &txtTitle},
              &comSave);
   comSet.onClick = [this] { startEditing(); };
   comSave.onClick = [this] { save(); };
   comExit.onClick = [this] { unload(); };
-  OverlayButton(Picture2, comSet);
-  OverlayButton(Picture4, comSave);
-  OverlayButton(Picture3, comExit);
+  forms::OverlayButton(Picture2, comSet);
+  forms::OverlayButton(Picture4, comSave);
+  forms::OverlayButton(Picture3, comExit);
 }
 
 std::vector<ui::TextBox*> frmUnit::fields() {
@@ -30,7 +30,7 @@ std::vector<ui::TextBox*> frmUnit::fields() {
 void frmUnit::Form_Load() {
   DataChanged = 0;
   Editing = 0;
-  for (ui::TextBox* t : fields()) LockField(*t, true);
+  for (ui::TextBox* t : fields()) forms::LockField(*t, true);
   comSave.setEnabled(false);
   Picture4.setEnabled(false);
   if (auto row = db().first("select * from unit order by rowid")) {
@@ -53,7 +53,7 @@ void frmUnit::Form_QueryUnload(int& cancel, int) {
 }
 
 void frmUnit::startEditing() {
-  for (ui::TextBox* t : fields()) LockField(*t, false);
+  for (ui::TextBox* t : fields()) forms::LockField(*t, false);
   txtUserName.setFocus();
   Editing = 1;
   comSet.setEnabled(false);

@@ -2,6 +2,7 @@
 #include "masterdata/maintenance.h"
 
 #include "data/value.h"
+#include "forms/look.h"
 
 namespace masterdata {
 
@@ -46,33 +47,33 @@ void MaintenanceForm::SetEditState(int state) {
     case kCleared:
     case kDeleted:
       for (auto& f : fields_) {
-        SetFieldText(*f.control, "");
+        forms::SetFieldText(*f.control, "");
         bool editable = state == kDeleted && conf_.state3Editable;
-        SetFieldLook(*f.control, !editable, kLockedColour);
+        forms::SetFieldLook(*f.control, !editable, forms::kLockedColour);
       }
       setButtons(true, false, false, false);
       break;
     case kAdding:
       for (auto& f : fields_) {
-        SetFieldText(*f.control, "");
-        LockField(*f.control, false);
+        forms::SetFieldText(*f.control, "");
+        forms::LockField(*f.control, false);
       }
       setButtons(false, false, false, true);
       EditState = kAdding;
       break;
     case kModifying:
-      for (auto& f : fields_) LockField(*f.control, (f.flags & kFixedInModify) != 0);
+      for (auto& f : fields_) forms::LockField(*f.control, (f.flags & kFixedInModify) != 0);
       setButtons(false, false, false, true);
       EditState = kModifying;
       break;
     case kShown:
-      for (auto& f : fields_) LockField(*f.control, true);
+      for (auto& f : fields_) forms::LockField(*f.control, true);
       setButtons(true, true, true, false);
       break;
     case kModifyingFree:
       if (!conf_.hasFreeState) return;
       for (auto& f : fields_)
-        if (!(f.flags & kKeyField)) LockField(*f.control, false);
+        if (!(f.flags & kKeyField)) forms::LockField(*f.control, false);
       setButtons(false, false, false, true);
       EditState = kModifying;
       break;
@@ -115,7 +116,7 @@ void MaintenanceForm::showRow() {
   const std::string idText = grid.textMatrix(row, grid.cols() - 1);
   if (value::Trim(idText).empty()) return;  // the blank row of an empty grid
   for (auto& f : fields_)
-    if (f.gridCol >= 0 && f.gridCol < grid.cols()) SetFieldText(*f.control, grid.textMatrix(row, f.gridCol));
+    if (f.gridCol >= 0 && f.gridCol < grid.cols()) forms::SetFieldText(*f.control, grid.textMatrix(row, f.gridCol));
   CurrentId = static_cast<std::int32_t>(value::Val(idText));
   EditState = 0;
   DataChanged = 0;

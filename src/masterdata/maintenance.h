@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/context.h"
-#include "masterdata/look.h"
 #include "ui/ui.h"
 
 namespace masterdata {

@@ -4,22 +4,23 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "forms/look.h"
 #include "masterdata/maintenance.h"
 
 namespace masterdata {
 
 std::string MaintenanceForm::storedValue(const Field& f) const {
-  std::string v = value::Trim(FieldText(*f.control));
+  std::string v = value::Trim(forms::FieldText(*f.control));
   return (f.flags & kLowerCase) ? value::LCase(v) : v;
 }
 
 bool MaintenanceForm::referenced() {
   if (conf_.referenceSql.empty()) return false;
-  return db().first(conf_.referenceSql, {value::Trim(FieldText(*conf_.referenceField))}).has_value();
+  return db().first(conf_.referenceSql, {value::Trim(forms::FieldText(*conf_.referenceField))}).has_value();
 }
 
 bool MaintenanceForm::keyTaken(bool adding) {
-  const std::string key = value::Trim(FieldText(*conf_.keyField));
+  const std::string key = value::Trim(forms::FieldText(*conf_.keyField));
   const std::string sql = "select 1 from " + conf_.table + " where " + conf_.keyColumn + "=?";
   if (adding) {
     if (!db().first(sql, {key})) return false;
@@ -53,7 +54,7 @@ void MaintenanceForm::modifyRecord() {
 }
 
 void MaintenanceForm::deleteRecord() {
-  if (FieldText(*conf_.keyField).empty()) {
+  if (forms::FieldText(*conf_.keyField).empty()) {
     refuse(conf_.keyEmptyText);
     return;
   }

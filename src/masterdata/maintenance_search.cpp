@@ -3,6 +3,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "masterdata/maintenance.h"
 
 namespace masterdata {
@@ -11,7 +12,7 @@ int MaintenanceForm::fillWhere(const std::string& where, const data::Params& par
   std::string sql = conf_.select;
   if (!where.empty()) sql += " " + where;
   if (!conf_.orderBy.empty()) sql += " " + conf_.orderBy;
-  int n = FillGrid(*conf_.grid, db(), sql, params);
+  int n = forms::FillGrid(*conf_.grid, db(), sql, params);
   gridFilled(n);
   return n;
 }

@@ -1,6 +1,7 @@
 #include "masterdata/people.h"
 
 #include "data/value.h"
+#include "forms/look.h"
 
 namespace masterdata {
 
@@ -32,12 +33,12 @@ void PeopleForm::setupPeople(MaintenanceSetup s, const std::string& thirdColumn,
   s.state3Editable = true;
   setup(std::move(s));
 
-  OverlayButton(Picture1, comAdd);
-  OverlayButton(Picture2, comDelete);
-  OverlayButton(Picture3, comModify);
-  OverlayButton(Picture4, comSave);
-  OverlayButton(Picture5, Command1);
-  OverlayButton(Picture6, Command2);
+  forms::OverlayButton(Picture1, comAdd);
+  forms::OverlayButton(Picture2, comDelete);
+  forms::OverlayButton(Picture3, comModify);
+  forms::OverlayButton(Picture4, comSave);
+  forms::OverlayButton(Picture5, Command1);
+  forms::OverlayButton(Picture6, Command2);
 }
 
 std::string PeopleForm::deleteQuestion() const {
@@ -86,13 +87,13 @@ void PeopleForm::designPeople(const std::string& caption, int width, int height,
   };
   int label = 0, mark = 0;
   for (const auto& r : rows) {
-    PlaceLabel(Label1.add(label++), r.label, r.left, r.top + 30, 1000, &Frame1);
+    forms::PlaceLabel(Label1.add(label++), r.label, r.left, r.top + 30, 1000, &Frame1);
     r.box->move(r.left + 1000, r.top, r.width, 285);
     r.box->setContainer(&Frame1);
     if (r.required) {
       auto& m = Label2.add(mark++);
       m.setForeColor(ui::vbRed);
-      PlaceLabel(m, "*", r.left + 1000 + r.width + 30, r.top + 30, 150, &Frame1);
+      forms::PlaceLabel(m, "*", r.left + 1000 + r.width + 30, r.top + 30, 150, &Frame1);
     }
   }
 

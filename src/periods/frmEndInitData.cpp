@@ -8,7 +8,7 @@
 #include "app/sharedlog.h"
 #include "app/wait.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 #include "periods/initdata.h"
 
 namespace periods {
@@ -16,8 +16,8 @@ namespace periods {
 frmEndInitData::frmEndInitData(ui::Session& s) : AppForm(s, "frmEndInitData") {
   Command1.onClick = [this] { run(); };
   Command2.onClick = [this] { unload(); };
-  masterdata::OverlayButton(Picture4, Command1);
-  masterdata::OverlayButton(Picture3, Command2);
+  forms::OverlayButton(Picture4, Command1);
+  forms::OverlayButton(Picture3, Command2);
 }
 
 void frmEndInitData::design() {

@@ -4,12 +4,12 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "forms/keysearch.h"
+#include "forms/look.h"
 #include "ledger/instorerow.h"
 #include "ledger/numbering.h"
-#include "masterdata/look.h"
 #include "periods/frmFrugInitSet.h"
 #include "stock/linechecks.h"
-#include "forms/keysearch.h"
 
 namespace periods {
 
@@ -23,13 +23,13 @@ frmFrugInitAddModi::frmFrugInitAddModi(ui::Session& s) : AppForm(s, "frmFrugInit
   txtFrugNumber.onKeyPress = [this](int& key) {
     if (key == ui::Key::Enter && !modifying()) searchGoods();
   };
-  masterdata::ChainEnter({&txtBatchNumber, &txtIndate, &txtQuantity, &txtPrice, &Combo1}, &comSave);
+  forms::ChainEnter({&txtBatchNumber, &txtIndate, &txtQuantity, &txtPrice, &Combo1}, &comSave);
   txtQuantity.onChange = [this] { amountChanged(); };
   txtPrice.onChange = [this] { amountChanged(); };
   comSave.onClick = [this] { SaveOpeningStock(); };
   comExit.onClick = [this] { unload(); };
-  masterdata::OverlayButton(Picture4, comSave);
-  masterdata::OverlayButton(Picture3, comExit);
+  forms::OverlayButton(Picture4, comSave);
+  forms::OverlayButton(Picture3, comExit);
 }
 
 bool frmFrugInitAddModi::modifying() const {
@@ -44,11 +44,11 @@ void frmFrugInitAddModi::Form_Load() {
     for (ui::TextBox* box : {&txtFrugNumber, &txtBatchNumber, &txtIndate, &txtQuantity, &txtPrice, &txtTotalPrice})
       box->setText("");
     for (ui::TextBox* box : {&txtFrugNumber, &txtBatchNumber, &txtIndate, &txtQuantity, &txtPrice})
-      masterdata::LockField(*box, false);
+      forms::LockField(*box, false);
   } else {
     rowId_ = static_cast<int>(value::Val(ctx().forms().instance<frmFrugInitSet>("frmFrugInitSet").Id));
     if (auto row = db().first("select * from instore where id=?", {rowId_})) ProcResult(*row);
-    masterdata::LockField(txtFrugNumber, true);
+    forms::LockField(txtFrugNumber, true);
   }
   ListPre = "QC";
 }

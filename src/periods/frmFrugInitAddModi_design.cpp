@@ -1,7 +1,7 @@
 // The opening stock entry as designed: the goods card (read-only, grey),
 // the five typed fields with their red asterisks, the amount and warehouse,
 // the two buttons and the expiry note.
-#include "masterdata/look.h"
+#include "forms/look.h"
 #include "periods/frmFrugInitAddModi.h"
 
 namespace periods {
@@ -37,10 +37,10 @@ void frmFrugInitAddModi::design() {
   int star = 0;
   for (int i = 0; i < static_cast<int>(std::size(fields)); ++i) {
     const int left = 120 + (i % 2) * 3960, top = 300 + (i / 2) * 450;
-    masterdata::PlaceLabel(Label1.add(i), fields[i].label, left, top + 40, 1560, &Frame1);
+    forms::PlaceLabel(Label1.add(i), fields[i].label, left, top + 40, 1560, &Frame1);
     fields[i].box->setContainer(&Frame1);
     fields[i].box->move(left + 1560, top, 2160, 330);
-    if (!fields[i].typed) masterdata::LockField(*fields[i].box, true);
+    if (!fields[i].typed) forms::LockField(*fields[i].box, true);
     if (fields[i].typed && fields[i].box != &txtFrugNumber) {
       ui::Label& s = Label2.add(star++);
       s.setCaption("*");

@@ -4,10 +4,10 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "ledger/numbering.h"
-#include "masterdata/look.h"
-#include "periods/frmGetMoneySet.h"
 #include "forms/keysearch.h"
+#include "forms/look.h"
+#include "ledger/numbering.h"
+#include "periods/frmGetMoneySet.h"
 
 namespace periods {
 
@@ -22,8 +22,8 @@ frmGetMoneyAddModi::frmGetMoneyAddModi(ui::Session& s) : AppForm(s, "frmGetMoney
   };
   comSave.onClick = [this] { SaveOpeningBalance(); };
   comExit.onClick = [this] { unload(); };
-  masterdata::OverlayButton(Picture4, comSave);
-  masterdata::OverlayButton(Picture3, comExit);
+  forms::OverlayButton(Picture4, comSave);
+  forms::OverlayButton(Picture3, comExit);
 }
 
 void frmGetMoneyAddModi::design() {
@@ -48,11 +48,11 @@ void frmGetMoneyAddModi::design() {
   };
   for (int i = 0; i < 6; ++i) {
     const int top = 300 + i * 450;
-    masterdata::PlaceLabel(*fields[i].label, fields[i].caption, 240, top + 40, 1200, &Frame1);
+    forms::PlaceLabel(*fields[i].label, fields[i].caption, 240, top + 40, 1200, &Frame1);
     fields[i].box->setContainer(&Frame1);
     fields[i].box->move(1440, top, 4200, 330);
   }
-  for (ui::TextBox* box : {&txtCustomerNumber, &txtPyJm, &txtCustomerName}) masterdata::LockField(*box, true);
+  for (ui::TextBox* box : {&txtCustomerNumber, &txtPyJm, &txtCustomerName}) forms::LockField(*box, true);
   comMan.setStyle(ui::cbDropDownCombo);
   comSave.setCaption("  保存");
   comSave.move(2880, 3480, 1300, 450);
@@ -79,7 +79,7 @@ void frmGetMoneyAddModi::Form_Load() {
   flag_ = list.Flag == 2 ? 2 : 1;
   rowId_ = 0;
   if (adding()) {
-    masterdata::LockField(txtCustomerNumber, false);
+    forms::LockField(txtCustomerNumber, false);
     return;
   }
   rowId_ = static_cast<int>(value::Val(list.Id));

@@ -8,7 +8,7 @@
 #include "app/sharedlog.h"
 #include "app/wait.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 #include "periods/initdata.h"
 
 namespace periods {
@@ -26,8 +26,8 @@ constexpr std::pair<const char*, int> kClearSteps[] = {
 frmInitData::frmInitData(ui::Session& s) : AppForm(s, "frmInitData") {
   Command1.onClick = [this] { run(); };
   Command2.onClick = [this] { unload(); };
-  masterdata::OverlayButton(Picture5, Command1);
-  masterdata::OverlayButton(Picture3, Command2);
+  forms::OverlayButton(Picture5, Command1);
+  forms::OverlayButton(Picture3, Command2);
 }
 
 void frmInitData::design() {

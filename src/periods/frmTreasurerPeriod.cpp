@@ -5,7 +5,7 @@
 #include "app/rights.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 #include "periods/initdata.h"
 #include "periods/period_label.h"
 
@@ -26,10 +26,10 @@ frmTreasurerPeriod::frmTreasurerPeriod(ui::Session& s) : AppForm(s, "frmTreasure
   comSet.onClick = [this] { unlock(); };
   comSave.onClick = [this] { save(); };
   comExit.onClick = [this] { unload(); };
-  masterdata::OverlayButton(Picture2, comSet);
-  masterdata::OverlayButton(Picture4, comSave);
-  masterdata::OverlayButton(Picture3, comExit);
-  masterdata::ChainEnter({&txtYear}, &txtMonth);
+  forms::OverlayButton(Picture2, comSet);
+  forms::OverlayButton(Picture4, comSave);
+  forms::OverlayButton(Picture3, comExit);
+  forms::ChainEnter({&txtYear}, &txtMonth);
 }
 
 void frmTreasurerPeriod::design() {
@@ -39,15 +39,15 @@ void frmTreasurerPeriod::design() {
   setMaxButton(false);
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 6240, 4200);
-  masterdata::PlaceLabel(Label6, "会计年份：", 480, 360, 1080, nullptr);
+  forms::PlaceLabel(Label6, "会计年份：", 480, 360, 1080, nullptr);
   txtYear.move(1560, 300, 1200, 330);
-  masterdata::PlaceLabel(Label7, "会计月份：", 3120, 360, 1080, nullptr);
+  forms::PlaceLabel(Label7, "会计月份：", 3120, 360, 1080, nullptr);
   txtMonth.move(4200, 300, 840, 330);
   const char* notes[] = {"注意：", "1.本功能窗口是在设置您帐务开始使用的会计年份", "  及会计月份",
                          "2.初始会计期间设置后，请进行基本信息的建立和", "  药品库存，应收帐款，应付帐款等期初设置"};
   ui::Label* labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
   for (int i = 0; i < 5; ++i) {
-    masterdata::PlaceLabel(*labels[i], notes[i], 480, 960 + i * 300, 5400, nullptr);
+    forms::PlaceLabel(*labels[i], notes[i], 480, 960 + i * 300, 5400, nullptr);
     labels[i]->setForeColor(ui::rgb(128, 0, 0));
   }
   struct {
@@ -69,8 +69,8 @@ void frmTreasurerPeriod::design() {
 }
 
 void frmTreasurerPeriod::Form_Load() {
-  masterdata::LockField(txtYear, true);
-  masterdata::LockField(txtMonth, true);
+  forms::LockField(txtYear, true);
+  forms::LockField(txtMonth, true);
   comSave.setEnabled(false);
   if (auto row = db().first("select * from treasurerperiod")) {
     std::string code = value::Trim(row->at(0));
@@ -99,8 +99,8 @@ bool frmTreasurerPeriod::verifyMonth(std::string& mMonth) {
 }
 
 void frmTreasurerPeriod::unlock() {
-  masterdata::LockField(txtYear, false);
-  masterdata::LockField(txtMonth, false);
+  forms::LockField(txtYear, false);
+  forms::LockField(txtMonth, false);
   txtYear.setFocus();
   comSet.setEnabled(false);
   comSave.setEnabled(true);

@@ -1,7 +1,7 @@
 #include "periods/frmTreasurerPeriodState.h"
 
 #include "data/distinct.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 #include "periods/initdata.h"
 
 namespace periods {
@@ -48,7 +48,7 @@ void frmTreasurerPeriodState::design() {
   Picture1.move(120, 120, 720, 720);
   Picture1.setBorderStyle(0);
   Picture1.setPicture("logo:0");
-  masterdata::PlaceLabel(Label1, "会计期间状态", 1080, 300, 2400, nullptr);
+  forms::PlaceLabel(Label1, "会计期间状态", 1080, 300, 2400, nullptr);
   Label1.setFontSize(14);
   Label1.setFontBold(true);
   Label1.setHeight(375);
@@ -56,9 +56,9 @@ void frmTreasurerPeriodState::design() {
   Line1.setBorderColor(ui::rgb(0, 0, 255));
   Line2.setPoints(1080, 750, 6000, 750);
   Line2.setBorderColor(ui::rgb(0, 0, 255));
-  masterdata::PlaceLabel(Label2, "当前会计期间：", 360, 1020, 2880, nullptr);
-  masterdata::PlaceLabel(Label3, "当前系统期间：", 3240, 1020, 2880, nullptr);
-  masterdata::PlaceLabel(Label10, "选择会计日期：", 360, 1500, 1440, nullptr);
+  forms::PlaceLabel(Label2, "当前会计期间：", 360, 1020, 2880, nullptr);
+  forms::PlaceLabel(Label3, "当前系统期间：", 3240, 1020, 2880, nullptr);
+  forms::PlaceLabel(Label10, "选择会计日期：", 360, 1500, 1440, nullptr);
   Combo1.move(1800, 1440, 1800, 300);
   Combo1.setStyle(ui::cbDropDownList);
   Frame1.move(360, 1920, 5520, 2280);
@@ -72,8 +72,8 @@ void frmTreasurerPeriodState::design() {
                {&Label13, &Label8, "溢损单(张)：", 240, 1560}, {&Label14, &Label5, "付款单(张)：", 2880, 360},
                {&Label15, &Label7, "收款单(张)：", 2880, 960}, {&Label16, &Label9, "调价单(张)：", 2880, 1560}};
   for (auto& p : pairs) {
-    masterdata::PlaceLabel(*p.caption, p.text, p.left, p.top, 1320, &Frame1);
-    masterdata::PlaceLabel(*p.count, "", p.left + 1320, p.top, 1080, &Frame1);
+    forms::PlaceLabel(*p.caption, p.text, p.left, p.top, 1320, &Frame1);
+    forms::PlaceLabel(*p.count, "", p.left + 1320, p.top, 1080, &Frame1);
   }
   Command1.move(2280, 4440, 1455, 435);
   Command1.setCaption("  取消");

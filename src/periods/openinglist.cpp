@@ -5,8 +5,9 @@
 #include "app/gridprint.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
+#include "forms/look.h"
 
 namespace periods {
 
@@ -38,17 +39,17 @@ void OpeningList::design() {
   Toolbar1.add("Print", "打印", ui::tbrDefault, "Print");
   Toolbar1.add("Exit", "退出", ui::tbrDefault, "Exit");
 
-  masterdata::PlaceLabel(Label1, "会计期间：", 240, 840, 1000, nullptr);
+  forms::PlaceLabel(Label1, "会计期间：", 240, 840, 1000, nullptr);
   Combo1.setStyle(ui::cbDropDownList);
   Combo1.move(1260, 780, 1800, 300);
-  masterdata::PlaceLabel(Label2, "当前会计期间：", 3360, 840, 1400, nullptr);
-  masterdata::PlaceLabel(CurrentLabel, "", 4760, 840, 1600, nullptr);
+  forms::PlaceLabel(Label2, "当前会计期间：", 3360, 840, 1400, nullptr);
+  forms::PlaceLabel(CurrentLabel, "", 4760, 840, 1600, nullptr);
   CurrentLabel.setForeColor(ui::rgb(255, 0, 0));
-  masterdata::PlaceLabel(Label3, "", 240, 1320, 1200, nullptr);
+  forms::PlaceLabel(Label3, "", 240, 1320, 1200, nullptr);
   txtFrugScan.move(1440, 1260, 2400, 330);
   Command1.setCaption("    执行查询");
   Command1.move(4080, 1200, 1500, 450);
-  stock::PlaceIcon(Picture2, Command1);
+  forms::PlaceIcon(Picture2, Command1);
 
   mshResult.move(120, 1800, 11400, 5160);
   mshResult.setFixedRows(1);
@@ -90,9 +91,9 @@ void OpeningList::Command1_Click() {
 void OpeningList::showHeadings() {
   mshResult.clear();
   mshResult.setRows(2);
-  stock::SetColumns(mshResult, config().columns, true);
+  forms::SetColumns(mshResult, config().columns, true);
   setWidths();
-  stock::PaintHeadingRow(mshResult);
+  forms::PaintHeadingRow(mshResult);
 }
 
 // The id column last, hidden with a width of 0.
@@ -108,7 +109,7 @@ void OpeningList::search(int mode, std::string key) {
   showHeadings();
   const data::Rows rows = query(mode, key);
   if (rows.empty()) return;
-  stock::ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   setWidths();
   mshResult.setCurrent(1, 1);
 }

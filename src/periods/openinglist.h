@@ -10,7 +10,7 @@
 
 #include "app/context.h"
 #include "data/db.h"
-#include "stock/resultgrid.h"
+#include "forms/grid.h"
 #include "ui/ui.h"
 
 namespace periods {
@@ -42,7 +42,7 @@ class OpeningList : public app::AppForm {
     const char* caption;
     const char* entryWindow;       // the entry dialog
     const char* periodsSql;        // periods holding rows, newest first
-    std::vector<stock::GridColumn> columns;  // column 0 first; the id last
+    std::vector<forms::Column> columns;  // column 0 first; the id last
     int numberCol, nameCol, batchCol;       // remembered for the delete question (batchCol 0: none)
     int printCode;
     const char* table;             // deleted from by id

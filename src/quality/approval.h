@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/context.h"
-#include "quality/grid.h"
+#include "forms/grid.h"
 #include "ui/ui.h"
 
 namespace quality {
@@ -22,7 +22,7 @@ struct ApprovalKind {
   const char* numberColumn;    // searched by a numeric key, unique on add
   const char* nameColumn;      // searched by any other key
   const char* select;          // "select c as 标题, ..., id as Id from t" (no where, no order)
-  std::vector<GridColumn> columns;  // from column 0 ("序号") to the id column
+  std::vector<forms::Column> columns;  // from column 0 ("序号") to the id column
   std::string app::RunState::*scanHelp;
   const char* searchTitle;
   const char* blankNumber;

@@ -4,7 +4,7 @@
 #include "app/gridprint.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "quality/grid.h"
+#include "forms/grid.h"
 #include "quality/approval.h"
 
 namespace quality {
@@ -38,7 +38,7 @@ void ApprovalList::Command1_Click() {
 
 void ApprovalList::SetFirstHeaders() {
   // Headings over one blank row, the cursor on it.
-  SetHeadings(mshResult, kind_.columns, kind_.headingColour, 2);
+  forms::SetHeadings(mshResult, kind_.columns, 2, kind_.headingColour);
   mshResult.setCurrent(1, 0);
 }
 
@@ -68,7 +68,8 @@ int ApprovalList::FirstQuery(int mode, std::string key) {
 }
 
 void ApprovalList::ShowFirstRows(const data::Rows& rows) {
-  ShowNumberedRows(mshResult, rows, kind_.headingColour);
+  forms::ShowNumberedRows(mshResult, rows, kind_.headingColour);
+  mshResult.setCurrent(1, 0);
 }
 
 void ApprovalList::chooseRow() {

@@ -7,7 +7,8 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "quality/grid.h"
+#include "forms/grid.h"
+#include "forms/look.h"
 
 namespace quality {
 
@@ -19,7 +20,7 @@ constexpr int kExpiring = 31;
 constexpr int kPrintSource = 9;
 constexpr long long kMaxDays = 1000000;
 
-const std::vector<GridColumn> kColumns = {{"序号", 600},     {"商品编号", 800}, {"商品名称", 1650},
+const std::vector<forms::Column> kColumns = {{"序号", 600},     {"商品编号", 800}, {"商品名称", 1650},
                                           {"规格含量", 1600}, {"生产厂家", 2550}, {"单位", 600},
                                           {"库存", 600},     {"生产批号", 1000}, {"有效期至", 1200}};
 
@@ -96,7 +97,7 @@ void frmBatchNumberIndate::buildSelection() {
   }
 }
 
-void frmBatchNumberIndate::SetExpiryHeaders() { SetHeadings(mshResult, kColumns, kRedHeading, 1); }
+void frmBatchNumberIndate::SetExpiryHeaders() { forms::SetHeadings(mshResult, kColumns, 1); }
 
 data::Rows frmBatchNumberIndate::selectBatches(const std::string& extra, const std::string& pattern) {
   std::string sql =
@@ -135,7 +136,10 @@ int frmBatchNumberIndate::ExpiryQuery(int mode, std::string key) {
   return static_cast<int>(rows.size());
 }
 
-void frmBatchNumberIndate::ShowExpiryRows(const data::Rows& rows) { ShowNumberedRows(mshResult, rows, kRedHeading); }
+void frmBatchNumberIndate::ShowExpiryRows(const data::Rows& rows) {
+  forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setCurrent(1, 0);
+}
 
 void frmBatchNumberIndate::runQuery() {
   const std::string key = txtFrugScan.text();

@@ -2,14 +2,15 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
+#include "forms/look.h"
 #include "ledger/numbering.h"
-#include "quality/grid.h"
 
 namespace quality {
 
 namespace {
 
-const std::vector<GridColumn> kStockColumns = {
+const std::vector<forms::Column> kStockColumns = {
     {"序号", 600},     {"商品编号", 800}, {"商品名称", 1500}, {"生产批号", 800}, {"规格含量", 1350}, {"生产厂家", 2350},
     {"单位", 500},     {"有效期至", 1000}, {"库存", 600},     {"平均进价", 0},   {"金额", 0}};
 
@@ -38,14 +39,17 @@ void frmFrugProtect::Form_Load() {
 }
 
 void frmFrugProtect::ProtectQuery() {
-  SetHeadings(mshResult, kStockColumns, kRedHeading, 1);
+  forms::SetHeadings(mshResult, kStockColumns, 1);
   const data::Rows rows = db().query(
       std::string("select frugnumber as 商品编号, frugname as 商品名称, batchnumber as 生产批号, "
                   "max(specification) as 规格含量, max(factory) as 生产厂家, max(frugunit) as 单位, "
                   "max(indate) as 有效期至, sum(val(quantity)) as 库存, ' ' as 平均进价, ' ' as 金额") +
           kStockGroups,
       {ctx().CurPeriod});
-  if (!rows.empty()) ShowNumberedRows(mshResult, rows, kRedHeading);
+  if (!rows.empty()) {
+    forms::ShowNumberedRows(mshResult, rows);
+    mshResult.setCurrent(1, 0);
+  }
 }
 
 void frmFrugProtect::save() {

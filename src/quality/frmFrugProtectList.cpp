@@ -2,7 +2,8 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "quality/grid.h"
+#include "forms/grid.h"
+#include "forms/look.h"
 
 namespace quality {
 
@@ -17,15 +18,18 @@ frmFrugProtectList::frmFrugProtectList(ui::Session& s) : AppForm(s, "frmFrugProt
 }
 
 void frmFrugProtectList::Form_Load() {
-  static const std::vector<GridColumn> columns = {{"序号", 600},     {"养护档案号", 1400}, {"品种", 800},
+  static const std::vector<forms::Column> columns = {{"序号", 600},     {"养护档案号", 1400}, {"品种", 800},
                                                   {"外观包装", 1200}, {"养护结果", 1350},   {"养护员", 1480},
                                                   {"养护日期", 2800}};
-  SetHeadings(mshResult, columns, kRedHeading, 1);
+  forms::SetHeadings(mshResult, columns, 1);
   const data::Rows rows = db().query(
       "select listnumber as 养护档案号, count(*) as 品种, packet as 外观包装, protectresult as 养护结果, "
       "protectman as 养护员, operdate as 养护日期 from ProtectFrug "
       "group by listnumber, packet, protectresult, protectman, operdate order by listnumber desc");
-  if (!rows.empty()) ShowNumberedRows(mshResult, rows, kRedHeading);
+  if (!rows.empty()) {
+    forms::ShowNumberedRows(mshResult, rows);
+    mshResult.setCurrent(1, 0);
+  }
 }
 
 void frmFrugProtectList::openRecord() {

@@ -2,8 +2,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
+#include "forms/look.h"
 #include "quality/frmFrugProtectList.h"
-#include "quality/grid.h"
 
 namespace quality {
 
@@ -17,12 +18,12 @@ frmFrugProtectTable::frmFrugProtectTable(ui::Session& s) : AppForm(s, "frmFrugPr
 }
 
 void frmFrugProtectTable::Form_Load() {
-  static const std::vector<GridColumn> columns = {
+  static const std::vector<forms::Column> columns = {
       {"序号", 600},     {"商品编号", 0},    {"商品名称", 1500}, {"生产批号", 800}, {"规格含量", 1300},
       {"生产厂家", 2300}, {"单位", 500},     {"有效期至", 1000}, {"库存", 550},     {"外观包装", 800},
       {"养护结果", 800},  {"养护员", 650},   {"养护日期", 1000}};
   const std::string number = ctx().forms().instance<frmFrugProtectList>("frmFrugProtectList").ListNumber;
-  SetHeadings(mshResult, columns, kRedHeading, 1);
+  forms::SetHeadings(mshResult, columns, 1);
   const data::Rows rows = db().query(
       "select frugnumber as 商品编号, frugname as 商品名称, batchnumber as 生产批号, specification as 规格含量, "
       "factory as 生产厂家, frugunit as 单位, indate as 有效期至, quantity as 库存, packet as 外观包装, "
@@ -30,7 +31,8 @@ void frmFrugProtectTable::Form_Load() {
       "where listnumber = ? order by frugnumber, id",
       {number});
   if (rows.empty()) return;
-  ShowNumberedRows(mshResult, rows, kRedHeading);
+  forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setCurrent(1, 0);
   mshResult.setColWidth(1, 0);  // the goods number orders the lines but is not shown
 }
 

@@ -1,7 +1,7 @@
 // The acceptance entry as designed.
+#include "forms/look.h"
 #include "quality/frmFrugStockCheckWindow.h"
 
-#include "masterdata/look.h"
 
 namespace quality {
 
@@ -26,14 +26,14 @@ void frmFrugStockCheckWindow::design() {
   for (int i = 0; i < 11; ++i) {
     const int left = i < 6 ? 240 : 4320;
     const int top = 240 + (i < 6 ? i : i - 6) * 420;
-    masterdata::PlaceLabel(*pairs[i].fixed, pairs[i].caption, left, top, 1000, nullptr);
-    masterdata::PlaceLabel(*pairs[i].value, pairs[i].caption, left + 1000, top, 2800, nullptr);
+    forms::PlaceLabel(*pairs[i].fixed, pairs[i].caption, left, top, 1000, nullptr);
+    forms::PlaceLabel(*pairs[i].value, pairs[i].caption, left + 1000, top, 2800, nullptr);
   }
-  masterdata::PlaceLabel(Label12, "质量情况", 240, 2940, 900, nullptr);
+  forms::PlaceLabel(Label12, "质量情况", 240, 2940, 900, nullptr);
   comQuality.move(1140, 2880, 1400, 330);
-  masterdata::PlaceLabel(Label13, "验收情况", 2760, 2940, 900, nullptr);
+  forms::PlaceLabel(Label13, "验收情况", 2760, 2940, 900, nullptr);
   comCheckResult.move(3660, 2880, 1400, 330);
-  masterdata::PlaceLabel(Label14, "验收员", 5280, 2940, 700, nullptr);
+  forms::PlaceLabel(Label14, "验收员", 5280, 2940, 700, nullptr);
   comCheckMan.move(5980, 2880, 1800, 330);
   for (ui::ComboBox* c : {&comQuality, &comCheckResult, &comCheckMan}) c->setStyle(ui::cbDropDownList);
 

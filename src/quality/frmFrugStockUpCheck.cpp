@@ -6,7 +6,8 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "quality/grid.h"
+#include "forms/grid.h"
+#include "forms/look.h"
 
 namespace quality {
 
@@ -129,7 +130,7 @@ void frmFrugStockUpCheck::runQuery() {
 
 void frmFrugStockUpCheck::paintHeadings(int red) {
   for (int c = 0; c < mshResult.cols(); ++c) {
-    mshResult.setCellBackColorAt(0, c, c >= mshResult.cols() - red ? kRedHeading : kGreenHeading);
+    mshResult.setCellBackColorAt(0, c, c >= mshResult.cols() - red ? forms::kHeadingColour : kGreenHeading);
     mshResult.setCellForeColorAt(0, c, ui::vbWindowBackground);
   }
 }
@@ -183,7 +184,8 @@ void frmFrugStockUpCheck::RunCheckQuery(int mode, std::string key) {
 }
 
 void frmFrugStockUpCheck::ShowCheckRows(const data::Rows& rows) {
-  ShowNumberedRows(mshResult, rows, kGreenHeading);
+  forms::ShowNumberedRows(mshResult, rows, kGreenHeading);
+  mshResult.setCurrent(1, 0);
   const Register& reg = Registers()[kind_];
   for (int c = 1; c < mshResult.cols(); ++c) mshResult.setColWidth(c, reg.columns[c - 1].width);
   paintHeadings(reg.redAfterQuery);

@@ -1,7 +1,7 @@
 // The registers as designed.
+#include "forms/look.h"
 #include "quality/frmFrugStockUpCheck.h"
 
-#include "masterdata/look.h"
 
 namespace quality {
 
@@ -18,11 +18,11 @@ void frmFrugStockUpCheck::design() {
   Toolbar1.add("Print", "打印", ui::tbrDefault, "");
   Toolbar1.add("Exit", "退出", ui::tbrDefault, "");
 
-  masterdata::PlaceLabel(Label1, "起始日期：", 120, 810, 1000, nullptr);
+  forms::PlaceLabel(Label1, "起始日期：", 120, 810, 1000, nullptr);
   dtpStart.move(1120, 750, 1500, 330);
-  masterdata::PlaceLabel(Label2, "结束日期：", 2760, 810, 1000, nullptr);
+  forms::PlaceLabel(Label2, "结束日期：", 2760, 810, 1000, nullptr);
   dtpEnd.move(3760, 750, 1500, 330);
-  masterdata::PlaceLabel(Label3, "商品检索:", 5400, 810, 1000, nullptr);
+  forms::PlaceLabel(Label3, "商品检索:", 5400, 810, 1000, nullptr);
   txtFrugScan.move(6400, 750, 1900, 330);
   Command1.setCaption("   执行查询");
   Command1.move(8520, 720, 1560, 400);

@@ -5,7 +5,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stats/statsgrid.h"
+#include "forms/grid.h"
+#include "forms/keysearch.h"
+#include "stats/captions.h"
 
 namespace stats {
 
@@ -27,14 +29,14 @@ void frmClassStats::Form_Load() {
 void frmClassStats::runQuery() { QueryClassStats(comFrugClassify.text()); }
 
 void frmClassStats::QueryClassStats(const std::string& category) {
-  EmptyGrid(mshResult);
+  forms::EmptyGrid(mshResult);
   std::string sql =
       std::string("select FrugType as 商品类别名称, sum(val(TotalPrice)) as 入库金额 from instore where ") +
       kRangeCondition;
   data::Params params{"R%", dtpStart.value(), dtpEnd.value()};
   if (category != kAll) {
     sql += " and FrugType = ?";
-    params.emplace_back(WithoutApostrophes(category));
+    params.emplace_back(forms::DropApostrophes(category));
   }
   sql += " group by FrugType order by FrugType";
   const data::Rows rows = db().query(sql, params);
@@ -42,10 +44,10 @@ void frmClassStats::QueryClassStats(const std::string& category) {
 }
 
 void frmClassStats::FillClassStats(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string total;
-  for (int r = 1; r < mshResult.rows(); ++r) total = AddToTotal(total, mshResult.textMatrix(r, 2));
-  const int last = AppendRow(mshResult);
+  for (int r = 1; r < mshResult.rows(); ++r) total = forms::AddToTotal(total, mshResult.textMatrix(r, 2));
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   mshResult.setTextMatrix(last, 2, total);
   mshResult.setRow(1);

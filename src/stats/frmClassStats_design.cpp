@@ -1,6 +1,5 @@
 // The purchase statistics window as designed.
 #include "stats/frmClassStats.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 

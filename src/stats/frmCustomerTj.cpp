@@ -5,10 +5,9 @@
 #include "app/gridprint.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
 #include "stats/frmSellStats.h"
 #include "stats/frmTjSdScan.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 
@@ -89,7 +88,7 @@ void frmCustomerTj::LoadPeriods() {
   for (int c = 0; c < 8; ++c) mshResult.setTextMatrix(0, c, headings[c]);
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (int c = 0; c < 7; ++c) mshResult.setTextMatrix(static_cast<int>(r) + 1, c + 1, rows[r].at(c));
-  PaintHeadingRow(mshResult);
+  forms::PaintHeadingRow(mshResult);
   mshResult.setCurrent(0, 0);
 }
 
@@ -227,19 +226,19 @@ void frmCustomerTj::design() {
   mshResult.setFixedCols(1);
 
   Frame1.move(120, 3800, 10900, 2300);
-  masterdata::PlaceLabel(Label1, "客户名称", 200, 300, 900, &Frame1);
+  forms::PlaceLabel(Label1, "客户名称", 200, 300, 900, &Frame1);
   txtCustomerName.setContainer(&Frame1);
   txtCustomerName.move(1100, 250, 3000, 300);
-  masterdata::LockField(txtCustomerName, true);
-  masterdata::PlaceLabel(Label2, "统计时段", 4400, 300, 900, &Frame1);
+  forms::LockField(txtCustomerName, true);
+  forms::PlaceLabel(Label2, "统计时段", 4400, 300, 900, &Frame1);
   txtTjJd.setContainer(&Frame1);
   txtTjJd.move(5300, 250, 5400, 300);
-  masterdata::SetFieldLook(txtTjJd, false, masterdata::kLockedColour);
-  masterdata::PlaceLabel(Label3, "统计金额", 200, 700, 900, &Frame1);
+  forms::SetFieldLook(txtTjJd, false, forms::kLockedColour);
+  forms::PlaceLabel(Label3, "统计金额", 200, 700, 900, &Frame1);
   txtTjCash.setContainer(&Frame1);
   txtTjCash.move(1100, 650, 3000, 300);
-  masterdata::LockField(txtTjCash, true);
-  masterdata::PlaceLabel(Label4, "附加说明", 4400, 700, 900, &Frame1);
+  forms::LockField(txtTjCash, true);
+  forms::PlaceLabel(Label4, "附加说明", 4400, 700, 900, &Frame1);
   txtFjSm.setContainer(&Frame1);
   txtFjSm.move(5300, 650, 5400, 300);
 

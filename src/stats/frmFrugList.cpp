@@ -2,8 +2,8 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "stats/frmSellStats.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 
@@ -23,7 +23,7 @@ void frmFrugList::Form_Load() {
 }
 
 void frmFrugList::mshRefresh(int, const std::string&) {
-  EmptyGrid(mshResult);
+  forms::EmptyGrid(mshResult);
   auto& opener = ctx().forms().instance<frmSellStats>("frmSellStats");
   const data::Rows rows = db().query(
       "select FrugNumber as 商品编号, max(FrugName) as 商品名称, ProviderName as 客户名称, "
@@ -36,14 +36,14 @@ void frmFrugList::mshRefresh(int, const std::string&) {
 }
 
 void frmFrugList::FillGoodsCustomers(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   mshResult.setTextMatrix(0, 0, ctx().StatsKind == 4 ? "名次" : "序号");
   double quantity = 0;
   std::string amount;
   for (int r = 1; r < mshResult.rows(); ++r) {
     mshResult.setTextMatrix(r, 8, value::Format(mshResult.textMatrix(r, 8), "#.00"));
     quantity += value::Val(mshResult.textMatrix(r, 7));
-    amount = AddToTotal(amount, mshResult.textMatrix(r, 8));
+    amount = forms::AddToTotal(amount, mshResult.textMatrix(r, 8));
   }
   Label5.setCaption("总数量：" + value::NumText(quantity));
   Label4.setCaption("总金额：" + amount);

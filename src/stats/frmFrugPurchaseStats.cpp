@@ -2,8 +2,10 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
+#include "forms/look.h"
+#include "stats/captions.h"
 #include "stats/periodtotals.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 
@@ -18,7 +20,7 @@ constexpr const char* kPurchasePay = "(listnumber like ? or listnumber like ?)";
 
 frmFrugPurchaseStats::frmFrugPurchaseStats(ui::Session& s) : AppForm(s, "frmFrugPurchaseStats") {
   Command1.onClick = [this] { QueryPurchaseStats(1); };
-  OverlayIcon(Picture2, Command1);
+  forms::OverlayButton(Picture2, Command1);
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
 
@@ -44,7 +46,7 @@ void frmFrugPurchaseStats::QueryPurchaseStats(int mode) {
     d.exec("delete from SellerStatsTmp");
     tx.commit();
   }
-  EmptyGrid(mshResult);
+  forms::EmptyGrid(mshResult);
   const char* key = mode == 0 ? "TreasurerPeriod" : "OperDate";
   std::string sql = std::string("select ") + key + " as " + (mode == 0 ? "会计期间" : "操作日期") +
                     ", vbformat(sum(val(TotalPrice)), '#.00') as 采购金额合计, ' ' as 付款金额合计, "
@@ -61,7 +63,7 @@ void frmFrugPurchaseStats::QueryPurchaseStats(int mode) {
 }
 
 void frmFrugPurchaseStats::FillPurchaseStats(const data::Rows& rows, int mode) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   const std::string paySql = std::string("select vbformat(sum(val(totalprice)), '#.00') from pay where ") +
                              kPurchasePay + " and " + (mode == 0 ? "TreasurerPeriod" : "operdate") + " = ?";
   std::string totals[5];
@@ -71,9 +73,9 @@ void frmFrugPurchaseStats::FillPurchaseStats(const data::Rows& rows, int mode) {
     mshResult.setTextMatrix(r, 3, paid);
     mshResult.setTextMatrix(
         r, 4, value::Format(value::Val(mshResult.textMatrix(r, 2)) - value::Val(paid), "#.00"));
-    for (int c : {2, 3, 4}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
+    for (int c : {2, 3, 4}) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));
   }
-  const int last = AppendRow(mshResult);
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c : {2, 3, 4}) mshResult.setTextMatrix(last, c, totals[c]);
   mshResult.setCurrent(1, 0);

@@ -5,7 +5,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stats/statsgrid.h"
+#include "forms/grid.h"
+#include "forms/keysearch.h"
+#include "stats/captions.h"
 
 namespace stats {
 
@@ -34,7 +36,7 @@ void frmProviderStats::SetProviderColumns() {
 }
 
 void frmProviderStats::QueryProviderStats(int mode, const std::string& rawKey) {
-  const std::string key = WithoutApostrophes(rawKey);
+  const std::string key = forms::DropApostrophes(rawKey);
   SetProviderColumns();
   auto& d = db();
   data::Transaction tx(d);
@@ -58,9 +60,9 @@ void frmProviderStats::QueryProviderStats(int mode, const std::string& rawKey) {
   if (mode == 0) {
     stage(nullptr, "");
   } else if (value::IsNumeric(key)) {
-    stage("ProviderNumber like ?", BeginsWith(key));
-  } else if (stage("ProviderPyJm like ?", BeginsWith(key)) == 0) {
-    stage("ProviderName like ?", BeginsWith(key));
+    stage("ProviderNumber like ?", forms::BeginsWith(key));
+  } else if (stage("ProviderPyJm like ?", forms::BeginsWith(key)) == 0) {
+    stage("ProviderName like ?", forms::BeginsWith(key));
   }
   const data::Rows rows = d.query(
       "select providernumber as 供应商编号, providername as 供应商名称, sum(paymoney) as 入库金额, "
@@ -75,14 +77,14 @@ void frmProviderStats::QueryProviderStats(int mode, const std::string& rawKey) {
 }
 
 void frmProviderStats::FillProviderStats(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string totals[6];
   double documents = 0;
   for (int r = 1; r < mshResult.rows(); ++r) {
-    for (int c : {3, 4, 5}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
+    for (int c : {3, 4, 5}) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));
     documents += value::Val(mshResult.textMatrix(r, 6));
   }
-  const int last = AppendRow(mshResult);
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c : {3, 4, 5}) mshResult.setTextMatrix(last, c, totals[c]);
   mshResult.setTextMatrix(last, 6, value::NumText(documents));

@@ -1,6 +1,5 @@
 // The purchase statistics window as designed.
 #include "stats/frmProviderStats.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 

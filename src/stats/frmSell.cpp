@@ -2,8 +2,10 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
+#include "forms/look.h"
+#include "stats/captions.h"
 #include "stats/periodtotals.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 
@@ -15,7 +17,7 @@ constexpr int kSellPrintSource = 26;
 
 frmSell::frmSell(ui::Session& s) : AppForm(s, "frmSell") {
   Command1.onClick = [this] { QuerySellSummary(0); };
-  OverlayIcon(Picture2, Command1);
+  forms::OverlayButton(Picture2, Command1);
   Command2.onClick = [this] { QuerySellSummary(1); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
@@ -35,7 +37,7 @@ void frmSell::SetSellColumns() {
 }
 
 void frmSell::QuerySellSummary(int mode) {
-  EmptyGrid(mshResult);
+  forms::EmptyGrid(mshResult);
   auto& d = db();
   data::Transaction tx(d);
   d.exec("delete from SellerStatsTmp");
@@ -68,16 +70,16 @@ void frmSell::QuerySellSummary(int mode) {
 }
 
 void frmSell::FillSellSummary(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string totals[8];
   std::string rate;
   for (int r = 1; r < mshResult.rows(); ++r) {
-    for (int c : {2, 3, 4, 6, 7}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
+    for (int c : {2, 3, 4, 6, 7}) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));
     const double sales = value::Val(totals[2]);
     rate = sales == 0 ? "0" : value::Format(value::Val(totals[4]) / sales * 100, "#.00");
   }
   totals[5] = rate;
-  const int last = AppendRow(mshResult);
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c = 2; c <= 7; ++c) mshResult.setTextMatrix(last, c, totals[c]);
   mshResult.setTextMatrix(0, 5, "毛利率(%)");

@@ -7,7 +7,11 @@
 #include "app/gridprint.h"
 #include "data/distinct.h"
 #include "data/value.h"
-#include "stats/statsgrid.h"
+#include "forms/grid.h"
+#include "forms/keysearch.h"
+#include "forms/look.h"
+#include "forms/rangebar.h"
+#include "stats/captions.h"
 
 namespace stats {
 
@@ -71,7 +75,7 @@ bool IsRegistered(app::AppContext& ctx, const std::string& name) {
 
 frmSellStats::frmSellStats(ui::Session& s) : AppForm(s, "frmSellStats") {
   Command1.onClick = [this] { runQueryButton(); };
-  OverlayIcon(Picture2, Command1);
+  forms::OverlayButton(Picture2, Command1);
   txtCustomerScan.onKeyPress = [this](int& keyAscii) {
     if (keyAscii == 13) runQueryButton();
   };
@@ -224,9 +228,9 @@ data::Rows frmSellStats::goodsRows(const std::string& where, const data::Params&
 }
 
 void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
-  const std::string key = WithoutApostrophes(ScanKey);
+  const std::string key = forms::DropApostrophes(ScanKey);
   const int k = kind();
-  EmptyGrid(mshResult);
+  forms::EmptyGrid(mshResult);
   auto& d = db();
   data::Transaction tx(d);
   d.exec("delete from SellerStatsTmp");
@@ -288,20 +292,20 @@ void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
     rows = run("FrugType = ?", key);
   } else if (family == Family::Customer) {
     if (value::IsNumeric(key)) {
-      rows = run("ProviderNumber like ?", BeginsWith(key));
+      rows = run("ProviderNumber like ?", forms::BeginsWith(key));
     } else {
-      rows = run("ProviderPyJm like ?", Contains(key));
-      if (rows.empty()) rows = run("ProviderName like ?", BeginsWith(key));
+      rows = run("ProviderPyJm like ?", forms::Contains(key));
+      if (rows.empty()) rows = run("ProviderName like ?", forms::BeginsWith(key));
     }
     helpTitle = "客户信息检索";
     helpText = &ctx().CustomerScanHelp;
   } else {
     if (value::IsNumeric(key)) {
-      rows = run("BarCode like ?", BeginsWith(key));
-      if (rows.empty()) rows = run("FrugNumber like ?", BeginsWith(key));
+      rows = run("BarCode like ?", forms::BeginsWith(key));
+      if (rows.empty()) rows = run("FrugNumber like ?", forms::BeginsWith(key));
     } else {
-      rows = run("PyJm like ?", Contains(key));
-      if (rows.empty()) rows = run("FrugName like ?", BeginsWith(key));
+      rows = run("PyJm like ?", forms::Contains(key));
+      if (rows.empty()) rows = run("FrugName like ?", forms::BeginsWith(key));
     }
     helpTitle = "商品信息检索";
     helpText = &ctx().FrugScanHelp;
@@ -318,7 +322,7 @@ void frmSellStats::FillStatsGrid(const data::Rows& rows) {
   const int k = kind();
   const bool goods = FamilyOf(k) == Family::Goods;
   const bool seven = FamilyOf(k) == Family::Salesman || FamilyOf(k) == Family::Customer;
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   mshResult.setTextMatrix(0, 0, k == 4 ? "名次" : "序号");
 
   std::vector<int> summed = goods ? std::vector<int>{6, 7, 8, 9} : std::vector<int>{2, 3, 4};
@@ -328,7 +332,7 @@ void frmSellStats::FillStatsGrid(const data::Rows& rows) {
   const int rateCol = goods ? 10 : 5;
   std::vector<std::string> totals(mshResult.cols());
   for (int r = 1; r < mshResult.rows(); ++r) {
-    for (int c : summed) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
+    for (int c : summed) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));
     const double sales = value::Val(totals[salesCol]);
     totals[rateCol] = sales == 0 ? "0" : value::Format(value::Val(totals[marginCol]) / sales * 100, "#.00");
   }
@@ -342,7 +346,7 @@ void frmSellStats::FillStatsGrid(const data::Rows& rows) {
       }
     }
   }
-  const int last = AppendRow(mshResult);
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c : summed) mshResult.setTextMatrix(last, c, totals[c]);
   mshResult.setTextMatrix(last, rateCol, totals[rateCol]);
@@ -378,7 +382,7 @@ void frmSellStats::toolbarClicked(ui::ToolButton& button) {
     const int k = kind();
     std::string period;
     if (k <= 6)
-      period = RangeText(dtpStart, dtpEnd);
+      period = forms::RangeText(dtpStart, dtpEnd);
     else if (k <= 9)
       period = dtpStart.value();
     else

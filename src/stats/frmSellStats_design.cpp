@@ -1,7 +1,7 @@
 // The sales statistics window as designed: every search control present,
 // the set-up shows the ones of the kind.
+#include "forms/rangebar.h"
 #include "stats/frmSellStats.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 
@@ -13,7 +13,7 @@ void frmSellStats::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11900, 8000);
 
-  DesignRangeBar({Toolbar1, Label1, Label2, dtpStart, dtpEnd, Command1, Picture2}, 11900, "    执行查询");
+  forms::DesignRangeBar({Toolbar1, Label1, Label2, dtpStart, dtpEnd, Command1, Picture2}, 11900, "    执行查询");
   comYearMonth.setStyle(ui::cbDropDownList);
   comYearMonth.move(1120, 750, 1500, 330);
   comYearMonth.setVisible(false);

@@ -5,7 +5,11 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stats/statsgrid.h"
+#include "forms/grid.h"
+#include "forms/keysearch.h"
+#include "forms/look.h"
+#include "forms/rangebar.h"
+#include "stats/captions.h"
 
 namespace stats {
 
@@ -57,7 +61,7 @@ std::string SelectColumns(int kind) {
 
 frmSingleFrugStockUp::frmSingleFrugStockUp(ui::Session& s) : AppForm(s, "frmSingleFrugStockUp") {
   Command1.onClick = [this] { runQuery(); };
-  OverlayIcon(Picture2, Command1);
+  forms::OverlayButton(Picture2, Command1);
   txtFrugScan.onKeyPress = [this](int& keyAscii) {
     if (keyAscii == 13) runQuery();
   };
@@ -135,11 +139,11 @@ void frmSingleFrugStockUp::runQuery() {
 }
 
 void frmSingleFrugStockUp::QueryDetailList(int mode, const std::string& rawKey) {
-  const std::string key = WithoutApostrophes(rawKey);
-  EmptyGrid(mshResult);
+  const std::string key = forms::DropApostrophes(rawKey);
+  forms::EmptyGrid(mshResult);
   const std::string base = "select " + SelectColumns(kind_) +
                            " from instore where +ListNumber like ? and OperDate >= ? and OperDate <= ?";
-  const data::Params range{BeginsWith(classLetter_), dtpStart.value(), dtpEnd.value()};
+  const data::Params range{forms::BeginsWith(classLetter_), dtpStart.value(), dtpEnd.value()};
 
   if (mode == 0) {
     lastSql_ = base + " order by id desc";
@@ -155,17 +159,17 @@ void frmSingleFrugStockUp::QueryDetailList(int mode, const std::string& rawKey) 
     steps.emplace_back("StoreUpMan = ?", rawKey);
   } else if (kind_ == 1 || kind_ == 3) {
     if (value::IsNumeric(key)) {
-      steps.emplace_back("ProviderNumber like ?", BeginsWith(key));
+      steps.emplace_back("ProviderNumber like ?", forms::BeginsWith(key));
     } else {
-      steps.emplace_back("ProviderPyJm like ?", Contains(key));
-      steps.emplace_back("ProviderName like ?", Contains(key));
+      steps.emplace_back("ProviderPyJm like ?", forms::Contains(key));
+      steps.emplace_back("ProviderName like ?", forms::Contains(key));
     }
   } else if (value::IsNumeric(key)) {
-    steps.emplace_back("BarCode like ?", BeginsWith(key));
-    steps.emplace_back("FrugNumber like ?", BeginsWith(key));
+    steps.emplace_back("BarCode like ?", forms::BeginsWith(key));
+    steps.emplace_back("FrugNumber like ?", forms::BeginsWith(key));
   } else {
-    steps.emplace_back("PyJm like ?", Contains(key));
-    steps.emplace_back("FrugName like ?", Contains(key));
+    steps.emplace_back("PyJm like ?", forms::Contains(key));
+    steps.emplace_back("FrugName like ?", forms::Contains(key));
   }
   for (const auto& [condition, pattern] : steps) {
     lastSql_ = base + " and " + condition + " order by id";
@@ -181,13 +185,13 @@ void frmSingleFrugStockUp::QueryDetailList(int mode, const std::string& rawKey) 
 }
 
 void frmSingleFrugStockUp::FillDetailGrid(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string quantityTotal, amountTotal;
   for (int r = 1; r < mshResult.rows(); ++r) {
-    quantityTotal = AddToTotal(quantityTotal, mshResult.textMatrix(r, kQuantityCol));
-    if (hasAmount()) amountTotal = AddToTotal(amountTotal, mshResult.textMatrix(r, kAmountCol));
+    quantityTotal = forms::AddToTotal(quantityTotal, mshResult.textMatrix(r, kQuantityCol));
+    if (hasAmount()) amountTotal = forms::AddToTotal(amountTotal, mshResult.textMatrix(r, kAmountCol));
   }
-  const int last = AppendRow(mshResult);
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   mshResult.setTextMatrix(last, kQuantityCol, quantityTotal);
   if (hasAmount()) {
@@ -203,7 +207,7 @@ void frmSingleFrugStockUp::FillDetailGrid(const data::Rows& rows) {
 
 void frmSingleFrugStockUp::toolbarClicked(ui::ToolButton& button) {
   if (button.key() == "Print") {
-    app::PrintGrid(ctx(), kPrintSource, caption(), RangeText(dtpStart, dtpEnd));
+    app::PrintGrid(ctx(), kPrintSource, caption(), forms::RangeText(dtpStart, dtpEnd));
   } else if (button.key() == "Exit") {
     unload();
   }

@@ -1,7 +1,7 @@
 // The detail list as designed: dates and the search above the grid, the tax
 // totals under it (hidden until a list with amounts fills them).
+#include "forms/rangebar.h"
 #include "stats/frmSingleFrugStockUp.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 
@@ -13,7 +13,7 @@ void frmSingleFrugStockUp::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11900, 8000);
 
-  DesignRangeBar({Toolbar1, Label1, Label2, dtpStart, dtpEnd, Command1, Picture2}, 11900, "    执行查询");
+  forms::DesignRangeBar({Toolbar1, Label1, Label2, dtpStart, dtpEnd, Command1, Picture2}, 11900, "    执行查询");
   Label3.setCaption("商品检索:");
   Label3.setTransparent(true);
   Label3.move(5500, 810, 1100, 255);

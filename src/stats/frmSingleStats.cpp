@@ -5,7 +5,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stats/statsgrid.h"
+#include "forms/grid.h"
+#include "forms/keysearch.h"
+#include "stats/captions.h"
 
 namespace stats {
 
@@ -35,7 +37,7 @@ void frmSingleStats::SetSingleColumns() {
 }
 
 void frmSingleStats::QuerySingleStats(int mode, const std::string& rawKey) {
-  const std::string key = WithoutApostrophes(rawKey);
+  const std::string key = forms::DropApostrophes(rawKey);
   SetSingleColumns();
   const std::string select =
       std::string(
@@ -52,11 +54,11 @@ void frmSingleStats::QuerySingleStats(int mode, const std::string& rawKey) {
   if (mode == 0) {
     steps.emplace_back(nullptr, "");
   } else if (value::IsNumeric(key)) {
-    steps.emplace_back("BarCode like ?", BeginsWith(key));
-    steps.emplace_back("FrugNumber like ?", BeginsWith(key));
+    steps.emplace_back("BarCode like ?", forms::BeginsWith(key));
+    steps.emplace_back("FrugNumber like ?", forms::BeginsWith(key));
   } else {
-    steps.emplace_back("PyJm like ?", Contains(key));
-    steps.emplace_back("FrugName like ?", Contains(key));
+    steps.emplace_back("PyJm like ?", forms::Contains(key));
+    steps.emplace_back("FrugName like ?", forms::Contains(key));
   }
   for (const auto& [condition, pattern] : steps) {
     data::Params params = range;
@@ -75,11 +77,11 @@ void frmSingleStats::QuerySingleStats(int mode, const std::string& rawKey) {
 }
 
 void frmSingleStats::FillSingleStats(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string totals[10];
   for (int r = 1; r < mshResult.rows(); ++r)
-    for (int c : {6, 7, 9}) totals[c] = AddToTotal(totals[c], mshResult.textMatrix(r, c));
-  const int last = AppendRow(mshResult);
+    for (int c : {6, 7, 9}) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));
+  const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 0, " ");
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c : {6, 7, 9}) mshResult.setTextMatrix(last, c, totals[c]);

@@ -1,6 +1,5 @@
 // The purchase statistics window as designed.
 #include "stats/frmSingleStats.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 

@@ -4,7 +4,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stats/statsgrid.h"
+#include "forms/grid.h"
+#include "forms/keysearch.h"
+#include "forms/look.h"
 
 namespace stats {
 
@@ -52,8 +54,8 @@ void frmTjSdScan::search() {
 }
 
 void frmTjSdScan::ScanPeriodCustomers(const std::string& typed, bool all) {
-  const std::string key = WithoutApostrophes(typed);
-  EmptyGrid(mshResult);
+  const std::string key = forms::DropApostrophes(typed);
+  forms::EmptyGrid(mshResult);
   const std::string sql = kColumns;
   data::Rows rows;
   if (all) {
@@ -73,7 +75,7 @@ void frmTjSdScan::ScanPeriodCustomers(const std::string& typed, bool all) {
 }
 
 void frmTjSdScan::FillPeriodCustomers(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   for (int r = 1; r < mshResult.rows(); ++r) {
     const auto latest = db().first("select Jd, FjSm from CustomerCount where CustomerName = ? order by Id desc",
                                    {value::Trim(mshResult.textMatrix(r, 3))});
@@ -120,8 +122,8 @@ void frmTjSdScan::design() {
   Picture6.move(5510, 180, 280, 280);
   Picture6.setPicture("icon:help");
   Picture6.setBorderStyle(0);
-  OverlayIcon(Picture1, Command1);
-  OverlayIcon(Picture6, Command6);
+  forms::OverlayButton(Picture1, Command1);
+  forms::OverlayButton(Picture6, Command6);
   mshResult.move(120, 660, 10000, 5500);
   mshResult.setFixedRows(1);
   mshResult.setFixedCols(1);
@@ -135,7 +137,7 @@ void frmTjSdScan::design() {
     icon->move(left + 60, 260, 280, 280);
     icon->setPicture(picture);
     icon->setBorderStyle(0);
-    OverlayIcon(*icon, *button);
+    forms::OverlayButton(*icon, *button);
   }
 }
 

@@ -5,13 +5,15 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
-#include "stats/statsgrid.h"
+#include "forms/grid.h"
+#include "forms/look.h"
+#include "forms/rangebar.h"
 
 namespace stats {
 
 PurchaseStatsForm::PurchaseStatsForm(ui::Session& s, std::string name) : AppForm(s, std::move(name)) {
   Command1.onClick = [this] { runQuery(); };
-  OverlayIcon(Picture2, Command1);
+  forms::OverlayButton(Picture2, Command1);
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
 
@@ -23,7 +25,7 @@ void PurchaseStatsForm::setToday() {
 
 void PurchaseStatsForm::toolbarClicked(ui::ToolButton& button) {
   if (button.key() == "Print") {
-    app::PrintGrid(ctx(), printSource(), caption(), printsRange() ? RangeText(dtpStart, dtpEnd) : "");
+    app::PrintGrid(ctx(), printSource(), caption(), printsRange() ? forms::RangeText(dtpStart, dtpEnd) : "");
   } else if (button.key() == "Exit") {
     unload();
   }
@@ -31,13 +33,13 @@ void PurchaseStatsForm::toolbarClicked(ui::ToolButton& button) {
 
 void PurchaseStatsForm::SetHeadings(ui::FlexGrid& grid, const std::vector<std::string>& headings,
                                     const std::vector<int>& widths) {
-  EmptyGrid(grid);
+  forms::EmptyGrid(grid);
   grid.setCols(static_cast<int>(headings.size()));
   for (int c = 0; c < grid.cols(); ++c) {
     grid.setTextMatrix(0, c, headings[c]);
     if (c < static_cast<int>(widths.size())) grid.setColWidth(c, widths[c]);
   }
-  PaintHeadingRow(grid);
+  forms::PaintHeadingRow(grid);
 }
 
 }  // namespace stats

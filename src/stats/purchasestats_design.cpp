@@ -1,6 +1,6 @@
 // The purchase statistics windows' common design.
+#include "forms/rangebar.h"
 #include "stats/purchasestats.h"
-#include "stats/statsgrid.h"
 
 namespace stats {
 
@@ -11,7 +11,7 @@ void PurchaseStatsForm::designCommon(const char* caption, const char* buttonCapt
   setShowInTaskbar(false);
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11400, 7600);
-  DesignRangeBar({Toolbar1, Label1, Label2, dtpStart, dtpEnd, Command1, Picture2}, 11400, buttonCaption);
+  forms::DesignRangeBar({Toolbar1, Label1, Label2, dtpStart, dtpEnd, Command1, Picture2}, 11400, buttonCaption);
   Label3.setCaption(scanCaption);
   Label3.setTransparent(true);
   Label3.move(5500, 810, 1200, 255);

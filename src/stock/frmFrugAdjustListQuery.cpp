@@ -1,8 +1,9 @@
 #include "stock/frmFrugAdjustListQuery.h"
 
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
-#include "stock/resultgrid.h"
+#include "forms/look.h"
 
 namespace stock {
 
@@ -16,7 +17,7 @@ constexpr const char* kSelect =
 // Documents of one day keep the order they were written in.
 constexpr const char* kOrder = "order by operdate desc,id";
 
-const std::vector<GridColumn> kColumns = {
+const std::vector<forms::Column> kColumns = {
     {"序号", 600},     {"日期", 1000},    {"商品编号", 800}, {"商品名称", 1500}, {"规格含量", 1400}, {"生产厂家", 1900},
     {"单位", 500},     {"加价率", 700},   {"原批发价", 800}, {"新批发价", 800},  {"原零售价", 800},  {"新零售价", 800},
 };
@@ -51,8 +52,8 @@ void frmFrugAdjustListQuery::runQuery() {
 
 void frmFrugAdjustListQuery::SetAdjustGrid() {
   mshResult.setRows(2);
-  SetColumns(mshResult, kColumns, true);
-  PaintHeadingRow(mshResult);
+  forms::SetColumns(mshResult, kColumns, true);
+  forms::PaintHeadingRow(mshResult);
   mshResult.setCurrent(1, 0);
 }
 
@@ -76,7 +77,7 @@ void frmFrugAdjustListQuery::QueryAdjustList(int mode, std::string key) {
 }
 
 void frmFrugAdjustListQuery::FillAdjustGrid(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   mshResult.setCurrent(1, 0);
 }
 

@@ -1,6 +1,6 @@
 // The adjustment query as designed: date range and search line above the grid.
+#include "forms/look.h"
 #include "stock/frmFrugAdjustListQuery.h"
-#include "stock/resultgrid.h"
 
 namespace stock {
 
@@ -13,7 +13,7 @@ void frmFrugAdjustListQuery::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11700, 7800);
 
-  AddPrintExitButtons(Toolbar1, 11700);
+  forms::AddPrintExitButtons(Toolbar1, 11700);
   const std::pair<ui::Label*, const char*> labels[] = {
       {&Label1, "起始日期："}, {&Label2, "结束日期："}, {&Label3, "商品检索："}};
   int x = 120;
@@ -28,7 +28,7 @@ void frmFrugAdjustListQuery::design() {
   txtFrugScan.move(6640, 750, 1800, 330);
   Command1.setCaption("    执行查询");
   Command1.move(8640, 720, 1440, 400);
-  PlaceIcon(Picture2, Command1);
+  forms::PlaceIcon(Picture2, Command1);
 
   mshResult.move(120, 1260, 11400, 6000);
   mshResult.setFixedRows(1);

@@ -2,10 +2,10 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
+#include "forms/keysearch.h"
 #include "ledger/batchstock.h"
 #include "stock/linechecks.h"
-#include "forms/keysearch.h"
-#include "stock/resultgrid.h"
 
 namespace stock {
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr ui::Colour kOpenCell = 0xFFFFC0;
 
-const GridColumn kColumns[] = {
+const forms::Column kColumns[] = {
     {"序号", 500},     {"商品检索", 800}, {"商品名称", 1570}, {"规格含量", 1250}, {"生产厂家", 1900},
     {"单位", 500},     {"生产批号", 1000}, {"有效期至", 1000}, {"溢损数量", 800},  {"平均进价", 800},
     {"金额", 800},

@@ -2,8 +2,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
-#include "stock/resultgrid.h"
+#include "forms/look.h"
 
 namespace stock {
 
@@ -21,7 +22,7 @@ constexpr const char* kSelect =
 // Lines of one day keep the order they were written in.
 constexpr const char* kOrder = "order by operdate desc,id";
 
-const std::vector<GridColumn> kColumns = {
+const std::vector<forms::Column> kColumns = {
     {"序号", 450},     {"日期", 1000},    {"操作员", 600}, {"溢损原因", 1300}, {"商品名称", 1400},
     {"规格含量", 1200}, {"生产厂家", 1500}, {"单位", 500},   {"生产批号", 800},  {"有效期至", 980},
     {"数量", 500},     {"平均进价", 800},  {"金额", 800},
@@ -60,8 +61,8 @@ void frmFrugLossList::runQuery() {
 
 void frmFrugLossList::SetLossListGrid() {
   mshResult.setRows(2);
-  SetColumns(mshResult, kColumns, true);
-  PaintHeadingRow(mshResult);
+  forms::SetColumns(mshResult, kColumns, true);
+  forms::PaintHeadingRow(mshResult);
   mshResult.setCurrent(1, 0);
 }
 
@@ -88,9 +89,9 @@ void frmFrugLossList::QueryLossList(int mode, std::string key) {
 }
 
 void frmFrugLossList::FillLossGrid(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   // The grid keeps its own headings ("平均进价", not the select's "进价").
-  SetColumns(mshResult, kColumns, true);
+  forms::SetColumns(mshResult, kColumns, true);
   double lossQuantity = 0, lossAmount = 0, overQuantity = 0, overAmount = 0;
   for (int r = 1; r < mshResult.rows(); ++r) {
     const double quantity = value::Val(mshResult.textMatrix(r, kQuantityCol));

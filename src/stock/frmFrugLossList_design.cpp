@@ -1,7 +1,7 @@
 // The loss and overflow list as designed: date range and search line, the
 // grid, and the four totals in dark red along the bottom.
+#include "forms/look.h"
 #include "stock/frmFrugLossList.h"
-#include "stock/resultgrid.h"
 
 namespace stock {
 
@@ -14,7 +14,7 @@ void frmFrugLossList::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11685, 7335);
 
-  AddPrintExitButtons(Toolbar1, 11685);
+  forms::AddPrintExitButtons(Toolbar1, 11685);
   const std::pair<ui::Label*, const char*> labels[] = {
       {&Label1, "起始日期："}, {&Label2, "结束日期："}, {&Label3, "商品检索："}};
   int x = 120;
@@ -29,7 +29,7 @@ void frmFrugLossList::design() {
   txtFrugScan.move(6640, 690, 1800, 330);
   Command1.setCaption("    执行查询");
   Command1.move(8640, 660, 1440, 400);
-  PlaceIcon(Picture2, Command1);
+  forms::PlaceIcon(Picture2, Command1);
 
   mshResult.move(0, 1100, 11655, 5775);
   mshResult.setFixedRows(1);

@@ -2,8 +2,8 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
-#include "stock/resultgrid.h"
 
 namespace stock {
 
@@ -23,7 +23,7 @@ constexpr const char* kPresetSelect =
     "'' as 预售价四,'' as 预售价五 from Frug";
 constexpr const char* kOrder = " order by Id";
 
-const std::vector<GridColumn> kColumns = {
+const std::vector<forms::Column> kColumns = {
     {"序号", 500}, {"商品编号", 800}, {"商品名称", 1500}, {"规格含量", 1400}, {"生产厂家", 2300}, {"单位", 500},
     {"进价", 600}, {"预售价一", 800}, {"预售价二", 800},  {"预售价三", 800},  {"预售价四", 800},  {"预售价五", 0},
 };
@@ -45,7 +45,7 @@ frmFrugPriceQuery::frmFrugPriceQuery(ui::Session& s) : AppForm(s, "frmFrugPriceQ
 }
 
 void frmFrugPriceQuery::Form_Load() {
-  SetColumns(mshResult, kColumns, false);
+  forms::SetColumns(mshResult, kColumns, false);
   QueryPrices(0, "");
 }
 
@@ -80,7 +80,7 @@ void frmFrugPriceQuery::QueryPrices(int mode, std::string key) {
 }
 
 void frmFrugPriceQuery::FillPriceGrid(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   if (markUpPricing()) {
     const double rates[5] = {ctx().PriceRate1, ctx().PriceRate2, ctx().PriceRate3, ctx().PriceRate4,
                              ctx().PriceRate5};

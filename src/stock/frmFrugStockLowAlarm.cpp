@@ -2,8 +2,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
-#include "stock/resultgrid.h"
+#include "forms/look.h"
 #include "stock/storetmp.h"
 
 namespace stock {
@@ -38,15 +39,15 @@ void frmFrugStockLowAlarm::Form_Load() {
 }
 
 void frmFrugStockLowAlarm::SetAlarmGrid() {
-  const std::vector<GridColumn> columns = {
+  const std::vector<forms::Column> columns = {
       {"序号", 500},     {"商品编号", 800}, {"商品名称", 1600},      {"类别", 1500},
       {"规格含量", 1400}, {"生产厂家", 2250}, {"单位", 450},          {"库存数量", 800},
       {LimitCaption.c_str(), 800}, {ResultCaption.c_str(), 800},
   };
   if (mshResult.rows() < 2) mshResult.setRows(2);
-  SetColumns(mshResult, columns, true);
-  PaintHeadingRow(mshResult);
-  NumberRows(mshResult);
+  forms::SetColumns(mshResult, columns, true);
+  forms::PaintHeadingRow(mshResult);
+  forms::NumberRows(mshResult);
   mshResult.setCurrent(1, 0);
 }
 
@@ -83,7 +84,7 @@ void frmFrugStockLowAlarm::QueryAlarm(int mode, std::string key) {
 }
 
 void frmFrugStockLowAlarm::FillAlarmGrid(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   mshResult.setCurrent(1, 0);
 }
 

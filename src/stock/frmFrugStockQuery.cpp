@@ -2,8 +2,8 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
-#include "stock/resultgrid.h"
 #include "stock/storetmp.h"
 
 namespace stock {
@@ -29,7 +29,7 @@ constexpr const char* kSelect =
 constexpr const char* kGroupAll = "group by frugnumber,frugname order by frugnumber,frugname";
 constexpr const char* kGroupInStock = "group by frugnumber,frugname having sum(quantity)>0 order by frugnumber,frugname";
 
-const std::vector<GridColumn> kColumns = {
+const std::vector<forms::Column> kColumns = {
     {"序号", 500},     {"商品编号", 800}, {"商品名称", 1700}, {"类别", 1400},    {"规格含量", 1500},
     {"生产厂家", 2350}, {"单位", 500},     {"库存", 500},      {"平均进价", 800}, {"库存金额", 800},
 };
@@ -52,7 +52,7 @@ frmFrugStockQuery::frmFrugStockQuery(ui::Session& s) : AppForm(s, "frmFrugStockQ
 
 void frmFrugStockQuery::Form_Load() {
   BuildStockPerBatch(db(), ctx().CurPeriod);
-  SetColumns(mshResult, kColumns, false);
+  forms::SetColumns(mshResult, kColumns, false);
   std::string key;
   QueryStock(0, key);
 }
@@ -89,11 +89,11 @@ void frmFrugStockQuery::QueryStock(int mode, std::string& key) {
 }
 
 void frmFrugStockQuery::FillStockGrid(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string amountTotal;
   double quantityTotal = 0;
   for (int r = 1; r < mshResult.rows(); ++r) {
-    amountTotal = AddToTotal(amountTotal, mshResult.textMatrix(r, 9));
+    amountTotal = forms::AddToTotal(amountTotal, mshResult.textMatrix(r, 9));
     quantityTotal = value::RoundEven(quantityTotal + value::Val(mshResult.textMatrix(r, 7)));
   }
   // The stock values count as tax-inclusive; the factor removes the tax.

@@ -1,6 +1,6 @@
 // The stock query as designed: search line above the grid, totals below.
+#include "forms/look.h"
 #include "stock/frmFrugStockQuery.h"
-#include "stock/resultgrid.h"
 
 namespace stock {
 
@@ -13,7 +13,7 @@ void frmFrugStockQuery::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11700, 7800);
 
-  AddPrintExitButtons(Toolbar1, 11700);
+  forms::AddPrintExitButtons(Toolbar1, 11700);
   Label3.setCaption("商品检索：");
   Label3.setTransparent(true);
   Label3.move(120, 810, 1000, 255);
@@ -22,7 +22,7 @@ void frmFrugStockQuery::design() {
   Check1.move(3720, 780, 3000, 255);
   Command1.setCaption("    执行查询");
   Command1.move(9960, 720, 1440, 400);
-  PlaceIcon(Picture2, Command1);
+  forms::PlaceIcon(Picture2, Command1);
 
   mshResult.move(120, 1260, 11400, 5400);
   mshResult.setFixedRows(1);

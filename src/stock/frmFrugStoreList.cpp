@@ -4,9 +4,9 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "ledger/batchstock.h"
-#include "stock/resultgrid.h"
 
 namespace stock {
 
@@ -20,7 +20,7 @@ constexpr const char* kSelect =
 constexpr const char* kGroup =
     "group by frugnumber,frugname,batchnumber having sum(val(quantity))>0 order by frugnumber,frugname,batchnumber";
 
-const std::vector<GridColumn> kColumns = {
+const std::vector<forms::Column> kColumns = {
     {"序号", 600},     {"商品编号", 800}, {"商品名称", 1500}, {"生产批号", 800}, {"规格含量", 1300}, {"生产厂家", 2300},
     {"单位", 500},     {"有效期至", 1000}, {"库存", 600},      {"平均进价", 900}, {"金额", 900},
 };
@@ -42,7 +42,7 @@ frmFrugStoreList::frmFrugStoreList(ui::Session& s) : AppForm(s, "frmFrugStoreLis
 
 void frmFrugStoreList::Form_Load() {
   period_ = ctx().CurPeriod;
-  SetColumns(mshResult, kColumns, false);
+  forms::SetColumns(mshResult, kColumns, false);
   QueryStoreList(0, "");
 }
 
@@ -75,7 +75,7 @@ void frmFrugStoreList::QueryStoreList(int mode, std::string key) {
 }
 
 void frmFrugStoreList::FillStoreListGrid(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string totals[3];
   // A long list is costed from one read of the period, a short one batch by batch.
   std::optional<ledger::PeriodPurchaseSums> all;
@@ -91,7 +91,7 @@ void frmFrugStoreList::FillStoreListGrid(const data::Rows& rows) {
       mshResult.setTextMatrix(r, 9, cost);
       mshResult.setTextMatrix(r, 10, value::Format(value::Val(cost) * value::Val(mshResult.textMatrix(r, 8)), "#.00"));
     }
-    for (int i = 0; i < 3; ++i) totals[i] = AddToTotal(totals[i], mshResult.textMatrix(r, 8 + i));
+    for (int i = 0; i < 3; ++i) totals[i] = forms::AddToTotal(totals[i], mshResult.textMatrix(r, 8 + i));
   }
   mshResult.setCurrent(1, 1);
   const int last = mshResult.rows();

@@ -3,9 +3,10 @@
 #include "app/gridprint.h"
 #include "data/distinct.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
+#include "forms/look.h"
 #include "ledger/batchstock.h"
-#include "stock/resultgrid.h"
 
 namespace stock {
 
@@ -36,7 +37,7 @@ constexpr const char* kSelect =
 #undef QZ_CLASS_SUM
 constexpr const char* kGroup = "group by frugnumber,frugname,batchnumber order by frugnumber,frugname,batchnumber";
 
-const std::vector<GridColumn> kColumns = {
+const std::vector<forms::Column> kColumns = {
     {"序号", 500},     {"商品编号", 800}, {"商品名称", 1300}, {"生产批号", 800}, {"规格含量", 800},
     {"生产厂家", 1650}, {"单位", 450},     {"期初库存", 800},  {"本期入库", 800}, {"本期出库", 800},
     {"本期溢损", 800},  {"赠品", 600},     {"调拨出库", 800},  {"期末结存", 800}, {"仓库", 700},
@@ -77,8 +78,8 @@ void frmInOutStockList::runQuery() {
 
 void frmInOutStockList::SetInOutGrid() {
   if (mshResult.rows() < 2) mshResult.setRows(2);
-  SetColumns(mshResult, kColumns, true);
-  PaintHeadingRow(mshResult);
+  forms::SetColumns(mshResult, kColumns, true);
+  forms::PaintHeadingRow(mshResult);
   mshResult.setCurrent(1, 0);
 }
 
@@ -103,11 +104,11 @@ void frmInOutStockList::QueryInOut(int mode, std::string key) {
 }
 
 void frmInOutStockList::FillInOutReport(const data::Rows& rows) {
-  ShowRows(mshResult, rows);
+  forms::ShowNumberedRows(mshResult, rows);
   std::string totals[kClosingCol - kFirstClassCol + 1];
   for (int r = 1; r < mshResult.rows(); ++r) {
     for (int c = kFirstClassCol; c <= kClosingCol; ++c)
-      totals[c - kFirstClassCol] = AddToTotal(totals[c - kFirstClassCol], mshResult.textMatrix(r, c));
+      totals[c - kFirstClassCol] = forms::AddToTotal(totals[c - kFirstClassCol], mshResult.textMatrix(r, c));
   }
   const int last = mshResult.rows();
   mshResult.setRows(last + 1);

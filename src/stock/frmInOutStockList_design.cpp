@@ -1,6 +1,6 @@
 // The report as designed: period and search line above the grid.
+#include "forms/look.h"
 #include "stock/frmInOutStockList.h"
-#include "stock/resultgrid.h"
 
 namespace stock {
 
@@ -13,7 +13,7 @@ void frmInOutStockList::design() {
   setStartUpPosition(ui::spCenterScreen);
   move(0, 0, 11700, 7800);
 
-  AddPrintExitButtons(Toolbar1, 11700);
+  forms::AddPrintExitButtons(Toolbar1, 11700);
   Label1.setCaption("会计期间：");
   Label1.setTransparent(true);
   Label1.move(120, 810, 1000, 255);
@@ -25,7 +25,7 @@ void frmInOutStockList::design() {
   txtFrugScan.move(4120, 750, 2400, 330);
   Command1.setCaption("    执行查询");
   Command1.move(6720, 720, 1440, 400);
-  PlaceIcon(Picture2, Command1);
+  forms::PlaceIcon(Picture2, Command1);
 
   mshResult.move(120, 1260, 11400, 6000);
   mshResult.setFixedRows(1);

@@ -4,9 +4,9 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
-#include "ledger/numbering.h"
-#include "masterdata/look.h"
 #include "forms/keysearch.h"
+#include "forms/look.h"
+#include "ledger/numbering.h"
 
 namespace stock {
 
@@ -24,7 +24,7 @@ frmPriceAdjust::frmPriceAdjust(ui::Session& s) : AppForm(s, "frmPriceAdjust") {
   txtScanKey.onKeyPress = [this](int& keyAscii) {
     if (keyAscii == ui::Key::Enter && Command1.enabled()) search();
   };
-  masterdata::ChainEnter({&txtNewTradePrice}, &txtNewRetailPrice);
+  forms::ChainEnter({&txtNewTradePrice}, &txtNewRetailPrice);
 }
 
 void frmPriceAdjust::Form_Load() {
@@ -125,7 +125,7 @@ void frmPriceAdjust::save() {
   MsgBox("数据修改完成！", ui::vbInformation, "提示");
   labListNumber.setCaption(number);
   for (ui::TextBox* box : {&txtNewTradePrice, &txtNewRetailPrice, &txtScanKey})
-    masterdata::SetFieldLook(*box, true, ui::vbInactiveBorder);
+    forms::SetFieldLook(*box, true, ui::vbInactiveBorder);
   Command1.setEnabled(false);
   Command2.setEnabled(false);
 }

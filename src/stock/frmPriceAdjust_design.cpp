@@ -1,7 +1,7 @@
 // The adjustment document as designed: header line, search line, the goods
 // card in four rows of three, old and new prices, and the two buttons.
+#include "forms/look.h"
 #include "stock/frmPriceAdjust.h"
-#include "stock/resultgrid.h"
 
 namespace stock {
 
@@ -34,7 +34,7 @@ void frmPriceAdjust::design() {
   txtScanKey.move(1140, 720, 2400, 330);
   Command1.setCaption("  执行");
   Command1.move(3720, 690, 1100, 400);
-  PlaceIcon(Picture2, Command1);
+  forms::PlaceIcon(Picture2, Command1);
 
   struct Card {
     const char* text;
@@ -70,10 +70,10 @@ void frmPriceAdjust::design() {
 
   Command2.setCaption("  确定");
   Command2.move(5280, 4920, 1300, 450);
-  PlaceIcon(Picture6, Command2);
+  forms::PlaceIcon(Picture6, Command2);
   Command3.setCaption("  取消");
   Command3.move(6840, 4920, 1300, 450);
-  PlaceIcon(Picture3, Command3);
+  forms::PlaceIcon(Picture3, Command3);
 }
 
 }  // namespace stock

@@ -144,6 +144,11 @@ class FlexGrid : public Control {
   // each record a row below; column widths stay; the first data cell becomes
   // current without events.
   void bind(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& data);
+  // The same for `count` records whose texts come from cell(record, field),
+  // field < headings.size(); the row storage is reused and the front end is
+  // told once.
+  template <class CellText>
+  void bindCells(const std::vector<std::string>& headings, std::size_t count, CellText&& cell);
 
   Event<> onEnterCell;
   Event<> onLeaveCell;
@@ -180,6 +185,10 @@ class FlexGrid : public Control {
     int alignment = 9;
     long data = 0;
   };
+  // Sizes the grid for a bind and writes the headings; returns the first
+  // bound column.
+  std::size_t prepareBind(const std::vector<std::string>& headings, std::size_t count);
+  void finishBind();
   void checkRow(int r) const;
   void checkCol(int c) const;
   void checkCell(int r, int c) const { checkRow(r), checkCol(c); }
@@ -200,5 +209,15 @@ class FlexGrid : public Control {
   GridSelectionMode selectionMode_ = flexSelectionFree;
   bool redraw_ = true;
 };
+
+template <class CellText>
+void FlexGrid::bindCells(const std::vector<std::string>& headings, std::size_t count, CellText&& cell) {
+  const std::size_t first = prepareBind(headings, count);
+  for (std::size_t r = 0; r < count; ++r) {
+    auto& cells = rows_[1 + r].cells;
+    for (std::size_t i = 0; i < headings.size(); ++i) cells[first + i].text = cell(r, i);
+  }
+  finishBind();
+}
 
 }  // namespace ui

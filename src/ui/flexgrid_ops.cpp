@@ -100,26 +100,45 @@ void FlexGrid::setSort(int how) {
   gridChanged("Sort");
 }
 
-void FlexGrid::bind(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& data) {
-  const int first = 1;  // row 0 holds the headings
-  int n = fixedCols_ + static_cast<int>(headings.size());
+std::size_t FlexGrid::prepareBind(const std::vector<std::string>& headings, std::size_t count) {
+  const int n = fixedCols_ + static_cast<int>(headings.size());
   cols_ = n;
   columns_.resize(n);
-  rows_.assign(first + data.size(), Row{});
-  for (auto& r : rows_) r.cells.resize(n);
-  for (std::size_t i = 0; i < headings.size(); ++i) rows_[0].cells[fixedCols_ + i].text = headings[i];
-  for (std::size_t r = 0; r < data.size(); ++r) {
-    auto& cells = rows_[first + r].cells;
-    for (std::size_t i = 0; i < data[r].size() && fixedCols_ + i < cells.size(); ++i)
-      cells[fixedCols_ + i].text = data[r][i];
+  // Row 0 holds the headings. Rows and their cells are emptied in place, so
+  // that filling a big list again costs no fresh allocations.
+  rows_.resize(1 + count);
+  for (auto& r : rows_) {
+    r.height = -1;
+    r.data = 0;
+    r.cells.resize(n);
+    for (auto& c : r.cells) {
+      c.text.clear();
+      c.back = c.fore = kNoCellColour;
+      c.bold = false;
+    }
   }
+  for (std::size_t i = 0; i < headings.size(); ++i) rows_[0].cells[fixedCols_ + i].text = headings[i];
+  return static_cast<std::size_t>(fixedCols_);
+}
+
+void FlexGrid::finishBind() {
+  const int first = 1;
   fixedRows_ = std::min(fixedRows_, rows());
   row_ = rowSel_ = std::min(std::max(fixedRows_, first), rows() - 1);
-  col_ = colSel_ = std::min(fixedCols_, n - 1);
+  col_ = colSel_ = std::min(fixedCols_, cols_ - 1);
   topRow_ = fixedRows_;
   leftCol_ = fixedCols_;
   mouseRow_ = mouseCol_ = 0;
   gridChanged("Data");
+}
+
+void FlexGrid::bind(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& data) {
+  const std::size_t first = prepareBind(headings, data.size());
+  for (std::size_t r = 0; r < data.size(); ++r) {
+    auto& cells = rows_[1 + r].cells;
+    for (std::size_t i = 0; i < data[r].size() && first + i < cells.size(); ++i) cells[first + i].text = data[r][i];
+  }
+  finishBind();
 }
 
 void FlexGrid::clickCell(int r, int c) {

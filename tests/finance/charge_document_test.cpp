@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ledger/numbering.h"
 #include "finance/frmChargeListAdd.h"
 #include "finance/frmChargeListQuery.h"
 #include "finance_fixture.h"
-#include "masterdata/look.h"
+#include "forms/look.h"
+#include "ledger/numbering.h"
 #include "reports/report.h"
 
 namespace {
@@ -139,7 +139,7 @@ TEST_F(ChargeDocumentTest, SavingANewChargeWritesTheRowAndItsLogRowThenLocksTheI
 
   EXPECT_EQ(f.labListNumber.caption(), "FY200912150001");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&f.txtDigest, &f.comChargeType, &f.comMan, &f.txtGetPrice})
-    EXPECT_EQ(c->backColor(), masterdata::kLockedColour) << c->name();
+    EXPECT_EQ(c->backColor(), forms::kLockedColour) << c->name();
   EXPECT_TRUE(f.txtGetPrice.locked());
   EXPECT_TRUE(f.comMan.locked());
   EXPECT_FALSE(f.Toolbar1.button("Save").enabled());

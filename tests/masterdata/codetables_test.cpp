@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/look.h"
 #include "masterdata/codetables.h"
 #include "masterdata/register_codes.h"
 #include "masterdata_fixture.h"
@@ -112,7 +113,7 @@ TEST_P(EachCodeTable, OpensClearedWithItsCaptionLabelsAndRedHeadings) {
   EXPECT_TRUE(f.Command1.enabled());
   for (auto* t : {&f.txtTypeNumber, &f.txtPyJm, &f.txtTypeName, &f.txtNote}) {
     EXPECT_TRUE(t->locked()) << t->name();
-    EXPECT_EQ(t->backColor(), masterdata::kLockedColour) << t->name();
+    EXPECT_EQ(t->backColor(), forms::kLockedColour) << t->name();
   }
 }
 

@@ -1,6 +1,7 @@
 // The customers window driven as a person would: the numbered list, the
 // choices, the checks on saving, the references that hold a customer, the
 // search, the Enter walk, closing and printing.
+#include "forms/look.h"
 #include "masterdata/frmCustomer.h"
 #include "masterdata/register_people.h"
 #include "masterdata_fixture.h"
@@ -8,7 +9,6 @@
 namespace {
 
 using masterdata::frmCustomer;
-using masterdata::kLockedColour;
 
 constexpr const char* kNotFound =
     "未检索到客户，请重新检索！\r\n"
@@ -127,7 +127,7 @@ TEST_F(CustomerTest, AddStoresChoicesAsShownAndTheAmountWithTwoDecimals) {
 
   EXPECT_EQ(f.EditState, 0);
   EXPECT_TRUE(f.comPrice.locked());
-  EXPECT_EQ(f.comPrice.backColor(), kLockedColour);
+  EXPECT_EQ(f.comPrice.backColor(), forms::kLockedColour);
   EXPECT_EQ(f.comPrice.listIndex(), 0);
   EXPECT_EQ(column(f.mshResult, 10), (std::vector<std::string>{"500.00"}));
 }

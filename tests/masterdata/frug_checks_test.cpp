@@ -1,5 +1,6 @@
 // The goods window's checks before saving, the barcode rule and the number
 // proposed for new goods.
+#include "forms/look.h"
 #include "masterdata/frmFrug.h"
 #include "masterdata/register_goods.h"
 #include "masterdata_fixture.h"
@@ -183,7 +184,7 @@ TEST_F(FrugChecks, GoodsEditionAndPriceModeSkipTheirChecks) {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&f.comJx, &f.txtComfirmNumber, &f.txtBarcode,
                                                              &f.comPrescription, &f.comMedicalInsurance,
                                                              &f.comBigClass, &f.txtTradePrice, &f.txtRetailPrice})
-    masterdata::SetFieldText(*c, "");
+    forms::SetFieldText(*c, "");
   EXPECT_TRUE(f.VerifyInput());
 }
 

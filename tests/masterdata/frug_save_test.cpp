@@ -2,6 +2,7 @@
 // duplicate tests, goods the ledger names, and the barcode copied to the ledger.
 #include "app/frmGlyMM.h"
 #include "app/password.h"
+#include "forms/look.h"
 #include "masterdata/frmFrug.h"
 #include "masterdata/register_goods.h"
 #include "masterdata_fixture.h"
@@ -200,7 +201,7 @@ TEST_F(FrugSave, ReferencedGoodsModifyLocksKeysAndCopiesTheBarcodeToEveryPeriod)
   EXPECT_TRUE(f.comType.hasFocus());
   for (ui::TextBox* key : {&f.txtFrugNumber, &f.txtName, &f.txtPyJm}) {
     EXPECT_TRUE(key->locked()) << key->name();
-    EXPECT_EQ(key->backColor(), masterdata::kLockedColour);
+    EXPECT_EQ(key->backColor(), forms::kLockedColour);
   }
   EXPECT_FALSE(f.txtBarcode.locked());
   drv.retype(f.txtBarcode, "6901234567892");

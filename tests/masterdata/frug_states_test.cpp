@@ -1,5 +1,6 @@
 // The goods window's panel states, the pinyin code following the name, the
 // question on closing, the edition's layout, the Enter walk and the icons.
+#include "forms/look.h"
 #include "masterdata/frmFrug.h"
 #include "masterdata/register_goods.h"
 #include "masterdata_fixture.h"
@@ -7,7 +8,6 @@
 namespace {
 
 using masterdata::frmFrug;
-using masterdata::kLockedColour;
 
 class FrugStates : public mdtest::MasterDataTest {
  protected:
@@ -38,7 +38,7 @@ class FrugStates : public mdtest::MasterDataTest {
     for (ui::Control* c : fields(f)) {
       const bool shut = std::find(lockedOnes.begin(), lockedOnes.end(), c) != lockedOnes.end();
       EXPECT_EQ(locked(c), shut) << c->name();
-      EXPECT_EQ(c->backColor(), shut ? kLockedColour : ui::vbWindowBackground) << c->name();
+      EXPECT_EQ(c->backColor(), shut ? forms::kLockedColour : ui::vbWindowBackground) << c->name();
     }
   }
   static void expectButtons(frmFrug& f, bool add, bool modify, bool remove, bool save) {
@@ -52,7 +52,7 @@ class FrugStates : public mdtest::MasterDataTest {
 TEST_F(FrugStates, LoadShowsEverythingEmptyAndLockedWithOnlyAdd) {
   auto& f = win();
   expectOpenBut(f, fields(f));
-  for (ui::Control* c : fields(f)) EXPECT_EQ(masterdata::FieldText(*c), "") << c->name();
+  for (ui::Control* c : fields(f)) EXPECT_EQ(forms::FieldText(*c), "") << c->name();
   expectButtons(f, true, false, false, false);
   EXPECT_EQ(f.EditState, 0);
   EXPECT_EQ(f.labTotal.caption(), "1");

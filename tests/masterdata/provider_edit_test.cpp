@@ -1,12 +1,12 @@
 // The suppliers window driven as a person would: states, adding, modifying,
 // deleting, the checks on saving and the question on closing.
+#include "forms/look.h"
 #include "masterdata/frmProvider.h"
 #include "masterdata_fixture.h"
 
 namespace {
 
 using masterdata::frmProvider;
-using masterdata::kLockedColour;
 
 class ProviderEdit : public mdtest::MasterDataTest {
  protected:
@@ -41,7 +41,7 @@ TEST_F(ProviderEdit, EmptyTableLeavesOnlyAddWorking) {
   expectButtons(f, true, false, false, false);
   for (auto* t : fieldsOf(f)) {
     EXPECT_TRUE(t->locked()) << t->name();
-    EXPECT_EQ(t->backColor(), kLockedColour) << t->name();
+    EXPECT_EQ(t->backColor(), forms::kLockedColour) << t->name();
   }
   drv.clickCell(f.mshResult, 1, 1);  // the blank row of the empty grid
   expectButtons(f, true, false, false, false);
@@ -222,7 +222,7 @@ TEST_F(ProviderEdit, SupplierInTheLedgerKeepsItsKeyFieldsAndCannotBeDeleted) {
   drv.click(f.comModify);
   for (auto* t : {&f.txtProviderNumber, &f.txtProviderName, &f.txtPyJm}) {
     EXPECT_TRUE(t->locked()) << t->name();
-    EXPECT_EQ(t->backColor(), kLockedColour) << t->name();
+    EXPECT_EQ(t->backColor(), forms::kLockedColour) << t->name();
   }
   for (auto* t : {&f.txtLiaiAddr, &f.txtLiaiMan, &f.txtLiaiTele}) EXPECT_FALSE(t->locked()) << t->name();
   EXPECT_TRUE(f.txtLiaiAddr.hasFocus());

@@ -1,6 +1,7 @@
 // The salesmen window driven as a person would: the list, the code built
 // from the name, the checks on adding and modifying, the ledger and money
 // rows that hold a salesman by name, deleting, closing and printing.
+#include "forms/look.h"
 #include "masterdata/frmSeller.h"
 #include "masterdata/register_people.h"
 #include "masterdata_fixture.h"
@@ -8,7 +9,6 @@
 namespace {
 
 using masterdata::frmSeller;
-using masterdata::kLockedColour;
 
 class SellerTest : public mdtest::MasterDataTest {
  protected:
@@ -186,7 +186,7 @@ TEST_F(SellerTest, ASalesmanNamedOnLedgerPayOrOpeningRowsKeepsNumberNameAndCode)
     EXPECT_TRUE(f.txtTele.hasFocus());
     for (ui::TextBox* key : {&f.txtNumber, &f.txtName, &f.txtPassword}) {
       EXPECT_TRUE(key->locked()) << key->name();
-      EXPECT_EQ(key->backColor(), kLockedColour) << key->name();
+      EXPECT_EQ(key->backColor(), forms::kLockedColour) << key->name();
     }
     EXPECT_FALSE(f.txtNote.locked());
     drv.type(f.txtNote, "组长");
@@ -217,7 +217,7 @@ TEST_F(SellerTest, DeletingLeavesTheEmptiedFieldsOpenButGrey) {
   for (auto* t : fieldsOf(f)) {
     EXPECT_EQ(t->text(), "") << t->name();
     EXPECT_FALSE(t->locked()) << t->name();
-    EXPECT_EQ(t->backColor(), kLockedColour) << t->name();
+    EXPECT_EQ(t->backColor(), forms::kLockedColour) << t->name();
   }
   EXPECT_FALSE(f.comSave.enabled());
   drv.type(f.txtName, "张三");  // accepted, but nothing uses it

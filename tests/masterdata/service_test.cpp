@@ -1,6 +1,7 @@
 // The acceptance and maintenance staff window driven as a person would: the
 // list, the checks on adding and modifying, free modification and deletion,
 // the look after a deletion, closing and printing.
+#include "forms/look.h"
 #include "masterdata/frmService.h"
 #include "masterdata/register_people.h"
 #include "masterdata_fixture.h"
@@ -8,7 +9,6 @@
 namespace {
 
 using masterdata::frmService;
-using masterdata::kLockedColour;
 
 class ServiceTest : public mdtest::MasterDataTest {
  protected:
@@ -139,7 +139,7 @@ TEST_F(ServiceTest, DeletingAStaffMemberOnRecordsLeavesTheFieldsOpenButGrey) {
   for (auto* t : fieldsOf(f)) {
     EXPECT_EQ(t->text(), "") << t->name();
     EXPECT_FALSE(t->locked()) << t->name();
-    EXPECT_EQ(t->backColor(), kLockedColour) << t->name();
+    EXPECT_EQ(t->backColor(), forms::kLockedColour) << t->name();
   }
   EXPECT_TRUE(f.comAdd.enabled());
   EXPECT_FALSE(f.comSave.enabled());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/look.h"
 #include "masterdata/frmStockName.h"
 #include "masterdata/register_codes.h"
 #include "masterdata_fixture.h"
@@ -49,7 +50,7 @@ TEST_F(StockNameTest, OpensClearedListingWarehousesInTheirOrder) {
   EXPECT_TRUE(f.comAdd.enabled());
   EXPECT_FALSE(f.comModify.enabled() || f.comDelete.enabled() || f.comSave.enabled());
   EXPECT_TRUE(f.txtStockName.locked());
-  EXPECT_EQ(f.txtNote.backColor(), masterdata::kLockedColour);
+  EXPECT_EQ(f.txtNote.backColor(), forms::kLockedColour);
 }
 
 TEST_F(StockNameTest, AddStoresTheTrimmedNameAndRefusesOneInUse) {

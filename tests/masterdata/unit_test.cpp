@@ -1,13 +1,12 @@
 // The own-company window: viewing, 设置, saving the one row and the
 // run-time company values.
+#include "forms/look.h"
 #include "masterdata/frmUnit.h"
-#include "masterdata/look.h"
 #include "masterdata_fixture.h"
 
 namespace {
 
 using masterdata::frmUnit;
-using masterdata::kLockedColour;
 
 class UnitWindow : public mdtest::MasterDataTest {
  protected:
@@ -36,7 +35,7 @@ TEST_F(UnitWindow, OpensLockedShowingTheFirstRowTrimmed) {
   EXPECT_EQ(f.txtFax.text(), "020-2");
   for (auto* t : fieldsOf(f)) {
     EXPECT_TRUE(t->locked()) << t->name();
-    EXPECT_EQ(t->backColor(), kLockedColour) << t->name();
+    EXPECT_EQ(t->backColor(), forms::kLockedColour) << t->name();
   }
   EXPECT_FALSE(f.comSave.enabled());
   EXPECT_FALSE(f.Picture4.enabled());

@@ -1,0 +1,117 @@
+#include "forms/grid.h"
+
+#include "data/value.h"
+
+namespace forms {
+
+namespace {
+
+// Turns the grid's change notices off for a bulk edit and back on (one
+// repaint) after it, unless the window had them off itself.
+class QuietGrid {
+ public:
+  explicit QuietGrid(ui::FlexGrid& grid) : grid_(grid), was_(grid.redraw()) { grid_.setRedraw(false); }
+  ~QuietGrid() { grid_.setRedraw(was_); }
+  QuietGrid(const QuietGrid&) = delete;
+  QuietGrid& operator=(const QuietGrid&) = delete;
+
+ private:
+  ui::FlexGrid& grid_;
+  bool was_;
+};
+
+void WriteColumns(ui::FlexGrid& grid, const std::vector<Column>& columns, bool keepDefaultWidth, bool headings) {
+  for (int c = 0; c < static_cast<int>(columns.size()) && c < grid.cols(); ++c) {
+    if (!keepDefaultWidth || columns[c].width > 0) grid.setColWidth(c, columns[c].width);
+    if (headings && grid.rows() > 0) grid.setTextMatrix(0, c, columns[c].heading);
+  }
+}
+
+}  // namespace
+
+void SetColumns(ui::FlexGrid& grid, const std::vector<Column>& columns, bool headings) {
+  QuietGrid quiet(grid);
+  grid.setCols(static_cast<int>(columns.size()));
+  WriteColumns(grid, columns, true, headings);
+}
+
+void SetHeadings(ui::FlexGrid& grid, const std::vector<Column>& columns, int rows, ui::Colour colour) {
+  QuietGrid quiet(grid);
+  grid.clear();
+  grid.setRows(rows);
+  grid.setCols(static_cast<int>(columns.size()));
+  WriteColumns(grid, columns, false, true);
+  PaintHeadingRow(grid, colour);
+}
+
+void BindRows(ui::FlexGrid& grid, const data::Rows& rows) {
+  grid.bindCells(rows.columns->names(), rows.size(),
+                 [&rows](std::size_t r, std::size_t c) -> const std::string& { return rows[r].at(c); });
+}
+
+void NumberRows(ui::FlexGrid& grid) {
+  QuietGrid quiet(grid);
+  for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
+}
+
+void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour colour) {
+  QuietGrid quiet(grid);
+  BindRows(grid, rows);
+  grid.setTextMatrix(0, 0, kNumberHeading);
+  NumberRows(grid);
+  PaintHeadingRow(grid, colour);
+}
+
+bool ShowList(ui::FlexGrid& grid, const data::Rows& rows) {
+  if (rows.empty()) {
+    grid.clear();
+    return false;
+  }
+  QuietGrid quiet(grid);
+  BindRows(grid, rows);
+  PaintHeadingRow(grid, kHeadingColour, 1);
+  return true;
+}
+
+int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params) {
+  grid.clear();
+  const data::Rows result = db.query(sql, params);
+  if (!ShowList(grid, result)) {
+    // An empty grid: blank headings over one blank row, as a fresh grid.
+    grid.setRows(grid.fixedRows() + 1);
+    return 0;
+  }
+  grid.setRow(0);
+  return static_cast<int>(result.size());
+}
+
+void EmptyGrid(ui::FlexGrid& grid) {
+  grid.clear();
+  grid.setRows(1);
+}
+
+int AppendRow(ui::FlexGrid& grid) {
+  grid.setRows(grid.rows() + 1);
+  return grid.rows() - 1;
+}
+
+std::string AddToTotal(const std::string& total, const std::string& cell) {
+  return value::Format(value::Val(total) + value::Val(cell), "#.00");
+}
+
+double RunningTotal(const ui::FlexGrid& grid, int col) {
+  double total = 0;
+  for (int r = 1; r < grid.rows(); ++r)
+    total = value::Val(value::Format(total + value::Val(grid.textMatrix(r, col)), "#.00"));
+  return total;
+}
+
+void AppendTotal(ui::FlexGrid& grid, int labelCol, const std::string& label, int totalCol, double total) {
+  const int r = AppendRow(grid);
+  for (int c = 0; c < grid.cols(); ++c) grid.setTextMatrix(r, c, "");
+  grid.setTextMatrix(r, labelCol, label);
+  grid.setTextMatrix(r, totalCol, value::Format(total, "#.00"));
+  grid.setCurrent(1, 0);
+}
+
+}  // namespace forms

@@ -1,0 +1,72 @@
+// Grids of the list windows: columns set up by hand, rows bound from a select
+// under their column names, "序号" numbering and running totals kept as text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/db.h"
+#include "forms/look.h"
+#include "ui/ui.h"
+
+namespace forms {
+
+// A column of a grid set up by hand: heading and width in twips.
+struct Column {
+  const char* heading;
+  int width;
+};
+
+inline constexpr const char* kNumberHeading = "序号";
+
+// Sets the column count and widths (and, with headings, the heading texts)
+// from the list, column 0 first; a width of 0 keeps the grid's default.
+void SetColumns(ui::FlexGrid& grid, const std::vector<Column>& columns, bool headings);
+
+// Clears the grid to `rows` rows (1: headings only) with these columns, every
+// width set as listed, the headings written and painted in `colour`.
+void SetHeadings(ui::FlexGrid& grid, const std::vector<Column>& columns, int rows,
+                 ui::Colour colour = kHeadingColour);
+
+// Binds the rows: row 0 takes the column names from the first column after
+// the fixed ones, one record a row below; the first data cell becomes current
+// without events. Cheap for big results: the grid's storage is reused and
+// the front end repaints once.
+void BindRows(ui::FlexGrid& grid, const data::Rows& rows);
+
+// Numbers the grid's rows 1, 2, ... in column 0 (the heading row left alone).
+void NumberRows(ui::FlexGrid& grid);
+
+// BindRows, then "序号" and the row numbers in column 0 and the heading row
+// painted in `colour`.
+void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour colour = kHeadingColour);
+
+// Clears the grid; without rows nothing more (false). With rows: BindRows and
+// the headings painted from column 1 (true).
+bool ShowList(ui::FlexGrid& grid, const data::Rows& rows);
+
+// Clears the grid and runs the select. With rows: ShowList, then row 0 made
+// current. Without: the grid is left empty (one blank row under the fixed
+// ones). Returns the number of records. Database errors are thrown.
+int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {});
+
+// Empties the grid: texts and colours cleared, only the heading row left.
+void EmptyGrid(ui::FlexGrid& grid);
+
+// Appends one empty row and returns its index.
+int AppendRow(ui::FlexGrid& grid);
+
+// A running "#.00" total kept as text: the leading number of the old text
+// plus that of the cell (a blank or non-numeric cell counts as 0).
+std::string AddToTotal(const std::string& total, const std::string& cell);
+
+// Sum of a column's cells below the heading read as numbers, rounded by
+// "#.00" after each row.
+double RunningTotal(const ui::FlexGrid& grid, int col);
+
+// Appends a blank row with label in labelCol and the total as "#.00" in
+// totalCol, then makes row 1, column 0 current.
+void AppendTotal(ui::FlexGrid& grid, int labelCol, const std::string& label, int totalCol, double total);
+
+}  // namespace forms
