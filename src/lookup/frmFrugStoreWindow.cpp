@@ -1,5 +1,7 @@
 #include "lookup/frmFrugStoreWindow.h"
 
+#include <optional>
+
 #include "app/listmode.h"
 #include "data/value.h"
 #include "forms/grid.h"
@@ -42,9 +44,10 @@ const int kWidthsQuery[] = {600, 800, 1800, 800, 2400, 1200, 800, 800, 800, 800,
 
 // The batch's average purchase cost in the period as "#.00"; "" when its
 // purchase and opening rows sum to no stock.
+// `all` holds the whole period's sums when the list is long.
 std::string AveragePrice(data::DbConn& db, const std::string& period, const std::string& number,
-                         const std::string& batch) {
-  const ledger::PurchaseSums sums = ledger::BatchPurchaseSums(db, period, number, batch);
+                         const std::string& batch, const std::optional<ledger::PeriodPurchaseSums>& all) {
+  const ledger::PurchaseSums sums = all ? all->of(number, batch) : ledger::BatchPurchaseSums(db, period, number, batch);
   if (sums.quantity <= 0) return {};
   return value::Format(ledger::AverageCost(sums), "#.00");
 }
@@ -145,6 +148,8 @@ void frmFrugStoreWindow::ShowStore(const data::Rows& rows) {
   forms::PaintHeadingRow(mshResult);
   mshResult.setTextMatrix(0, 0, "序号");
   listed_ = static_cast<int>(rows.size());
+  std::optional<ledger::PeriodPurchaseSums> all;
+  if (f != 0 && rows.size() > ledger::kBatchesForOneRead) all.emplace(db(), ctx().CurPeriod);
   for (int i = 1; i < mshResult.rows(); ++i) {
     mshResult.setTextMatrix(i, 0, std::to_string(i));
     auto cell = [&](int c) { return value::Trim(mshResult.textMatrix(i, c)); };
@@ -154,10 +159,10 @@ void frmFrugStoreWindow::ShowStore(const data::Rows& rows) {
           mshResult.setTextMatrix(i, 10, g->at(0));
       }
     } else if (f == SS::kLoss || f == SS::kGift) {
-      const std::string avg = AveragePrice(db(), ctx().CurPeriod, cell(1), cell(4));
+      const std::string avg = AveragePrice(db(), ctx().CurPeriod, cell(1), cell(4), all);
       if (!avg.empty()) mshResult.setTextMatrix(i, 9, value::Format(value::Val(avg), "0.00"));
     } else if (f == SS::kStockQuery) {
-      const std::string avg = AveragePrice(db(), ctx().CurPeriod, cell(1), cell(3));
+      const std::string avg = AveragePrice(db(), ctx().CurPeriod, cell(1), cell(3), all);
       if (!avg.empty()) {
         const double price = value::Val(avg);
         mshResult.setTextMatrix(i, 7, value::Format(price, "0.00"));

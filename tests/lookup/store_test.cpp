@@ -100,6 +100,17 @@ TEST_F(StoreTest, LossAndGiftListsShowTheAveragePurchasePrice) {
   }
 }
 
+TEST_F(StoreTest, ALongListIsPricedAsAShortOne) {
+  for (int i = 0; i < 250; ++i) ledger("RK0003", "009", "阿莫西林", "Z" + std::to_string(100 + i), "1", "3");
+  ctx.StoreScanFrom = 1;
+  caller("frmFrugLoss", "阿莫西林");
+  const Strings prices = listed("frmFrugStoreWindow", 9);
+  ASSERT_EQ(prices.size(), 252u);
+  EXPECT_EQ(prices[0], "25.00");
+  EXPECT_EQ(prices[1], " ");
+  EXPECT_EQ(prices[251], "3.00");
+}
+
 TEST_F(StoreTest, StockQueryShowsAverageAndAmountAndHandsNothingBack) {
   stock::RegisterWindows(ctx.forms());
   ctx.StoreScanFrom = 2;
