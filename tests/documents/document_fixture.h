@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/doclines.h"
+#include "app/listmode.h"
 #include "documents/frmStoreUpList.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
@@ -92,7 +93,7 @@ class DocumentTest : public testsupport::AppTest {
   frmStoreUpList& open(const std::string& window, int listMode = 0) {
     if (window == "frmStoreUpListAdd") {
       ctx.ListMode = listMode;
-      ctx.StoreScanFrom = 0;
+      ctx.StoreScanFrom = app::storescan::kDocument;
     }
     auto& f = ctx.forms().instance<frmStoreUpList>(window);
     f.show(ui::Modeless);

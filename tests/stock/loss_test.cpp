@@ -3,6 +3,7 @@
 // log row, and the stock after it.
 #include <gtest/gtest.h>
 
+#include "app/listmode.h"
 #include "lookup/register.h"
 #include "printing/register.h"
 #include "stock/frmFrugLoss.h"
@@ -42,7 +43,7 @@ class LossTest : public stocktest::StockTest {
 
   frmFrugLoss& win(int mode = 0) {
     ctx.LossOrOver = mode;
-    ctx.StoreScanFrom = 1;
+    ctx.StoreScanFrom = app::storescan::kLoss;
     return open<frmFrugLoss>("frmFrugLoss");
   }
   // Types a key into the search cell of a line and presses Enter; the stock
