@@ -3,6 +3,7 @@
 // number; the warehouse is not part of it.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ double AverageCost(const PurchaseSums& sums);
 // The same read from the ledger in one call.
 double AverageCost(data::DbConn& db, const std::string& period, const std::string& frugNumber,
                    const std::optional<std::string>& batch, NullBatch nullBatch = NullBatch::OwnRows);
+
+// Above this many batches, one read of the period costs less than a look-up
+// per batch.
+constexpr std::size_t kBatchesForOneRead = 200;
 
 // The purchase sums of every goods number and batch of a period, read in one
 // pass over the period's rows: for windows and the carry-over that cost every

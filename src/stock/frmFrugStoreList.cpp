@@ -13,8 +13,6 @@ namespace stock {
 namespace {
 
 constexpr int kPrintSource = 30;
-// Batches above which one read of the period costs less than a look-up each.
-constexpr std::size_t kCostFromOneRead = 200;
 constexpr const char* kSelect =
     "select frugnumber as 商品编号,frugname as 商品名称 ,batchnumber as 生产批号,max(specification) as 规格含量,"
     "max(factory) as 生产厂家,max(frugunit) as 单位,max(indate) as 有效期至,sum(val(quantity)) as 库存,"
@@ -81,7 +79,7 @@ void frmFrugStoreList::FillStoreListGrid(const data::Rows& rows) {
   std::string totals[3];
   // A long list is costed from one read of the period, a short one batch by batch.
   std::optional<ledger::PeriodPurchaseSums> all;
-  if (rows.size() > kCostFromOneRead) all.emplace(db(), period_);
+  if (rows.size() > ledger::kBatchesForOneRead) all.emplace(db(), period_);
   for (int r = 1; r < mshResult.rows(); ++r) {
     const data::Row& row = rows[r - 1];
     const std::optional<std::string> batch = ledger::NullableText(row, "生产批号");
