@@ -4,6 +4,7 @@
 
 #include "app/frmGlyMM.h"
 #include "app/frmQuenzar.h"
+#include "app/listmode.h"
 #include "ui/form.h"
 #include "ui/session.h"
 
@@ -12,6 +13,9 @@ namespace app {
 namespace {
 
 using C = AppContext;
+namespace LM = listmode;
+namespace SS = storescan;
+namespace FS = frugscan;
 
 constexpr const char* kInitRefusal = "管理员密码错误,不能进行数据初始化！！！";
 constexpr const char* kMoveRefusal = "管理员密码错误,不能进行商品调拨！！！";
@@ -80,12 +84,14 @@ const MenuDef kMenus[] = {
     {"mnuBuyManager", nullptr, "采购管理"},
     {"mnuInList", "mnuBuyManager", " 采购入库单", 1, 10, owned("frmStoreUpListIn")},
     {"mnuInBack", "mnuBuyManager", " 采购退货单", 1, 11,
-     modal("frmStoreUpListAdd", [](C& c) { fresh(c), c.ListMode = 1, c.StoreScanFrom = 0; })},
+     modal("frmStoreUpListAdd",
+           [](C& c) { fresh(c), c.ListMode = LM::kPurchaseReturn, c.StoreScanFrom = SS::kDocument; })},
     {"Line7", "mnuBuyManager", "-"},
     {"mnuInListModi", "mnuBuyManager", " 采购入库单查询修改", 3, 12,
-     modal("frmStoreUpListModify", [](C& c) { freshWithList(c), c.ListMode = 2; })},
+     modal("frmStoreUpListModify", [](C& c) { freshWithList(c), c.ListMode = LM::kPurchaseModify; })},
     {"mnuInBackModi", "mnuBuyManager", " 采购退货单查询修改", 4, 13,
-     modal("frmStoreUpListModify", [](C& c) { freshWithList(c), c.ListMode = 3, c.StoreScanFrom = 0; })},
+     modal("frmStoreUpListModify",
+           [](C& c) { freshWithList(c), c.ListMode = LM::kPurchaseReturnModify, c.StoreScanFrom = SS::kDocument; })},
     {"Line8", "mnuBuyManager", "-"},
     {"mnuBreedList", "mnuBuyManager", " 单品入库明细表", 5, 14,
      modal("frmSingleFrugStockUp", [](C& c) { c.DetailKind = 0; })},
@@ -99,12 +105,14 @@ const MenuDef kMenus[] = {
     {"mnuSellManager", nullptr, "销售管理"},
     {"mnuFrugSellList", "mnuSellManager", " 商品销售单", 7, 19, owned("frmStoreUpListOut")},
     {"mnuSellBackList", "mnuSellManager", " 销售退货单", 8, 20,
-     modal("frmStoreUpListAdd", [](C& c) { fresh(c), c.ListMode = 5, c.StoreScanFrom = 0; })},
+     modal("frmStoreUpListAdd", [](C& c) { fresh(c), c.ListMode = LM::kSaleReturn, c.StoreScanFrom = SS::kDocument; })},
     {"Line10", "mnuSellManager", "-"},
     {"mnuFrugSellListModi", "mnuSellManager", " 商品销售单查询修改", 3, 21,
-     modal("frmStoreUpListModify", [](C& c) { freshWithList(c), c.ListMode = 6, c.StoreScanFrom = 0; })},
+     modal("frmStoreUpListModify",
+           [](C& c) { freshWithList(c), c.ListMode = LM::kSaleModify, c.StoreScanFrom = SS::kDocument; })},
     {"mnuSellBackListModi", "mnuSellManager", " 销售退货单查询修改", 4, 22,
-     modal("frmStoreUpListModify", [](C& c) { freshWithList(c), c.ListMode = 7, c.StoreScanFrom = 0; })},
+     modal("frmStoreUpListModify",
+           [](C& c) { freshWithList(c), c.ListMode = LM::kSaleReturnModify, c.StoreScanFrom = SS::kDocument; })},
     {"Line11", "mnuSellManager", "-"},
     {"mnuSellDayReport", "mnuSellManager", " 销售统计日报", 10, 23},
     {"mnuClassSellDayReport", "mnuSellDayReport", "分类销售日报", 10, 0,
@@ -148,19 +156,20 @@ const MenuDef kMenus[] = {
     {"mnuPresentTable", "mnuSellManager", " 赠品单", 27, 33, modal("frmZpTj", [](C& c) {
        c.forms().unload("frmZpTj");
        RestartDocumentWindow(c, "frmZpListAdd");
-       c.StoreScanFrom = 3, c.ListMode = 51;
+       c.StoreScanFrom = SS::kGift, c.ListMode = LM::kGift;
      })},
     {"mnuPresentListQuery", "mnuSellManager", " 赠品单查询", 13, 33,
-     modal("frmStoreUpListModify", [](C& c) { fresh(c), c.ListMode = 50; })},
+     modal("frmStoreUpListModify", [](C& c) { fresh(c), c.ListMode = LM::kGiftList; })},
     {"mnuPresentList", "mnuSellManager", " 赠品明细表", 0, 33,
      modal("frmZpList", [](C& c) { c.forms().unload("frmZpList"); })},
 
     {"mnuMoveManager", nullptr, "调拨管理"},
     {"mnuMove", "mnuMoveManager", " 商品调拨", 0, 0,
-     modal("frmStoreUpListAdd", [](C& c) { fresh(c), c.StoreScanFrom = 60, c.ListMode = 60; },
+     modal("frmStoreUpListAdd", [](C& c) { fresh(c), c.StoreScanFrom = SS::kTransfer, c.ListMode = LM::kTransfer; },
            Guard::AdminPassword, kMoveRefusal)},
     {"mnuMoveScanModi", "mnuMoveManager", " 商品调拨单查询修改", 0, 0,
-     modal("frmStoreUpListModify", [](C& c) { freshWithList(c), c.ListMode = 61, c.StoreScanFrom = 60; },
+     modal("frmStoreUpListModify",
+           [](C& c) { freshWithList(c), c.ListMode = LM::kTransferModify, c.StoreScanFrom = SS::kTransfer; },
            Guard::AdminPassword, kMoveRefusal)},
     {"mnuSingleMove", "mnuMoveManager", " 单品调拨明细", 0, 0,
      modal("frmSingleFrugStockUp", [](C& c) { c.DetailKind = 5; })},
@@ -168,16 +177,16 @@ const MenuDef kMenus[] = {
     {"mnuStoreManager", nullptr, "仓库管理"},
     {"mnuFrugLossManager", "mnuStoreManager", " 商品报损管理", 20, 34, modal("frmFrugLoss", [](C& c) {
        c.forms().unload("frmFrugLoss");
-       c.StoreScanFrom = 1, c.LossOrOver = 0;
+       c.StoreScanFrom = SS::kLoss, c.LossOrOver = 0;
      })},
     {"mnuFrugOverManager", "mnuStoreManager", " 商品报溢管理", 0, 0, modal("frmFrugLoss", [](C& c) {
        c.forms().unload("frmFrugLoss");
-       c.StoreScanFrom = 1, c.LossOrOver = 1;
+       c.StoreScanFrom = SS::kLoss, c.LossOrOver = 1;
      })},
     {"mnuFrugLossListQuery", "mnuStoreManager", " 商品溢损明细查询", 21, 35, modal("frmFrugLossList")},
     {"Line15", "mnuStoreManager", "-"},
     {"mnuFrugStoreQuery", "mnuStoreManager", " 商品库存查询", 21, 36,
-     modal("frmFrugStockQuery", [](C& c) { c.StoreScanFrom = 2; })},
+     modal("frmFrugStockQuery", [](C& c) { c.StoreScanFrom = SS::kStockQuery; })},
     {"mnuFrugStoreListQuery", "mnuStoreManager", " 商品库存明细查询", 21, 37, modal("frmFrugStoreList")},
     {"mnuFrugInOutStoreReport", "mnuStoreManager", " 商品进销存统计表", 22, 38, modal("frmInOutStockList")},
     {"Line16", "mnuStoreManager", "-"},
@@ -207,33 +216,33 @@ const MenuDef kMenus[] = {
     {"mnuFrugPriceQuery", "mnuAccountManager", " 商品价格查询", 27, 50, modal("frmFrugPriceQuery")},
     {"Line20", "mnuAccountManager", "-"},
     {"mnuSellReturnMoneyList", "mnuAccountManager", " 销售收款冲帐单", 28, 51,
-     modal("frmReturnMoneyList", [](C& c) { c.ListMode = 22; })},
+     modal("frmReturnMoneyList", [](C& c) { c.ListMode = LM::kSalesWriteOff; })},
     {"mnuProcurementPayment", "mnuAccountManager", " 采购付款冲帐单", 29, 52,
-     modal("frmReturnMoneyList", [](C& c) { c.ListMode = 23; })},
+     modal("frmReturnMoneyList", [](C& c) { c.ListMode = LM::kPurchaseWriteOff; })},
     {"mnuReturnMoneyListQuery", "mnuAccountManager", " 收款明细修改查询", 27, 53,
-     modal("frmFeeList", [](C& c) { c.ListMode = 33; })},
+     modal("frmFeeList", [](C& c) { c.ListMode = LM::kReceiptDetails; })},
     {"mnuPaymentListQuery", "mnuAccountManager", " 付款明细修改查询", 27, 54,
-     modal("frmFeeList", [](C& c) { c.ListMode = 34; })},
+     modal("frmFeeList", [](C& c) { c.ListMode = LM::kPaymentDetails; })},
     {"Line21", "mnuAccountManager", "-"},
     {"mnuChargesManager", "mnuAccountManager", " 费用管理", 0, 55},
     {"mnuChargesItemsSet", "mnuChargesManager", " 费用项目信息设置", 30, 0, modal("frmChargeList")},
     {"mnuChargesList", "mnuChargesManager", " 费用单", 30, 0,
-     modal("frmChargeListAdd", [](C& c) { c.ListMode = 35; })},
+     modal("frmChargeListAdd", [](C& c) { c.ListMode = LM::kChargeAdd; })},
     {"mnuChargesListQuery", "mnuChargesManager", " 费用明细改查", 27, 0,
-     modal("frmChargeListQuery", [](C& c) { c.ListMode = 36; })},
+     modal("frmChargeListQuery", [](C& c) { c.ListMode = LM::kChargeModify; })},
     {"mnuChargesClassStats", "mnuChargesManager", " 费用分类汇总", 31, 0,
-     modal("frmChargeStats", [](C& c) { c.ListMode = 29; })},
+     modal("frmChargeStats", [](C& c) { c.ListMode = LM::kChargesByItem; })},
     {"mnuSellManChargesStats", "mnuChargesManager", " 业务员费用统计汇总", 31, 0,
-     modal("frmChargeStats", [](C& c) { c.ListMode = 30; })},
+     modal("frmChargeStats", [](C& c) { c.ListMode = LM::kChargesBySalesman; })},
     {"Line22", "mnuAccountManager", "-"},
     {"mnuResumeMoneyQuery", "mnuAccountManager", " 应收帐款查询", 32, 56,
-     modal("frmGetMoneyQuery", [](C& c) { c.ListMode = 24; })},
+     modal("frmGetMoneyQuery", [](C& c) { c.ListMode = LM::kReceivableByCustomer; })},
     {"mnuSellManResumeMoneyQuery", "mnuAccountManager", " 业务员应收帐款查询", 32, 57,
-     modal("frmGetMoneyQuery", [](C& c) { c.ListMode = 26; })},
+     modal("frmGetMoneyQuery", [](C& c) { c.ListMode = LM::kReceivableBySalesman; })},
     {"mnuPaymentQuery", "mnuAccountManager", " 应付帐款查询", 32, 58,
-     modal("frmGetMoneyQuery", [](C& c) { c.ListMode = 25; })},
+     modal("frmGetMoneyQuery", [](C& c) { c.ListMode = LM::kPayableBySupplier; })},
     {"mnuBusinessManPaymentQuery", "mnuAccountManager", " 采购员应付帐款查询", 32, 81,
-     modal("frmGetMoneyQuery", [](C& c) { c.ListMode = 32; })},
+     modal("frmGetMoneyQuery", [](C& c) { c.ListMode = LM::kPayableByBuyer; })},
     {"Line23", "mnuAccountManager", "-"},
     {"mnuState", "mnuAccountManager", " 会计期间状态", 33, 59, modal("frmTreasurerPeriodState")},
     {"mnuOverCarrying", "mnuAccountManager", " 会计期间结转", 33, 60,
@@ -245,11 +254,11 @@ const MenuDef kMenus[] = {
 
     {"mnuQualityManager", nullptr, "质量管理"},
     {"mnuFrugBatchQuery", "mnuQualityManager", " 商品批号有效期查询", 32, 61,
-     modal("frmBatchNumberIndate", [](C& c) { c.ListMode = 27; })},
+     modal("frmBatchNumberIndate", [](C& c) { c.ListMode = LM::kBatchesInStock; })},
     {"mnuPromoteFrugList", "mnuQualityManager", " 近期催销商品明细表", 42, 62,
-     modal("frmBatchNumberIndate", [](C& c) { c.ListMode = 31; })},
+     modal("frmBatchNumberIndate", [](C& c) { c.ListMode = LM::kExpiring; })},
     {"mnuExpiratoinList", "mnuQualityManager", " 近期失效商品明细表", 41, 63,
-     modal("frmBatchNumberIndate", [](C& c) { c.ListMode = 28; })},
+     modal("frmBatchNumberIndate", [](C& c) { c.ListMode = LM::kExpired; })},
     {"Line24", "mnuQualityManager", "-"},
     {"mnuFirstFactory", "mnuQualityManager", " 首营企业审批表", 43, 64, modal("frmFirstFactory")},
     {"mnuFirstBreed", "mnuQualityManager", " 首营品种审批表", 43, 65, modal("frmFirstFrug")},
@@ -272,11 +281,11 @@ const MenuDef kMenus[] = {
     {"mnuAccountPeriod", "mnuSetSystem", " 初始会计期间设置", 47, 72,
      modal("frmTreasurerPeriod", nullptr, Guard::Admin)},
     {"mnuFrugInitStore", "mnuSetSystem", " 商品期初库存设置", 47, 73,
-     modal("frmFrugInitSet", [](C& c) { c.FrugScanFrom = 2; }, Guard::Admin)},
+     modal("frmFrugInitSet", [](C& c) { c.FrugScanFrom = FS::kOpeningStock; }, Guard::Admin)},
     {"mnuReturnMoney", "mnuSetSystem", " 应收帐款期初设置", 47, 74,
-     modal("frmGetMoneySet", [](C& c) { c.ListMode = 20; })},
+     modal("frmGetMoneySet", [](C& c) { c.ListMode = LM::kOpeningReceivable; })},
     {"mnuPayMoney", "mnuSetSystem", " 应付帐款期初设置", 47, 75,
-     modal("frmGetMoneySet", [](C& c) { c.ListMode = 21; })},
+     modal("frmGetMoneySet", [](C& c) { c.ListMode = LM::kOpeningPayable; })},
     {"mnuEndDataInit", "mnuSetSystem", " 结束数据初始化", 0, 76,
      modal("frmEndInitData", nullptr, Guard::AdminPassword, kInitRefusal)},
     {"Line1", "mnuSetSystem", "-"},

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/listmode.h"
 #include "data/db.h"
 #include "data/value.h"
 
@@ -24,12 +25,12 @@ const PayRule* RuleFor(int kind) {
   static const PayRule newWriteOff{false, false, nullptr};
   static const PayRule changedWriteOff{true, false, nullptr};
   switch (kind) {
-    case 0: case 2: return &purchase;
-    case 1: case 3: return &purchaseReturn;
-    case 4: case 6: return &sale;
-    case 5: case 7: return &saleReturn;
-    case 22: case 23: return &newWriteOff;
-    case 33: case 34: return &changedWriteOff;
+    case listmode::kPurchase: case listmode::kPurchaseModify: return &purchase;
+    case listmode::kPurchaseReturn: case listmode::kPurchaseReturnModify: return &purchaseReturn;
+    case listmode::kSale: case listmode::kSaleModify: return &sale;
+    case listmode::kSaleReturn: case listmode::kSaleReturnModify: return &saleReturn;
+    case listmode::kSalesWriteOff: case listmode::kPurchaseWriteOff: return &newWriteOff;
+    case listmode::kReceiptDetails: case listmode::kPaymentDetails: return &changedWriteOff;
     default: return nullptr;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/listmode.h"
 #include "documents/frmStoreUpListModify.h"
 
 namespace documents {
@@ -11,7 +12,7 @@ class frmKpScan : public frmStoreUpListModify {
 
  protected:
   void design() override;
-  int listKind() const override { return 6; }
+  int listKind() const override { return app::listmode::kSaleModify; }
   void handOver() override;
 };
 

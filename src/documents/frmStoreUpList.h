@@ -52,6 +52,14 @@ class frmStoreUpList : public app::AppForm, public app::LookupCaller, public app
   bool VerifyPrice(const std::string& CompareStr);
   // The customer's sales totals of this year and month, then the gift test.
   void TjCash(const std::string& prName) override;
+  // The partner lookup's choice: number and name, then a sales partner's
+  // price level and invoice choice.
+  void PartnerChosen(const std::string& number, const std::string& pyjm, const std::string& name) override;
+  void PartnerTermsChosen(const std::string& priceLevel, const std::string& makeBill) override;
+  // What the goods and batch lookups fill and price.
+  ui::FlexGrid* LineGrid() override { return &mshResult; }
+  std::string LinePriceLevel() const override { return comPrice.text(); }
+  std::string LineInvoice() const override { return comMakeBill.text(); }
 
   // The document total from the line amounts (and the cash settled amount).
   void SumPayMoney();

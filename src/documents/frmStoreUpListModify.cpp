@@ -1,6 +1,7 @@
 #include "documents/frmStoreUpListModify.h"
 
 #include "app/gridprint.h"
+#include "app/listmode.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/grid.h"
@@ -8,6 +9,8 @@
 #include "forms/look.h"
 
 namespace documents {
+
+namespace LM = app::listmode;
 
 namespace {
 
@@ -28,12 +31,12 @@ struct ListKind {
 };
 
 constexpr ListKind kKinds[] = {
-    {2, " 采购入库单修改", "采购入库单", "RK", "供货单位检索：", true, Family::Purchase},
-    {3, " 采购退货单修改", "采购退货单", "RT", "供货单位检索：", false, Family::Purchase},
-    {6, " 销售单修改", "商品销售单", "XS", "客户单位检索：", true, Family::Sales},
-    {7, " 销售退货单修改", "销售退货单", "XT", "客户单位检索：", false, Family::Sales},
-    {61, " 商品调拨单修改", "商品调拨单", "DB", "客户单位检索：", true, Family::Sales},
-    {50, " 赠品单修改", "赠品单", "ZP", "客户单位检索：", false, Family::Gift},
+    {LM::kPurchaseModify, " 采购入库单修改", "采购入库单", "RK", "供货单位检索：", true, Family::Purchase},
+    {LM::kPurchaseReturnModify, " 采购退货单修改", "采购退货单", "RT", "供货单位检索：", false, Family::Purchase},
+    {LM::kSaleModify, " 销售单修改", "商品销售单", "XS", "客户单位检索：", true, Family::Sales},
+    {LM::kSaleReturnModify, " 销售退货单修改", "销售退货单", "XT", "客户单位检索：", false, Family::Sales},
+    {LM::kTransferModify, " 商品调拨单修改", "商品调拨单", "DB", "客户单位检索：", true, Family::Sales},
+    {LM::kGiftList, " 赠品单修改", "赠品单", "ZP", "客户单位检索：", false, Family::Gift},
 };
 
 const ListKind* FindListKind(int kind) {
@@ -147,7 +150,7 @@ void frmStoreUpListModify::Form_Load() {
 }
 
 void frmStoreUpListModify::SetListHeaders() {
-  const bool gift = ctx().ListMode == 50;
+  const bool gift = ctx().ListMode == LM::kGiftList;
   mshResult.setCols(12);
   if (mshResult.rows() < 2) mshResult.setRows(2);
   for (int c = 0; c < 12; ++c) {
@@ -250,7 +253,7 @@ void frmStoreUpListModify::modify() {
 void frmStoreUpListModify::remove() {
   if (!mayChange(true)) return;
   const std::string number = value::Trim(pListNumber);
-  const std::string what = ctx().ListMode <= 3 ? "】的采购单吗[Y/N]?" : "】的销售单吗[Y/N]?";
+  const std::string what = LM::IsPurchaseSide(ctx().ListMode) ? "】的采购单吗[Y/N]?" : "】的销售单吗[Y/N]?";
   if (MsgBox("确实作废单据号为【" + pListNumber + what, ui::vbYesNo, "提示") == ui::vbYes) {
     // The document's rows, its own settlement row and the log row go together.
     bool gone = false, failed = false;

@@ -1,12 +1,15 @@
 #include "documents/frmStoreUpListQuery.h"
 
 #include "app/gridprint.h"
+#include "app/listmode.h"
 #include "data/value.h"
 #include "documents/frmStoreUpListModify.h"
 #include "finance/frmReturnMoneyList.h"
 #include "forms/grid.h"
 
 namespace documents {
+
+namespace LM = app::listmode;
 
 namespace {
 
@@ -73,23 +76,23 @@ void frmStoreUpListQuery::prepare() {
   const int mode = ctx().ListMode;
   known_ = true;
   const char* opener = "frmStoreUpListModify";
-  if (mode >= 0 && mode <= 3) {
+  if (LM::IsPurchaseSide(mode)) {
     sales_ = false;
-  } else if ((mode >= 4 && mode <= 7) || mode == 61) {
+  } else if ((mode >= LM::kSale && mode <= LM::kSaleReturnModify) || mode == LM::kTransferModify) {
     sales_ = true;
-  } else if (mode == 22 || mode == 33) {
+  } else if (mode == LM::kSalesWriteOff || mode == LM::kReceiptDetails) {
     sales_ = true;
     opener = "frmReturnMoneyList";
-  } else if (mode == 23 || mode == 34) {
+  } else if (mode == LM::kPurchaseWriteOff || mode == LM::kPaymentDetails) {
     sales_ = false;
     opener = "frmReturnMoneyList";
-  } else if (mode == 50) {
+  } else if (mode == LM::kGiftList) {
     sales_ = true;
   } else {
     known_ = false;
     return;
   }
-  gift_ = mode == 50;
+  gift_ = mode == LM::kGiftList;
   setCaption(gift_ ? "赠品单查询窗口" : sales_ ? "商品销售单查询窗口" : "采购入库单查询窗口");
   Label2.setCaption(sales_ ? "客  户：" : "供应商：");
   number_.clear();

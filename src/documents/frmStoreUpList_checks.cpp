@@ -5,6 +5,7 @@
 
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
+#include "stock/linechecks.h"
 
 namespace documents {
 
@@ -100,15 +101,8 @@ bool frmStoreUpList::VerifyStoreNumber(const std::string& FrugName, const std::s
 }
 
 bool frmStoreUpList::VerifyPrice(const std::string& CompareStr) {
-  const char* refusal = nullptr;
-  const std::string trimmed = value::Trim(CompareStr);
-  if (CompareStr.empty())
-    refusal = "【单价】不能为空！";
-  else if (!trimmed.empty() && !value::ReadAmount(trimmed))
-    refusal = "【单价】应输入数字！";
-  else if (value::BoxNumber(trimmed) < 0)
-    refusal = "【单价】应大于零！";
-  if (!refusal) return true;
+  const std::string refusal = stock::PriceRefusal(CompareStr);
+  if (refusal.empty()) return true;
   MsgBox(refusal, ui::vbCritical, "提示");
   return false;
 }

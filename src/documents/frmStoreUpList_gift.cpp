@@ -2,10 +2,13 @@
 // carried balance against the threshold make the icons blink; Count hands
 // the tally to the gift document.
 #include "app/mainmenu.h"
+#include "app/listmode.h"
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
 
 namespace documents {
+
+namespace LM = app::listmode;
 
 frmStoreUpList::Tally frmStoreUpList::readTally() {
   Tally t;
@@ -40,7 +43,7 @@ void frmStoreUpList::publishTally(const Tally& t) {
 }
 
 void frmStoreUpList::CheckGiftDue() {
-  if (FormListMode < 4) return;
+  if (FormListMode < LM::kSale) return;
   const Tally t = readTally();
   publishTally(t);
   const double held = value::RoundHalfUp(value::Val(t.uncounted) + value::Val(t.carried), 2);
@@ -68,7 +71,7 @@ void frmStoreUpList::count() {
   auto& forms = c.forms();
   if (forms.has("frmZpTj")) forms.unload("frmZpTj");
   app::RestartDocumentWindow(c, "frmZpListAdd");
-  c.StoreScanFrom = 3;
+  c.StoreScanFrom = app::storescan::kGift;
   if (forms.has("frmZpListAdd")) forms.instance("frmZpListAdd").show(ui::Modal);
   c.StoreScanFrom = from;
 }

@@ -3,11 +3,14 @@
 // document for modification.
 #include "app/doclines.h"
 #include "app/frmQuenzar.h"
+#include "app/listmode.h"
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
 #include "documents/revision.h"
 
 namespace documents {
+
+namespace LM = app::listmode;
 
 namespace L = app::doclines;
 
@@ -64,19 +67,19 @@ void frmStoreUpList::wireHeader() {
 
 void frmStoreUpList::Form_Load() {
   auto& c = ctx();
-  c.FrugScanFrom = 0;
+  c.FrugScanFrom = app::frugscan::kDocument;
   ModifyFlag = 0;
-  FormListMode = instance_ == Instance::In ? 0 : instance_ == Instance::Out ? 4 : c.ListMode;
+  FormListMode = instance_ == Instance::In ? LM::kPurchase : instance_ == Instance::Out ? LM::kSale : c.ListMode;
   kind_ = FindKind(FormListMode);
   // A kind this window does not serve yet (transfers) shows as a receipt and
   // cannot be saved.
   const bool served = kind_ != nullptr;
-  if (!kind_) kind_ = FindKind(0);
+  if (!kind_) kind_ = FindKind(LM::kPurchase);
   RefScope = 1;
 
   Toolbar1.button("AddFrug").setEnabled(app::MainMenuVisible(c, "mnuBasic"));
   Toolbar1.button("NewAdd").setEnabled(false);
-  Toolbar1.button("Count").setEnabled(FormListMode >= 4);
+  Toolbar1.button("Count").setEnabled(FormListMode >= LM::kSale);
   Toolbar1.button("Save").setEnabled(served);
 
   comPrice.clear();

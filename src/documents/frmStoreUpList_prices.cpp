@@ -20,14 +20,7 @@ double Round2(double v) { return value::RoundHalfUp(v, 2); }
 
 }  // namespace
 
-ledger::PriceSettings frmStoreUpList::priceSettings() const {
-  const auto& c = ctx();
-  ledger::PriceSettings s;
-  s.priceMode = static_cast<int>(c.PriceMode);
-  if (s.priceMode != c.PriceMode) s.priceMode = -1;  // a mode that is no whole number prices nothing
-  s.rates = {c.PriceRate1, c.PriceRate2, c.PriceRate3, c.PriceRate4, c.PriceRate5};
-  return s;
-}
+ledger::PriceSettings frmStoreUpList::priceSettings() const { return ledger::CurrentPriceSettings(ctx()); }
 
 void frmStoreUpList::priceFilledLine(const std::string& number) {
   const auto goods = ledger::ReadGoodsPrices(db(), number);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/doclines.h"
+#include "app/listmode.h"
 #include "data/value.h"
 #include "documents/frmCash.h"
 #include "documents/frmStoreUpList.h"
@@ -16,6 +17,8 @@
 #include "forms/keysearch.h"
 
 namespace documents {
+
+namespace LM = app::listmode;
 
 namespace L = app::doclines;
 
@@ -183,8 +186,8 @@ void frmStoreUpList::SaveList() {
 void frmStoreUpList::afterSave(const std::string& number) {
   auto& c = ctx();
   ModifyFlag = 0;
-  if (!kind_->modify || FormListMode == 61) Toolbar1.button("NewAdd").setEnabled(true);
-  if (FormListMode == 2 && c.forms().has("frmStoreUpListQuery")) {
+  if (!kind_->modify || FormListMode == LM::kTransferModify) Toolbar1.button("NewAdd").setEnabled(true);
+  if (FormListMode == LM::kPurchaseModify && c.forms().has("frmStoreUpListQuery")) {
     if (auto* view = dynamic_cast<DocumentView*>(&c.forms().get("frmStoreUpListQuery"))) view->mshRefresh();
   }
   for (const char* key : {"Save", "Add", "Del"}) Toolbar1.button(key).setEnabled(false);
@@ -197,7 +200,7 @@ void frmStoreUpList::afterSave(const std::string& number) {
     control->setEnabled(false);
   c.CashAmount = value::Val(txtBalanceMoney.text());
   const char* question = "当期入库单据已成功保存，是否打印[Y/N]";
-  if (FormListMode == 4) {
+  if (FormListMode == LM::kSale) {
     TakeCash(c, number);
     if (c.SalesSlipPrompt == "0") {
       if (MsgBox(question, ui::vbYesNo, "提示") == ui::vbYes) PrintList();

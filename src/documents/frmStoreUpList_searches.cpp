@@ -2,12 +2,15 @@
 // searches by the search-key rule, and filling a line from a goods or stock
 // row. A single match fills the window; several open the instance's lookup.
 #include "app/doclines.h"
+#include "app/listmode.h"
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
 #include "lookup/searchkey.h"
 #include "forms/keysearch.h"
 
 namespace documents {
+
+namespace LM = app::listmode;
 
 namespace L = app::doclines;
 
@@ -60,7 +63,7 @@ void frmStoreUpList::txtProvider_KeyPress(int& keyAscii) {
   if (keyAscii != ui::Key::Enter) return;
   ScanKey = value::Trim(txtProvider.text());
   // A reopened sales return searches no partner.
-  if (FormListMode == 7) {
+  if (FormListMode == LM::kSaleReturnModify) {
     comStockUpMan.setFocus();
     return;
   }
@@ -115,7 +118,8 @@ int frmStoreUpList::GetFrug(int mode, std::string& key) {
 
 int frmStoreUpList::GetFrugStore(int mode, std::string& key) {
   key = forms::DropApostrophes(key);
-  const data::Rows rows = search(db(), mode, kStoreSelect, FormListMode == 5 ? kStoreTailZeroToo : kStoreTail,
+  const data::Rows rows = search(db(), mode, kStoreSelect,
+                                 FormListMode == LM::kSaleReturn ? kStoreTailZeroToo : kStoreTail,
                                  {ctx().CurPeriod}, value::Trim(key), "and", lookup::kGoodsColumns);
   if (rows.empty()) return 0;
   if (mode == 1 && rows.size() == 1) ProcResultStore(rows[0]);
@@ -143,7 +147,7 @@ void frmStoreUpList::ProcResultStore(const data::Row& rst) {
       {L::kUnit, "单位"},      {L::kConfirm, "批准文号"}, {L::kBatch, "生产批号"}, {L::kIndate, "有效期至"},
       {L::kStock, "仓库"},     {L::kCard, "货位"}};
   for (const auto& [col, column] : map) mshResult.setTextMatrix(row, col, rst[column]);
-  if (FormListMode == 4 || FormListMode == 60) priceFilledLine(cell(row, L::kGoods));
+  if (FormListMode == LM::kSale || FormListMode == LM::kTransfer) priceFilledLine(cell(row, L::kGoods));
   std::string number = cell(row, L::kGoods);
   mshRefresh(number);
 }
@@ -169,6 +173,18 @@ bool frmStoreUpList::searchGoods() {
     if (ctx().forms().has(window)) ctx().forms().instance(window).show(ui::Modal);
   }
   return true;
+}
+
+void frmStoreUpList::PartnerChosen(const std::string& number, const std::string& pyjm, const std::string& name) {
+  (void)pyjm;
+  // The number first: its change empties the name.
+  txtProvider.setText(number);
+  txtProviderName.setText(name);
+}
+
+void frmStoreUpList::PartnerTermsChosen(const std::string& priceLevel, const std::string& makeBill) {
+  comPrice.setText(priceLevel);
+  comMakeBill.setText(makeBill);
 }
 
 }  // namespace documents

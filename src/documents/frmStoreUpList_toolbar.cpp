@@ -1,10 +1,13 @@
 // The toolbar's commands, appending and deleting lines, and printing a
 // saved document by its kind and the sales print setting.
 #include "app/doclines.h"
+#include "app/listmode.h"
 #include "app/printdispatch.h"
 #include "documents/frmStoreUpList.h"
 
 namespace documents {
+
+namespace LM = app::listmode;
 
 namespace L = app::doclines;
 
@@ -79,7 +82,7 @@ void frmStoreUpList::PrintList() {
   auto sellOut = [&c] {
     if (auto layout = c.layouts.create("SellOutList", c)) layout->show(c.reportOutput());
   };
-  if (FormListMode < 4) {
+  if (FormListMode < LM::kSale) {
     app::PrintStockList(c);
     return;
   }

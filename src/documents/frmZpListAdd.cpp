@@ -2,10 +2,14 @@
 
 #include <cctype>
 
+#include "app/listmode.h"
 #include "data/value.h"
 #include "forms/keysearch.h"
+#include "stock/linechecks.h"
 
 namespace documents {
+
+namespace LM = app::listmode;
 
 namespace {
 
@@ -103,7 +107,7 @@ void frmZpListAdd::design() {
 
 void frmZpListAdd::Form_Load() {
   auto& c = ctx();
-  c.FrugScanFrom = 0;
+  c.FrugScanFrom = app::frugscan::kDocument;
   ModifyFlag = 0;
   LabRq.setCaption(desktop().today());
   labMakeList.setCaption(c.OperName);
@@ -114,7 +118,7 @@ void frmZpListAdd::Form_Load() {
     mshResult.setCellForeColorAt(0, col, ui::vbWindowBackground);
   }
   numberLines();
-  if (c.ListMode == 1) {
+  if (c.ListMode == LM::kPurchaseReturn) {
     Toolbar1.button("Save").setToolTipText("保存赠品单");
     Toolbar1.button("Print").setToolTipText("打印赠品单");
   }
@@ -276,15 +280,8 @@ bool frmZpListAdd::VerifyStoreNumber(const std::string& Quantity1, const std::st
 }
 
 bool frmZpListAdd::VerifyPrice(const std::string& CompareStr) {
-  const std::string trimmed = value::Trim(CompareStr);
-  const char* refusal = nullptr;
-  if (CompareStr.empty())
-    refusal = "【单价】不能为空！";
-  else if (!trimmed.empty() && !value::ReadAmount(trimmed))
-    refusal = "【单价】应输入数字！";
-  else if (value::BoxNumber(trimmed) < 0)
-    refusal = "【单价】应大于零！";
-  if (!refusal) return true;
+  const std::string refusal = stock::PriceRefusal(CompareStr);
+  if (refusal.empty()) return true;
   MsgBox(refusal, ui::vbCritical, "提示");
   return false;
 }

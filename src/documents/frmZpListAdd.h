@@ -60,6 +60,9 @@ class frmZpListAdd : public app::AppForm, public app::LookupCaller, public app::
   ui::TextBox Text1{this, "Text1"};
   ui::Label Label17{this, "Label17"};
 
+  // The line the batch lookup fills.
+  ui::FlexGrid* LineGrid() override { return &mshResult; }
+
  protected:
   void design() override;
   void Form_Load() override;

@@ -1,6 +1,9 @@
 #include "documents/kinds.h"
 
+#include "app/listmode.h"
 namespace documents {
+
+namespace LM = app::listmode;
 
 namespace {
 
@@ -12,26 +15,36 @@ constexpr const char* kSellBack = "销售退货单";
 // kind, title, log title, action, prefix, pay comment, customers, modify, price shown, bill shown,
 // returns, sales side, typed batch, stock check, priced, tooltips, loaded headings
 constexpr KindInfo kKinds[] = {
-    {0, kIn, kIn, "增加", "RK", "采购付款", false, false, false, true, false, false, true, false, false,
+    {LM::kPurchase, kIn, kIn, "增加", "RK", "采购付款",
+     false, false, false, true, false, false, true, false, false,
      "新增采购入库单", "保存采购入库单", nullptr, "购进数量", "购进单价"},
-    {1, kBack, kBack, "增加", "RT", "采购退货", false, false, false, false, true, false, false, true, false,
+    {LM::kPurchaseReturn, kBack, kBack, "增加", "RT", "采购退货",
+     false, false, false, false, true, false, false, true, false,
      "新增采购退货单", "保存采购退货单", "打印采购退货单", "退货数量", "退货单价"},
-    {2, "修改采购入库单", kIn, "修改", "RK", "采购付款", false, true, false, true, false, false, true, false, false,
+    {LM::kPurchaseModify, "修改采购入库单", kIn, "修改", "RK", "采购付款",
+     false, true, false, true, false, false, true, false, false,
      "新增采购入库单", "保存采购入库单", nullptr, "购进数量", "购进单价"},
-    {3, "修改采购退货单", kBack, "修改", "RT", "采购退货", false, true, false, false, true, false, false, true, false,
+    {LM::kPurchaseReturnModify, "修改采购退货单", kBack, "修改", "RT", "采购退货",
+     false, true, false, false, true, false, false, true, false,
      "新增采购退货单", "保存采购退货单", nullptr, "退货数量", "退货单价"},
-    {4, kSell, kSell, "增加", "XS", "销售收款", true, false, true, true, false, true, false, true, true,
+    {LM::kSale, kSell, kSell, "增加", "XS", "销售收款",
+     true, false, true, true, false, true, false, true, true,
      "新增商品销售单", "保存商品销售单", nullptr, "销售数量", "销售单价"},
-    {5, kSellBack, kSellBack, "增加", "XT", "销售退款", true, false, false, false, true, true, false, false, false,
+    {LM::kSaleReturn, kSellBack, kSellBack, "增加", "XT", "销售退款",
+     true, false, false, false, true, true, false, false, false,
      "新增商品退货单", "保存商品退货单", nullptr, "退货数量", "退货单价"},
-    {6, "修改销售单", kSell, "修改", "XS", "销售收款", true, true, true, true, false, true, false, true, true,
+    {LM::kSaleModify, "修改销售单", kSell, "修改", "XS", "销售收款",
+     true, true, true, true, false, true, false, true, true,
      "新增商品销售单", "保存商品销售单", nullptr, "销售数量", "销售单价"},
-    {7, "修改销售退货单", kSellBack, "修改", "XT", "销售退款", true, true, false, false, true, true, false, false, false,
+    {LM::kSaleReturnModify, "修改销售退货单", kSellBack, "修改", "XT", "销售退款",
+     true, true, false, false, true, true, false, false, false,
      "新增商品退货单", "保存商品退货单", nullptr, "退货数量", "退货单价"},
     // Transfers: stock out to a customer, priced like a sale, with no settlement row.
-    {60, "商品调拨单", "商品调拨单", "增加", "DB", "", true, false, true, true, false, true, false, true, true,
+    {LM::kTransfer, "商品调拨单", "商品调拨单", "增加", "DB", "",
+     true, false, true, true, false, true, false, true, true,
      "新增商品调拨单", "保存商品调拨单", nullptr, "销售数量", "销售单价"},
-    {61, "调拨单修改", "调拨单修改", "修改", "DB", "", true, true, true, true, false, true, false, true, true,
+    {LM::kTransferModify, "调拨单修改", "调拨单修改", "修改", "DB", "",
+     true, true, true, true, false, true, false, true, true,
      "新增商品调拨单", "保存商品调拨单", nullptr, "销售数量", "销售单价"},
 };
 

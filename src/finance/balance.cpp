@@ -1,8 +1,11 @@
 #include "finance/balance.h"
 
+#include "app/listmode.h"
 #include "data/value.h"
 
 namespace finance {
+
+namespace LM = app::listmode;
 
 namespace {
 
@@ -19,8 +22,10 @@ SideWords Words(Side side) {
 }  // namespace
 
 Side SideOfMode(int listMode) {
-  return (listMode == 23 || listMode == 25 || listMode == 32 || listMode == 34) ? Side::Supplier
-                                                                                 : Side::Customer;
+  return (listMode == LM::kPurchaseWriteOff || listMode == LM::kPayableBySupplier || listMode == LM::kPayableByBuyer ||
+          listMode == LM::kPaymentDetails)
+             ? Side::Supplier
+             : Side::Customer;
 }
 
 PartnerFigures ComputePartnerFigures(data::DbConn& db, Side side, const std::string& number,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/listmode.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "finance/frmChargeListQuery.h"
@@ -10,9 +11,10 @@
 
 namespace finance {
 
+namespace LM = app::listmode;
+
 namespace {
 
-constexpr int kModify = 36;
 constexpr const char* kPrintout = "actChargeResult";
 
 }  // namespace
@@ -41,7 +43,7 @@ void frmChargeListAdd::Form_Load() {
   for (const auto& row : db().query("select * from chargetype order by typenumber"))
     comChargeType.addItem(value::Trim(row["typename"]));
 
-  if (ctx().ListMode != kModify) {
+  if (ctx().ListMode != LM::kChargeModify) {
     setCaption("费用单增加");
     return;
   }
@@ -94,7 +96,7 @@ bool frmChargeListAdd::checkInput() {
 
 void frmChargeListAdd::save() {
   if (!checkInput()) return;
-  const bool adding = ctx().ListMode != kModify;
+  const bool adding = ctx().ListMode != LM::kChargeModify;
   const double amount = AmountValue(txtGetPrice.text());
   const std::string man = value::Trim(comMan.text());
   auto& conn = db();

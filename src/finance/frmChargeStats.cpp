@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "app/gridprint.h"
+#include "app/listmode.h"
 #include "data/value.h"
 #include "forms/grid.h"
 
 namespace finance {
 
+namespace LM = app::listmode;
+
 namespace {
 
 constexpr const char* kAll = "全部";
-constexpr int kSalesmanKind = 30;
 
 }  // namespace
 
@@ -23,7 +25,7 @@ frmChargeStats::frmChargeStats(ui::Session& s) : AppForm(s, "frmChargeStats") {
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
 
-bool frmChargeStats::bySalesman() const { return ctx().ListMode == kSalesmanKind; }
+bool frmChargeStats::bySalesman() const { return ctx().ListMode == LM::kChargesBySalesman; }
 
 void frmChargeStats::Form_Load() {
   comChargeType.clear();

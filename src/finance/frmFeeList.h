@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "app/listmode.h"
 #include "ui/ui.h"
 
 namespace finance {
@@ -34,7 +35,7 @@ class frmFeeList : public app::AppForm {
   void Form_Activate() override;
 
  private:
-  bool payments() const { return ctx().ListMode == 34; }
+  bool payments() const { return ctx().ListMode == app::listmode::kPaymentDetails; }
   void InitWriteOffGrid();
   void search();
   void QueryWriteOffs(bool filtered, std::string key);

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "app/gridprint.h"
+#include "app/listmode.h"
 #include "data/distinct.h"
 #include "data/value.h"
 #include "finance/balance.h"
 #include "forms/grid.h"
 
 namespace finance {
+
+namespace LM = app::listmode;
 
 namespace {
 
@@ -26,7 +29,9 @@ frmGetMoneyQuery::frmGetMoneyQuery(ui::Session& s) : AppForm(s, "frmGetMoneyQuer
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
 
-bool frmGetMoneyQuery::bySalesman() const { return ctx().ListMode == 26 || ctx().ListMode == 32; }
+bool frmGetMoneyQuery::bySalesman() const {
+  return ctx().ListMode == LM::kReceivableBySalesman || ctx().ListMode == LM::kPayableByBuyer;
+}
 
 void frmGetMoneyQuery::Form_Load() {
   const auto periods = data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending);
@@ -36,9 +41,9 @@ void frmGetMoneyQuery::Form_Load() {
   Label4.setCaption(ctx().CurPeriod);
 
   switch (ctx().ListMode) {
-    case 25: setCaption("采购应付帐款查询"); Label3.setCaption("供货单位："); break;
-    case 26: setCaption("业务员应收帐款查询"); Label3.setCaption("业务员："); break;
-    case 32: setCaption("采购员应付帐款查询"); Label3.setCaption("采购员："); break;
+    case LM::kPayableBySupplier: setCaption("采购应付帐款查询"); Label3.setCaption("供货单位："); break;
+    case LM::kReceivableBySalesman: setCaption("业务员应收帐款查询"); Label3.setCaption("业务员："); break;
+    case LM::kPayableByBuyer: setCaption("采购员应付帐款查询"); Label3.setCaption("采购员："); break;
     default: setCaption("销售应收帐款查询"); Label3.setCaption("客户检索："); break;
   }
   txtCustomerScan.setVisible(!bySalesman());

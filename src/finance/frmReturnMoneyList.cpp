@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/listmode.h"
 #include "app/writepay.h"
 #include "data/value.h"
 #include "finance/frmFeeList.h"
@@ -13,6 +14,8 @@
 #include "ledger/numbering.h"
 
 namespace finance {
+
+namespace LM = app::listmode;
 
 namespace {
 
@@ -63,9 +66,9 @@ void frmReturnMoneyList::Form_Load() {
 void frmReturnMoneyList::applyMode() {
   const bool sup = supplier();
   switch (mode_) {
-    case 23: setCaption("采购付款单"); break;
-    case 33: setCaption("销售收款单修改"); break;
-    case 34: setCaption("采购付款单修改"); break;
+    case LM::kPurchaseWriteOff: setCaption("采购付款单"); break;
+    case LM::kReceiptDetails: setCaption("销售收款单修改"); break;
+    case LM::kPaymentDetails: setCaption("采购付款单修改"); break;
     default: setCaption("销售收款单"); break;
   }
   Label3.setCaption(sup ? "供货单位检索：" : "客户检索：");
@@ -139,7 +142,7 @@ void frmReturnMoneyList::searchPartner() {
   if (found != 2 || !ctx().forms().has("frmProviderQueryWindow")) return;
   // Several partners (or every partner for an empty key): the lookup serves
   // this window in modes 22 and 23 and hands the choice to ProcResult.
-  if (mode_ != 22 && mode_ != 23) return;
+  if (mode_ != LM::kSalesWriteOff && mode_ != LM::kPurchaseWriteOff) return;
   ctx().ListMode = mode_;
   ctx().forms().instance("frmProviderQueryWindow").show(ui::Modal, this);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "app/listmode.h"
 #include "data/db.h"
 #include "finance/balance.h"
 #include "lookup/caller.h"
@@ -65,7 +66,7 @@ class frmReturnMoneyList : public app::AppForm, public app::LookupCaller {
   void Form_Load() override;
 
  private:
-  bool modifying() const { return mode_ == 33 || mode_ == 34; }
+  bool modifying() const { return mode_ == app::listmode::kReceiptDetails || mode_ == app::listmode::kPaymentDetails; }
   bool supplier() const { return side_ == Side::Supplier; }
   void applyMode();
   void loadWriteOff();
@@ -81,7 +82,7 @@ class frmReturnMoneyList : public app::AppForm, public app::LookupCaller {
   void setEntryOpen(bool open);
   void toolbarClicked(ui::ToolButton& button);
 
-  int mode_ = 22;
+  int mode_ = app::listmode::kSalesWriteOff;
   Side side_ = Side::Customer;
   int payId_ = 0;
 };

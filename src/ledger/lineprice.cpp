@@ -11,6 +11,14 @@ std::optional<GoodsPrices> ReadGoodsPrices(data::DbConn& db, const std::string& 
   return GoodsPrices{row->at(0), row->at(1), row->at(2), row->at(3)};
 }
 
+PriceSettings CurrentPriceSettings(const app::RunState& state) {
+  PriceSettings s;
+  s.priceMode = static_cast<int>(state.PriceMode);
+  if (s.priceMode != state.PriceMode) s.priceMode = -1;
+  s.rates = {state.PriceRate1, state.PriceRate2, state.PriceRate3, state.PriceRate4, state.PriceRate5};
+  return s;
+}
+
 std::optional<std::string> LinePrice(const GoodsPrices& goods, std::string_view level, std::string_view invoice,
                                      const PriceSettings& settings, const PriceOptions& options) {
   if (settings.priceMode != 0 && settings.priceMode != 2) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/runstate.h"
 #include "data/db.h"
 
 namespace ledger {
@@ -33,6 +34,10 @@ struct PriceSettings {
   int priceMode = 0;                                     // 0 mark-up, 1 typed by hand, 2 preset prices
   std::array<double, 5> rates{0.05, 0.1, 0.15, 0.3, 0.5};  // mark-up of each level as a fraction
 };
+
+// The price settings the run-time state holds; a price mode that is no whole
+// number becomes -1, which prices nothing.
+PriceSettings CurrentPriceSettings(const app::RunState& state);
 
 // Where the rule is applied; the two uses round and test the invoice
 // differently.

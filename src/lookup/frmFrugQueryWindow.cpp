@@ -1,11 +1,16 @@
 #include "lookup/frmFrugQueryWindow.h"
 
+#include "app/doclines.h"
+#include "app/listmode.h"
 #include "forms/grid.h"
 #include "lookup/caller.h"
 #include "lookup/look.h"
 #include "lookup/searchkey.h"
 
 namespace lookup {
+
+namespace L = app::doclines;
+namespace FS = app::frugscan;
 
 namespace {
 
@@ -24,7 +29,8 @@ constexpr const char* kHelp =
 constexpr const char* kTitle = "商品信息检索";
 
 // Line cell <- list cell for a document line.
-constexpr int kLineMap[][2] = {{1, 1}, {2, 3}, {3, 7}, {4, 6}, {5, 8}, {6, 9}};
+constexpr int kLineMap[][2] = {{L::kGoods, 1}, {L::kName, 3},    {L::kSpec, 7},
+                               {L::kFactory, 6}, {L::kUnit, 8}, {L::kConfirm, 9}};
 
 }  // namespace
 
@@ -71,9 +77,9 @@ void frmFrugQueryWindow::design() {
 std::string frmFrugQueryWindow::caller() const {
   if (copy_ == Copy::Receipt) return "frmStoreUpListIn";
   switch (ctx().FrugScanFrom) {
-    case 0: return "frmStoreUpListAdd";
-    case 1: return "frmPriceAdjust";
-    case 2: return "frmFrugInitAddModi";
+    case FS::kDocument: return "frmStoreUpListAdd";
+    case FS::kPriceAdjust: return "frmPriceAdjust";
+    case FS::kOpeningStock: return "frmFrugInitAddModi";
     default: return {};
   }
 }
@@ -110,22 +116,21 @@ void frmFrugQueryWindow::choose() {
   }
   const std::string number = mshResult.textMatrix(r, 1);
   const std::string name = caller();
-  if (ui::Form* form = CallerForm(session(), name)) {
-    LookupCaller* methods = CallerMethods(form);
+  if (app::LookupCaller* methods = CallerMethods(CallerForm(session(), name))) {
     if (name == "frmPriceAdjust" || name == "frmFrugInitAddModi") {
       const auto row = db().first("select * from frug where frugnumber=?", {number});
-      if (row && methods) {
+      if (row) {
         if (name == "frmPriceAdjust")
           methods->DisplayData(*row);
         else
           methods->ProcResult(*row);
       }
     } else {
-      ui::FlexGrid* line = CallerGrid(*form);
+      ui::FlexGrid* line = methods->LineGrid();
       if (line && line->row() >= line->fixedRows()) {
         for (const auto& [to, from] : kLineMap) line->setTextMatrix(line->row(), to, mshResult.textMatrix(r, from));
       }
-      if (methods) methods->mshRefresh(number);
+      methods->mshRefresh(number);
     }
   }
   unload();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/listmode.h"
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
@@ -11,6 +12,9 @@
 #include "lookup/searchkey.h"
 
 namespace lookup {
+
+namespace LM = app::listmode;
+namespace SS = app::storescan;
 
 namespace {
 
@@ -80,16 +84,16 @@ void frmFrugStoreWindow::design() {
   PlaceButton(Command2, Picture3, "  取消", "icon:cancel", 10440, 5520);
 }
 
-int frmFrugStoreWindow::from() const { return copy_ == Copy::Sale ? 0 : ctx().StoreScanFrom; }
+int frmFrugStoreWindow::from() const { return copy_ == Copy::Sale ? SS::kDocument : ctx().StoreScanFrom; }
 
 std::string frmFrugStoreWindow::caller() const {
   if (copy_ == Copy::Sale) return "frmStoreUpListOut";
   switch (ctx().StoreScanFrom) {
-    case 0:
-    case 60: return "frmStoreUpListAdd";
-    case 1: return "frmFrugLoss";
-    case 2: return "frmFrugStockQuery";
-    case 3: return "frmZpListAdd";
+    case SS::kDocument:
+    case SS::kTransfer: return "frmStoreUpListAdd";
+    case SS::kLoss: return "frmFrugLoss";
+    case SS::kStockQuery: return "frmFrugStockQuery";
+    case SS::kGift: return "frmZpListAdd";
     default: return {};
   }
 }
@@ -99,10 +103,10 @@ void frmFrugStoreWindow::Form_Load() {
   const int* widths = kWidthsDocument;
   int count = 13;
   if (copy_ == Copy::Sale) {
-    kind_ = 4;
+    kind_ = LM::kSale;
     SelectHead = kHeadSale;
     SelectTail = kTailInStock;
-  } else if (f == 2) {
+  } else if (f == SS::kStockQuery) {
     SelectHead = kHeadQuery;
     SelectTail = kTailInStock;
     widths = kWidthsQuery;
@@ -110,8 +114,8 @@ void frmFrugStoreWindow::Form_Load() {
   } else {
     kind_ = ctx().ListMode;
     SelectHead = kHeadShared;
-    SelectTail = (f == 0 && kind_ == 5) ? kTailZeroToo : kTailInStock;
-    if (f == 1 || f == 3) {
+    SelectTail = (f == SS::kDocument && kind_ == LM::kSaleReturn) ? kTailZeroToo : kTailInStock;
+    if (f == SS::kLoss || f == SS::kGift) {
       widths = kWidthsLine;
       count = 9;
     }
@@ -149,15 +153,15 @@ void frmFrugStoreWindow::ShowStore(const data::Rows& rows) {
   for (int i = 1; i < mshResult.rows(); ++i) {
     mshResult.setTextMatrix(i, 0, std::to_string(i));
     auto cell = [&](int c) { return value::Trim(mshResult.textMatrix(i, c)); };
-    if (f == 0) {
+    if (f == SS::kDocument) {
       if (cell(10).empty()) {
         if (auto g = db().first("select confirmnumber from frug where frugnumber=?", {mshResult.textMatrix(i, 1)}))
           mshResult.setTextMatrix(i, 10, g->at(0));
       }
-    } else if (f == 1 || f == 3) {
+    } else if (f == SS::kLoss || f == SS::kGift) {
       const std::string avg = AveragePrice(db(), ctx().CurPeriod, cell(1), cell(4), all);
       if (!avg.empty()) mshResult.setTextMatrix(i, 9, value::Format(value::Val(avg), "0.00"));
-    } else if (f == 2) {
+    } else if (f == SS::kStockQuery) {
       const std::string avg = AveragePrice(db(), ctx().CurPeriod, cell(1), cell(3), all);
       if (!avg.empty()) {
         const double price = value::Val(avg);

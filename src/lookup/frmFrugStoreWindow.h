@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "app/lookupcaller.h"
 #include "ui/ui.h"
 
 namespace lookup {
@@ -37,7 +38,7 @@ class frmFrugStoreWindow : public app::AppForm {
   std::string caller() const;
   // The sales-line price from the goods' prices, the caller's price level
   // and invoice choice; nothing written when the goods are unknown.
-  void priceLine(ui::Form& form, ui::FlexGrid& line, const std::string& number);
+  void priceLine(const app::LookupCaller& caller, ui::FlexGrid& line, const std::string& number);
 
   const Copy copy_;
   std::string SelectHead;

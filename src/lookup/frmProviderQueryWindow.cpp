@@ -1,5 +1,6 @@
 #include "lookup/frmProviderQueryWindow.h"
 
+#include "app/listmode.h"
 #include "data/value.h"
 #include "forms/grid.h"
 #include "lookup/caller.h"
@@ -7,6 +8,8 @@
 #include "lookup/searchkey.h"
 
 namespace lookup {
+
+namespace LM = app::listmode;
 
 namespace {
 
@@ -18,7 +21,10 @@ constexpr const char* kSupplierSelect =
 constexpr const char* kCustomerSelect =
     "select providernumber as 客户编号,pyjm as 拼音简码,providername as 客户名称  ,priceselect,makebill,id from ";
 
-bool IsSalesKind(int kind) { return kind == 4 || kind == 5 || kind == 6 || kind == 60 || kind == 61; }
+bool IsSalesKind(int kind) {
+  return kind == LM::kSale || kind == LM::kSaleReturn || kind == LM::kSaleModify || kind == LM::kTransfer ||
+         kind == LM::kTransferModify;
+}
 
 }  // namespace
 
@@ -53,23 +59,23 @@ void frmProviderQueryWindow::design() {
 void frmProviderQueryWindow::Form_Load() {
   switch (copy_) {
     case Copy::Supplier:
-      kind_ = 0;
+      kind_ = LM::kPurchase;
       caller_ = "frmStoreUpListIn";
       customers_ = false;
       break;
     case Copy::Customer:
-      kind_ = 4;
+      kind_ = LM::kSale;
       caller_ = "frmStoreUpListOut";
       customers_ = true;
       break;
     case Copy::Shared:
       kind_ = ctx().ListMode;
-      if (kind_ == 20 || kind_ == 21) {
+      if (kind_ == LM::kOpeningReceivable || kind_ == LM::kOpeningPayable) {
         caller_ = "frmGetMoneyAddModi";
-        customers_ = kind_ == 20;
-      } else if (kind_ == 22 || kind_ == 23) {
+        customers_ = kind_ == LM::kOpeningReceivable;
+      } else if (kind_ == LM::kSalesWriteOff || kind_ == LM::kPurchaseWriteOff) {
         caller_ = "frmReturnMoneyList";
-        customers_ = kind_ == 22;
+        customers_ = kind_ == LM::kSalesWriteOff;
       } else {
         caller_ = "frmStoreUpListAdd";
         customers_ = IsSalesKind(kind_);
@@ -115,27 +121,18 @@ void frmProviderQueryWindow::choose() {
     return;
   }
   auto cell = [&](int c) { return mshResult.textMatrix(r, c); };
-  if (ui::Form* form = CallerForm(session(), caller_)) {
-    if (caller_ == "frmGetMoneyAddModi") {
-      // The number first: its change empties the other two boxes.
-      SetCallerText(*form, "txtCustomerNumber", cell(1));
-      SetCallerText(*form, "txtPyJm", cell(2));
-      SetCallerText(*form, "txtCustomerName", cell(3));
-    } else if (caller_ == "frmReturnMoneyList") {
+  app::LookupCaller* methods = CallerMethods(CallerForm(session(), caller_));
+  if (methods) {
+    if (caller_ == "frmReturnMoneyList") {
       const auto row = db().first(std::string("select * from ") + (customers_ ? "customer" : "provider") +
                                       " where providernumber=?",
                                   {cell(1)});
-      if (row) {
-        if (LookupCaller* methods = CallerMethods(form)) methods->ProcResult(*row);
-      }
+      if (row) methods->ProcResult(*row);
     } else {
-      // The number first: the document empties the name when it changes.
-      SetCallerText(*form, "txtProvider", cell(1));
-      SetCallerText(*form, "txtProviderName", cell(3));
-      if (kind_ == 4 || kind_ == 6 || kind_ == 60 || kind_ == 61) {
-        SetCallerText(*form, "comPrice", cell(4));
-        SetCallerText(*form, "comMakeBill", cell(5));
-        if (LookupCaller* methods = CallerMethods(form)) methods->TjCash(CallerText(*form, "txtProviderName"));
+      methods->PartnerChosen(cell(1), cell(2), cell(3));
+      if (kind_ == LM::kSale || kind_ == LM::kSaleModify || kind_ == LM::kTransfer || kind_ == LM::kTransferModify) {
+        methods->PartnerTermsChosen(cell(4), cell(5));
+        methods->TjCash(cell(3));
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/listmode.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/keysearch.h"
@@ -65,7 +66,7 @@ void frmFrugInitAddModi::searchGoods() {
     MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
   } else if (found == 2 && ctx().forms().has("frmFrugQueryWindow")) {
     // The goods lookup hands its choice back through ProcResult.
-    ctx().FrugScanFrom = 2;
+    ctx().FrugScanFrom = app::frugscan::kOpeningStock;
     ctx().forms().instance("frmFrugQueryWindow").show(ui::Modal, this);
   }
   if (loaded()) txtBatchNumber.setFocus();

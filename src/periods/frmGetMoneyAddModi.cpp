@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/listmode.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/keysearch.h"
@@ -10,6 +11,8 @@
 #include "periods/frmGetMoneySet.h"
 
 namespace periods {
+
+namespace LM = app::listmode;
 
 frmGetMoneyAddModi::frmGetMoneyAddModi(ui::Session& s) : AppForm(s, "frmGetMoneyAddModi") {
   txtCustomerNumber.onKeyPress = [this](int& key) {
@@ -70,7 +73,7 @@ void frmGetMoneyAddModi::design() {
 void frmGetMoneyAddModi::Form_Load() {
   comMan.clear();
   for (const auto& row : db().query("select name from seller order by worknumber")) comMan.addItem(value::Trim(row.at(0)));
-  mode_ = ctx().ListMode == 21 ? 21 : 20;
+  mode_ = ctx().ListMode == LM::kOpeningPayable ? LM::kOpeningPayable : LM::kOpeningReceivable;
   setCaption(payables() ? "应付帐款期初设置窗口" : "应收帐款期初设置窗口");
   Label2.setCaption(payables() ? "供应商检索" : "客户检索：");
   Label6.setCaption(payables() ? "供应商名称" : "客户名称：");
@@ -198,6 +201,13 @@ void frmGetMoneyAddModi::SaveOpeningBalance() {
   if (duplicate) return (void)refuse("已存在此客户该业务员的应收帐款期初余额！");
   MsgBox(adding() ? "数据保存完成！" : "数据修改完成！", ui::vbInformation, "提示");
   ctx().forms().instance<frmGetMoneySet>("frmGetMoneySet").Command1_Click();
+}
+
+void frmGetMoneyAddModi::PartnerChosen(const std::string& number, const std::string& pyjm, const std::string& name) {
+  // The number first: its change empties the other two boxes.
+  txtCustomerNumber.setText(number);
+  txtPyJm.setText(pyjm);
+  txtCustomerName.setText(name);
 }
 
 }  // namespace periods

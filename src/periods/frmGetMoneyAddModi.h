@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "app/listmode.h"
 #include "lookup/caller.h"
 #include "ui/ui.h"
 
@@ -25,6 +26,8 @@ class frmGetMoneyAddModi : public app::AppForm, public app::LookupCaller {
   int GetCustomer(int mode, std::string& ScanKey);
   // The amount: not empty, numeric (blanks count as 0), above 0.
   bool VerifyPrice(const std::string& CompareStr);
+  // The partner lookup's choice into the three partner boxes.
+  void PartnerChosen(const std::string& number, const std::string& pyjm, const std::string& name) override;
 
   ui::Frame Frame1{this, "Frame1"};
   ui::Label Label2{this, "Label2"};
@@ -51,12 +54,12 @@ class frmGetMoneyAddModi : public app::AppForm, public app::LookupCaller {
 
  private:
   bool adding() const { return flag_ == 1; }
-  bool payables() const { return mode_ == 21; }
+  bool payables() const { return mode_ == app::listmode::kOpeningPayable; }
   void searchPartner();
   void SaveOpeningBalance();
   bool refuse(const std::string& text);
 
-  int mode_ = 20;
+  int mode_ = app::listmode::kOpeningReceivable;
   int flag_ = 1;
   int rowId_ = 0;
 };

@@ -1,8 +1,11 @@
 #include "periods/frmGetMoneySet.h"
 
+#include "app/listmode.h"
 #include "forms/keysearch.h"
 
 namespace periods {
+
+namespace LM = app::listmode;
 
 namespace {
 
@@ -41,7 +44,7 @@ const OpeningList::Config& frmGetMoneySet::config() const {
 }
 
 void frmGetMoneySet::applyMode() {
-  mode_ = ctx().ListMode == 21 ? 21 : 20;
+  mode_ = ctx().ListMode == LM::kOpeningPayable ? LM::kOpeningPayable : LM::kOpeningReceivable;
   setCaption(payables() ? "应付帐款设置" : "应收帐款设置");
   Label3.setCaption(payables() ? "供应商检索:" : "客户检索:");
 }

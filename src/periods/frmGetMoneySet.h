@@ -3,6 +3,7 @@
 // dialog adds and modifies them.
 #pragma once
 
+#include "app/listmode.h"
 #include "periods/openinglist.h"
 
 namespace periods {
@@ -21,8 +22,8 @@ class frmGetMoneySet : public OpeningList {
   void applyMode() override;
 
  private:
-  bool payables() const { return mode_ == 21; }
-  int mode_ = 20;
+  bool payables() const { return mode_ == app::listmode::kOpeningPayable; }
+  int mode_ = app::listmode::kOpeningReceivable;
 };
 
 }  // namespace periods

@@ -5,6 +5,7 @@
 
 #include "app/capital.h"
 #include "app/context.h"
+#include "app/listmode.h"
 #include "data/value.h"
 #include "ui/desktop.h"
 
@@ -104,7 +105,7 @@ void Dy8::activate() {
   filler_ = kCapacity - documentLines(source_) % kCapacity;
   if (!PurchaseSide(ctx_)) {
     // A new transfer printed from the multi-kind window.
-    const bool transfer = ctx_.ListMode == 60 && ctx_.PrintSource == 2;
+    const bool transfer = ctx_.ListMode == app::listmode::kTransfer && ctx_.PrintSource == 2;
     control("labTitle").text = transfer ? ctx_.CompanyName + "调拨单" : DocumentTitle(ctx_);
     control("LabProvider").text = "购买单位:" + ctx_.PrintPartner;
   } else {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "app/listmode.h"
 #include "printing/source.h"
 #include "ui/desktop.h"
 #include "ui/flexgrid.h"
@@ -52,7 +53,7 @@ actReportLoss::actReportLoss(app::AppContext& ctx) : Report("actReportLoss"), ct
 }
 
 void actReportLoss::initialize() {
-  const bool loss = ctx_.StoreScanFrom == 1;
+  const bool loss = ctx_.StoreScanFrom == app::storescan::kLoss;
   const char* window = loss ? "frmFrugLoss" : "frmZpListAdd";
   ui::Form* source = ctx_.forms().has(window) ? &ctx_.forms().get(window) : nullptr;
   auto shown = [&](const char* name) { return source ? ControlText(*source, name) : std::string(); };

@@ -6,17 +6,17 @@
 #include <cstdio>
 
 #include "app/gridprint.h"
+#include "app/listmode.h"
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
 
 namespace quality {
 
+namespace LM = app::listmode;
+
 namespace {
 
-constexpr int kAll = 27;
-constexpr int kExpired = 28;
-constexpr int kExpiring = 31;
 constexpr int kPrintSource = 9;
 constexpr long long kMaxDays = 1000000;
 
@@ -26,8 +26,8 @@ const std::vector<forms::Column> kColumns = {{"序号", 600},     {"商品编号
 
 const char* CaptionOf(int mode) {
   switch (mode) {
-    case kExpired: return "过期失效商品明细表";
-    case kExpiring: return "近期催销商品明细表";
+    case LM::kExpired: return "过期失效商品明细表";
+    case LM::kExpiring: return "近期催销商品明细表";
     default: return "商品批号有效期明细表";
   }
 }
@@ -66,7 +66,7 @@ frmBatchNumberIndate::frmBatchNumberIndate(ui::Session& s) : AppForm(s, "frmBatc
 void frmBatchNumberIndate::Form_Load() {
   const int mode = ctx().ListMode;
   setCaption(CaptionOf(mode));
-  const bool days = mode == kExpiring;
+  const bool days = mode == LM::kExpiring;
   labDays.setVisible(days);
   txtDays.setVisible(days);
   Label1.setVisible(days);
@@ -85,10 +85,10 @@ void frmBatchNumberIndate::buildSelection() {
   selection_.where = "TreasurerPeriod = ?";
   selection_.params = {c.CurPeriod};
   // The expiry is compared as stored; an empty one lies before every date.
-  if (c.ListMode == kExpired) {
+  if (c.ListMode == LM::kExpired) {
     selection_.where += " and coalesce(indate, '') < ?";
     selection_.params.emplace_back(c.TodayText);
-  } else if (c.ListMode == kExpiring) {
+  } else if (c.ListMode == LM::kExpiring) {
     const double n = value::Val(txtDays.text());
     const long long days = std::isfinite(n) ? static_cast<long long>(std::clamp<double>(std::trunc(n), -kMaxDays, kMaxDays)) : 0;
     selection_.where += " and coalesce(indate, '') >= ? and coalesce(indate, '') <= ?";
@@ -116,7 +116,7 @@ data::Rows frmBatchNumberIndate::selectBatches(const std::string& extra, const s
 
 int frmBatchNumberIndate::ExpiryQuery(int mode, std::string key) {
   std::erase(key, '\'');
-  if (ctx().ListMode == kExpiring) buildSelection();
+  if (ctx().ListMode == LM::kExpiring) buildSelection();
   SetExpiryHeaders();
   data::Rows rows;
   if (mode == 0) {

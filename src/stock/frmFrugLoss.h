@@ -55,6 +55,9 @@ class frmFrugLoss : public app::AppForm, public app::LookupCaller {
   ui::TextBox Text1{this, "Text1"};
   ui::Label Label4{this, "Label4"};
 
+  // The line the batch lookup fills.
+  ui::FlexGrid* LineGrid() override { return &mshResult; }
+
  protected:
   void design() override;
   void Form_Load() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/listmode.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/keysearch.h"
@@ -28,7 +29,7 @@ frmPriceAdjust::frmPriceAdjust(ui::Session& s) : AppForm(s, "frmPriceAdjust") {
 }
 
 void frmPriceAdjust::Form_Load() {
-  ctx().FrugScanFrom = 1;
+  ctx().FrugScanFrom = app::frugscan::kPriceAdjust;
   LabRq.setCaption(session().desktop().today());
   labMakeList.setCaption(ctx().OperName);
   prefix_ = "TJ";
@@ -74,7 +75,7 @@ void frmPriceAdjust::search() {
   if (found != 2 || !ctx().forms().has("frmFrugQueryWindow")) return;
   // Several goods (or every goods for an empty key): the lookup hands the
   // choice back through DisplayData.
-  ctx().FrugScanFrom = 1;
+  ctx().FrugScanFrom = app::frugscan::kPriceAdjust;
   ctx().forms().instance("frmFrugQueryWindow").show(ui::Modal, this);
 }
 

@@ -11,6 +11,7 @@
 #include "app/password.h"
 #include "app/rights.h"
 #include "support/app_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -152,9 +153,8 @@ TEST_F(OperatorsTest, APasswordSetHereLogsIn) {
 // edit stays open to try again.
 TEST_F(OperatorsTest, AFailingSaveSaysDataEntryErrorAndWritesNothing) {
   const int id = addOperator("2001", "张三");
-  db().execSchema(
-      "create trigger refuse_add before insert on OperMan begin select raise(abort, 'disk I/O error'); end;"
-      "create trigger refuse_change before update on OperMan begin select raise(abort, 'disk I/O error'); end;");
+  testsupport::RefuseWrites(db(), "insert", "OperMan", "disk I/O error");
+  testsupport::RefuseWrites(db(), "update", "OperMan", "disk I/O error");
   auto& f = open();
   drv.click(f.comAdd);
   typeOperator(f, "2002", "李四", "abc123");

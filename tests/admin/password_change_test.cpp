@@ -7,6 +7,7 @@
 #include "app/frmGlyMM.h"
 #include "app/password.h"
 #include "support/app_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(PasswordChangeTest, ChangeStoresOnlyTheHashAndCountsAtOnce) {
 
 TEST_F(PasswordChangeTest, AFailingWriteSaysDataEntryErrorAndKeepsTheOldPassword) {
   const std::string hash = stored();
-  db().execSchema("create trigger refuse before update on OperMan begin select raise(abort, 'disk I/O error'); end;");
+  testsupport::RefuseWrites(db(), "update", "OperMan", "disk I/O error");
   auto& f = open();
   fill(f, "407253", "abc123", "abc123");
   desk.expectMsgBox("数据录入错误！", "提示", ui::vbCritical);

@@ -7,6 +7,7 @@
 #include "admin/frmDataRepair.h"
 #include "admin/frmDataRepair_list.h"
 #include "support/app_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class ReindexTest : public testsupport::AppTest {
 
 TEST_F(ReindexTest, RecreatesEveryIndexOfTheExistingTablesAndKeepsTheData) {
   db().execSchema("create table if not exists StoreTmp (FrugNumber TEXT, BatchNumber TEXT)");
-  db().exec("insert into instore(ListNumber, FrugNumber, BatchNumber) values(?, ?, ?)", {"RK001", "F01", "B1"});
+  testsupport::LedgerRow("RK001").set("FrugNumber", "F01").batch("B1").write(db());
   db().exec("insert into Frug(frugnumber, frugname) values(?, ?)", {"F01", "阿司匹林"});
   // None of them there to begin with.
   for (const auto& t : admin::MaintainedIndexes())

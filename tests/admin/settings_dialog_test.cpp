@@ -19,6 +19,7 @@
 #include "printing/register.h"
 #include "reports/style.h"
 #include "support/app_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -298,7 +299,7 @@ TEST_F(SettingsDialogTest, NumbersWithThousandsCommasAreStoredAndUsedWhole) {
 TEST_F(SettingsDialogTest, FailedWriteKeepsDatabaseAndRunTimeValuesAsTheyWere) {
   setFlag(0);
   auto& f = open();
-  db().execSchema("create trigger refuse before update on RemoveInstore begin select raise(abort, 'disk full'); end;");
+  const std::string refusal = testsupport::RefuseWrites(db(), "update", "RemoveInstore");
   drv.tick(f.Check11);
   drv.select(f.Option2[0]);
   desk.expectMsgBox("数据录入错误！", "提示", ui::vbCritical);  // in the program's words, not the database's
@@ -307,7 +308,7 @@ TEST_F(SettingsDialogTest, FailedWriteKeepsDatabaseAndRunTimeValuesAsTheyWere) {
   EXPECT_EQ(ctx.SystemMode, 1);
   EXPECT_EQ(ctx.PaperSize, 0);
 
-  db().execSchema("drop trigger refuse;");
+  db().execSchema("drop trigger " + refusal);
   save(f);
   EXPECT_EQ(db().scalar("select flag from initflag"), "1");
   EXPECT_EQ(ctx.SystemMode, 0);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "start_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace apptest {
 namespace {
@@ -37,13 +38,26 @@ class QuickReportTest : public StartTest {
 
   // Ledger rows copy the goods' class fields, as the documents do.
   void addLines(const std::vector<Line>& lines) {
-    for (const auto& l : lines)
-      db().exec("insert into instore(listnumber, frugnumber, frugname, specification, factory, frugunit, batchnumber, "
-                "indate, quantity, operdate, storeupman, providername, TreasurerPeriod, bigclass, "
-                "medicalinsurance, prescription) "
-                "select ?, frugnumber, frugname, specification, factory, frugunit, ?, '2011-12-31', ?, ?, '张三', "
-                "'华东医药', ?, bigclass, medicalinsurance, prescription from frug where frugnumber = ?",
-                {l.listnumber, l.batch, l.quantity, l.operdate, l.period, l.frugnumber});
+    for (const auto& l : lines) {
+      const auto g = db().first(
+          "select frugnumber, frugname, specification, factory, frugunit, bigclass, medicalinsurance, prescription "
+          "from frug where frugnumber = ?",
+          {l.frugnumber});
+      if (!g) continue;
+      testsupport::LedgerRow(l.listnumber, l.period)
+          .goods(g->at(0), g->at(1))
+          .item(g->at(2), g->at(3), g->at(4))
+          .batch(l.batch)
+          .indate("2011-12-31")
+          .set("Quantity", l.quantity)
+          .set("OperDate", l.operdate)
+          .set("StoreUpMan", "张三")
+          .set("ProviderName", "华东医药")
+          .set("BigClass", g->at(5))
+          .set("MedicalInsurance", g->at(6))
+          .set("Prescription", g->at(7))
+          .write(db());
+    }
   }
 
   // Goods 0001 (domestic, insured, prescription) in batches B1 and B2; goods

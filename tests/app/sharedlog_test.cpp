@@ -4,6 +4,7 @@
 
 #include "app/sharedlog.h"
 #include "data/db.h"
+#include "support/ledger_rows.h"
 #include "support/temp_db.h"
 
 namespace {
@@ -60,10 +61,8 @@ TEST_F(SharedLogTest, OperatorImageNeverHoldsThePassword) {
 }
 
 TEST_F(SharedLogTest, DocumentImageJoinsItsRowsInWrittenOrder) {
-  for (const char* name : {"片剂", "胶囊"}) {
-    db_->exec("insert into instore (ListNumber, FrugName) values (?, ?)", {"XS1", name});
-  }
-  db_->exec("insert into instore (ListNumber, FrugName) values (?, ?)", {"XS2", "其他"});
+  for (const char* name : {"片剂", "胶囊"}) testsupport::LedgerRow("XS1").set("FrugName", name).write(*db_);
+  testsupport::LedgerRow("XS2").set("FrugName", "其他").write(*db_);
   std::string image = GetListText(*db_, "instore", "XS1");
   std::string first = "ListNumber:XS1|FrugNumber:|PyJm:|FrugName:片剂|";
   std::string second = "ListNumber:XS1|FrugNumber:|PyJm:|FrugName:胶囊|";

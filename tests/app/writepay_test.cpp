@@ -4,6 +4,8 @@
 
 #include "app/writepay.h"
 #include "data/db.h"
+#include "support/fault.h"
+#include "support/ledger_rows.h"
 #include "support/temp_db.h"
 
 namespace {
@@ -147,7 +149,7 @@ TEST_F(WritePayTest, StandsOrFallsWithTheCallersTransaction) {
   document("XS5", "-50", 4);
   {
     data::Transaction tx(*db_);
-    db_->exec("insert into instore (ListNumber) values ('XS5')");
+    testsupport::LedgerRow("XS5").write(*db_);
     document("XS5", "-70", 6);
     EXPECT_EQ(rows("XS5")[0]["totalprice"], "-70");
     // the save fails later: no commit
@@ -168,8 +170,7 @@ TEST_F(WritePayTest, StandsOrFallsWithTheCallersTransaction) {
 TEST_F(WritePayTest, FailedInsertKeepsTheEarlierRow) {
   document("RK6", "30", 0);
   // A trigger stands in for a database that refuses the insert.
-  db_->execSchema("create trigger pay_refuse before insert on pay when new.totalprice = '99' "
-                  "begin select raise(abort, 'disk full'); end;");
+  testsupport::RefuseWrites(*db_, "insert", "pay", "disk full", "new.totalprice = '99'");
   EXPECT_THROW(document("RK6", "99", 2), data::DbError);
   data::Rows r = rows("RK6");
   ASSERT_EQ(r.size(), 1u);

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/doclines.h"
+#include "app/listmode.h"
 #include "documents/frmStoreUpList.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace doctest {
 
@@ -73,22 +75,25 @@ class DocumentTest : public testsupport::AppTest {
               const std::string& quantity, const std::string& amount, const std::string& partner = "",
               const std::string& period = "2009年12月", const std::string& paymoney = "") {
     const auto name = db().scalar("select frugname from frug where frugnumber=?", {number});
-    db().exec(
-        "insert into instore (ListNumber,TreasurerPeriod,FrugNumber,FrugName,PyJm,BarCode,Specification,Factory,"
-        "FrugUnit,BatchNumber,InDate,Quantity,Price,TotalPrice,ConfirmNumber,StockName,StockCard,ProviderNumber,"
-        "ProviderName,OperDate,PayMoney,MakeBill) "
-        "values (?,?,?,?,(select pyjm from frug where frugnumber=?),(select barcode from frug where frugnumber=?),"
-        "'10片','本地药厂','盒',?,'2011-06-30',?,'',?,'','主仓','A1',?,"
-        "(select providername from provider where providernumber=? union all "
-        " select providername from customer where providernumber=?),'2009-12-01',?,'开票')",
-        {list, period, number, name, number, number, batch, quantity, amount, partner, partner, partner, paymoney});
+    testsupport::LedgerRow row(list, period);
+    row.goods(number, name).item("10片", "本地药厂", "盒").batch(batch).indate("2011-06-30").moves(quantity, amount);
+    row.set("Price", "").set("ConfirmNumber", "").set("StockName", "主仓").set("StockCard", "A1");
+    row.set("ProviderNumber", partner).set("OperDate", "2009-12-01").set("PayMoney", paymoney).set("MakeBill", "开票");
+    // Codes and partner name as stored; left NULL when the goods or partner is unknown.
+    if (const auto goods = db().first("select pyjm, barcode from frug where frugnumber=?", {number}))
+      row.set("PyJm", goods->at(0)).set("BarCode", goods->at(1));
+    if (const auto p = db().first("select providername from provider where providernumber=? union all "
+                                  "select providername from customer where providernumber=?",
+                                  {partner, partner}))
+      row.set("ProviderName", p->at(0));
+    row.write(db());
   }
 
   // Opens the document window: In (kind 0), Out (kind 4) or Add with ListMode.
   frmStoreUpList& open(const std::string& window, int listMode = 0) {
     if (window == "frmStoreUpListAdd") {
       ctx.ListMode = listMode;
-      ctx.StoreScanFrom = 0;
+      ctx.StoreScanFrom = app::storescan::kDocument;
     }
     auto& f = ctx.forms().instance<frmStoreUpList>(window);
     f.show(ui::Modeless);

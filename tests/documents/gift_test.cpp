@@ -5,6 +5,7 @@
 #include "documents/frmZpList.h"
 #include "documents/frmZpListAdd.h"
 #include "documents/revision.h"
+#include "support/fault.h"
 
 namespace doctest {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(GiftTest, TheSaveRefusesWordForWordAndWritesNothing) {
 }
 
 TEST_F(GiftTest, AFailedSaveLeavesNothingAndTheWindowEditable) {
-  db().execSchema("create trigger log_refused before insert on log begin select raise(abort, 'log refused'); end;");
+  testsupport::RefuseWrites(db(), "insert", "log", "log refused");
   count("103", [&](frmZpListAdd& z) {
     fill(z, 1, {"1001", "阿莫西林", "10片", "本地药厂", "盒", "B1", "2011-06-30", "1", "12.00", "12.00", ""});
     desk.expectMsgBox("log refused", "提示", ui::vbCritical);

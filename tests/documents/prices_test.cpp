@@ -1,6 +1,7 @@
 // Price levels: re-pricing every line when a level or invoice choice is
 // picked, by the price mode; the price reference's scope; what the save
 // does after it by the slip and change settings; Count's hand-over.
+#include "app/listmode.h"
 #include "document_fixture.h"
 #include "documents/frmZpListAdd.h"
 
@@ -141,7 +142,7 @@ TEST_F(PricesTest, CountHandsTheTallyOverAndPutsTheStockSelectorBack) {
   db().exec("update customer set reserve2='12.5',reserve3='0',reserve4=' 送毛巾 ' where providernumber='101'");
   auto& f = kind(4);
   partner(f, "101");
-  ctx.StoreScanFrom = 0;
+  ctx.StoreScanFrom = app::storescan::kDocument;
   desk.onModal("frmZpListAdd", [&](ui::Form& w) {
     EXPECT_EQ(ctx.StoreScanFrom, 3);
     EXPECT_EQ(dynamic_cast<documents::frmZpListAdd&>(w).txtTyNr.text(), "送毛巾");

@@ -1,6 +1,7 @@
 // The revision list: its kinds, filters and refresh, the tests before a
 // modification or a void, the void itself and a second void of a document
 // already gone; the read-only view of a document by kind.
+#include "app/listmode.h"
 #include "document_fixture.h"
 #include "documents/frmKpScan.h"
 #include "documents/frmStoreUpListModify.h"
@@ -108,7 +109,7 @@ TEST_F(RevisionTest, EachKindListsItsOwnPrefixAndFamily) {
   drv.close(g);
 
   auto& k = ctx.forms().instance<frmKpScan>("frmKpScan");
-  ctx.ListMode = 2;
+  ctx.ListMode = app::listmode::kPurchaseModify;
   k.show(ui::Modeless);
   EXPECT_EQ(ctx.ListMode, 6);
   EXPECT_EQ(k.caption(), " 销售单修改");

@@ -4,6 +4,7 @@
 // floor, a failed save, and reopening a saved document for modification.
 #include "document_fixture.h"
 #include "documents/revision.h"
+#include "support/fault.h"
 
 namespace doctest {
 namespace {
@@ -239,7 +240,7 @@ TEST_F(SaveTest, ASaleIsStoredNegatedWithItsCostAndTheGiftTestRuns) {
 }
 
 TEST_F(SaveTest, AFailedSaveShowsTheDatabasesMessageAndKeepsTheDocument) {
-  db().execSchema("create trigger pay_refused before insert on pay begin select raise(abort, 'pay refused'); end;");
+  const std::string refusal = testsupport::RefuseWrites(db(), "insert", "pay", "pay refused");
   auto& f = kind(0);
   partner(f, "001");
   drv.choose(f.comStockUpMan, "张三");
@@ -255,7 +256,7 @@ TEST_F(SaveTest, AFailedSaveShowsTheDatabasesMessageAndKeepsTheDocument) {
   EXPECT_EQ(f.labListNumber.caption(), "");
   EXPECT_TRUE(f.Toolbar1.button("Save").enabled());
   EXPECT_EQ(f.ModifyFlag, 1);
-  db().execSchema("drop trigger pay_refused;");
+  db().execSchema("drop trigger " + refusal);
   desk.expectMsgBox("当期入库单据已成功保存，是否打印[Y/N]", "提示", 0, ui::vbNo);
   save(f);
   EXPECT_EQ(f.labListNumber.caption(), "RK200912150001");

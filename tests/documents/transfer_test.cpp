@@ -1,6 +1,7 @@
 // A transfer out to a customer from start to void: typed and saved like a
 // sale but numbered DB and without a settlement row, reopened from the
 // revision list and saved again unchanged, then voided.
+#include "app/listmode.h"
 #include "document_fixture.h"
 #include "documents/frmStoreUpListModify.h"
 
@@ -44,7 +45,7 @@ TEST_F(TransferTest, ATransferIsSavedReopenedAndVoided) {
   f.ModifyFlag = 0;
   drv.close(f);
 
-  ctx.ListMode = 61;
+  ctx.ListMode = app::listmode::kTransferModify;
   auto& l = ctx.forms().instance<frmStoreUpListModify>("frmStoreUpListModify");
   l.show(ui::Modeless);
   EXPECT_EQ(l.caption(), " 商品调拨单修改");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "finance_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace fintest {
 
@@ -22,10 +23,14 @@ class LedgerTest : public FinanceTest {
   void addLine(const std::string& list, const std::string& partner, const std::string& name,
                const std::string& payMoney, const std::string& man = "张三",
                const std::string& period = kPeriod, const std::string& date = "2009-12-10") {
-    db().exec(
-        "insert into instore (ListNumber,ProviderNumber,ProviderName,ProviderPyJm,PayMoney,StoreUpMan,"
-        "TreasurerPeriod,OperDate,Quantity,TotalPrice) values(?,?,?,?,?,?,?,?,'1','1')",
-        {list, partner, name, "py" + partner, payMoney, man, period, date});
+    testsupport::LedgerRow(list, period)
+        .partner(partner, name)
+        .set("ProviderPyJm", "py" + partner)
+        .set("PayMoney", payMoney)
+        .set("StoreUpMan", man)
+        .set("OperDate", date)
+        .moves("1", "1")
+        .write(db());
   }
   // A stored pay row; returns its id.
   int addPay(const std::string& list, const std::string& partner, const std::string& name,

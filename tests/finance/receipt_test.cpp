@@ -9,6 +9,7 @@
 #include "finance_fixture.h"
 #include "printing/register.h"
 #include "reports/report.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ TEST_F(ReceiptTest, LeavingAReloadedReceiptAfterOnlyDeletingClosesWithoutAsking)
 
 TEST_F(ReceiptTest, AFailingSaveOfAModificationKeepsTheStoredLines) {
   addStored("SJ200912150001", "甲", "1.00");
-  db().exec("create trigger ksj_fail before insert on Ksj begin select raise(abort, 'disk full'); end");
+  testsupport::RefuseWrites(db(), "insert", "Ksj");
   ctx.forms().instance<finance::frmModiSj>("frmModiSj").pListNumber = "SJ200912150001";
   ctx.ReceiptMode = 2;
   auto& f = ctx.forms().get<frmKsj>("frmKsj");

@@ -113,7 +113,7 @@ TEST_F(Numbering, KindNotWrittenForThousandsOfRowsContinuesItsNewestNumber) {
   store("instore", {"ZP202403050004"});
   data::Transaction tx(*db_);
   for (int i = 1; i <= 6000; ++i)
-    db_->exec("insert into instore (ListNumber) values(?)", {"XS20240305" + std::to_string(1000 + i)});
+    testsupport::LedgerRow("XS20240305" + std::to_string(1000 + i)).write(*db_);
   tx.commit();
   EXPECT_EQ(NextListNumber(*db_, ledger::InstoreRule("ZP"), "2024-03-05"), "ZP202403050005");
   EXPECT_EQ(NextListNumber(*db_, ledger::InstoreRule("XS"), "2024-03-05"), "XS202403057001");

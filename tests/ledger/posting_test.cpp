@@ -8,6 +8,7 @@
 
 #include "app/sharedlog.h"
 #include "ledger/posting.h"
+#include "support/fault.h"
 #include "support/temp_db.h"
 
 namespace {
@@ -194,8 +195,7 @@ TEST_F(Posting, AModifiedSaleKeepsItsGiftMark) {
 
 TEST_F(Posting, AFailureAtTheLastStatementLeavesTheDatabaseAsItWas) {
   const std::string number = ledger::PostDocument(*db_, ctx_, receipt()).listNumber;
-  db_->execSchema(
-      "create trigger pay_refused before insert on pay begin select raise(abort, 'pay refused'); end;");
+  testsupport::RefuseWrites(*db_, "insert", "pay", "pay refused");
   const std::string before = dump();
   DocumentPosting again = receipt();
   again.kind = 2;

@@ -1,5 +1,6 @@
 // The goods lookup: list and widths, not-found help, double-click rules and
 // the hand-back by FrugScanFrom and to the purchase receipt.
+#include "app/listmode.h"
 #include "lookup/frmFrugQueryWindow.h"
 
 #include "lookup_fixture.h"
@@ -17,7 +18,7 @@ class GoodsTest : public LookupTest {
 };
 
 TEST_F(GoodsTest, ListShowsTheGoodsColumnsInIdOrder) {
-  ctx.FrugScanFrom = 0;
+  ctx.FrugScanFrom = app::frugscan::kDocument;
   caller("frmStoreUpListAdd", "");
   pick("frmFrugQueryWindow", [&](ui::Form& f) {
     EXPECT_EQ(f.caption(), "商品资料查询窗口");
@@ -33,7 +34,7 @@ TEST_F(GoodsTest, ListShowsTheGoodsColumnsInIdOrder) {
 }
 
 TEST_F(GoodsTest, NothingFoundShowsTheWindowsOwnHelpAndStaysOpen) {
-  ctx.FrugScanFrom = 1;
+  ctx.FrugScanFrom = app::frugscan::kPriceAdjust;
   caller("frmPriceAdjust", "zzz");
   desk.expectMsgBox(
       "未检索到商品信息，请重新检索！\r\n请使用以下任何一种方法进行检索：\r\n1.输入商品编号的前几位，按回车键；\r\n"
@@ -81,7 +82,7 @@ TEST_F(GoodsTest, PriceAdjustmentAndOpeningStockGetTheWholeGoodsRow) {
 }
 
 TEST_F(GoodsTest, DoubleClickChoosesOnlyInTheSharedWindowAndBelowTheHeading) {
-  ctx.FrugScanFrom = 0;
+  ctx.FrugScanFrom = app::frugscan::kDocument;
   auto& doc = caller("frmStoreUpListAdd", "");
   pick("frmFrugQueryWindow", [&](ui::Form& f) {
     drv.dblClickCell(grid(f), 0, 2);  // the heading: nothing

@@ -11,13 +11,14 @@
 #include "lookup/caller.h"
 #include "lookup/register.h"
 #include "support/app_fixture.h"
+#include "support/ledger_rows.h"
 #include "ui/ui.h"
 
 namespace lookuptest {
 
 using Strings = std::vector<std::string>;
 
-class StandIn : public app::AppForm, public lookup::LookupCaller {
+class StandIn : public app::AppForm, public app::LookupCaller {
  public:
   StandIn(ui::Session& s, std::string name) : AppForm(s, std::move(name)) {
     // As in the documents: a new partner number empties the name.
@@ -44,6 +45,26 @@ class StandIn : public app::AppForm, public lookup::LookupCaller {
   void mshRefresh(const std::string& xKey) override { calls.push_back("mshRefresh:" + xKey); }
   void ProcResult(const data::Row& rst) override { calls.push_back("ProcResult:" + image(rst)); }
   void DisplayData(const data::Row& rst) override { calls.push_back("DisplayData:" + image(rst)); }
+
+  // As the real callers: the opening-balance entry fills its three customer
+  // boxes, the documents their partner boxes and sales terms.
+  void PartnerChosen(const std::string& number, const std::string& pyjm, const std::string& name) override {
+    if (this->name() == "frmGetMoneyAddModi") {
+      txtCustomerNumber.setText(number);
+      txtPyJm.setText(pyjm);
+      txtCustomerName.setText(name);
+    } else {
+      txtProvider.setText(number);
+      txtProviderName.setText(name);
+    }
+  }
+  void PartnerTermsChosen(const std::string& priceLevel, const std::string& makeBill) override {
+    comPrice.setText(priceLevel);
+    comMakeBill.setText(makeBill);
+  }
+  ui::FlexGrid* LineGrid() override { return &mshResult; }
+  std::string LinePriceLevel() const override { return comPrice.text(); }
+  std::string LineInvoice() const override { return comMakeBill.text(); }
 
   // The line grid's row 2 (the line being edited) from column 1.
   Strings line() const {
@@ -140,11 +161,18 @@ class LookupTest : public testsupport::AppTest {
   void ledger(const std::string& list, const std::string& number, const std::string& name, const std::string& batch,
               const std::string& quantity, const std::string& amount, const std::string& confirm = "",
               const std::string& period = "2009年12月") {
-    db().exec(
-        "insert into instore (ListNumber,TreasurerPeriod,FrugNumber,FrugName,PyJm,BarCode,Specification,Factory,"
-        "FrugUnit,BatchNumber,InDate,Quantity,TotalPrice,ConfirmNumber,StockName,StockCard) "
-        "values (?,?,?,?,?,?,'10片','本地药厂','盒',?,'2011-06-30',?,?,?,'主仓','A1')",
-        {list, period, number, name, "py" + number, "69" + number, batch, quantity, amount, confirm});
+    testsupport::LedgerRow(list, period)
+        .goods(number, name)
+        .set("PyJm", "py" + number)
+        .set("BarCode", "69" + number)
+        .item("10片", "本地药厂", "盒")
+        .batch(batch)
+        .indate("2011-06-30")
+        .moves(quantity, amount)
+        .set("ConfirmNumber", confirm)
+        .set("StockName", "主仓")
+        .set("StockCard", "A1")
+        .write(db());
   }
 };
 

@@ -1,5 +1,6 @@
 // The partner lookup: its list, Enter/Esc, the refusals and the hand-back
 // into each caller the shared and bound copies serve.
+#include "app/listmode.h"
 #include "lookup/frmProviderQueryWindow.h"
 
 #include "lookup_fixture.h"
@@ -21,7 +22,7 @@ class PartnerTest : public LookupTest {
 };
 
 TEST_F(PartnerTest, EmptyKeyListsEveryCustomerWithTheColumnsAndWidths) {
-  ctx.ListMode = 4;
+  ctx.ListMode = app::listmode::kSale;
   caller("frmStoreUpListAdd", "");
   pick("frmProviderQueryWindow", [&](ui::Form& f) {
     EXPECT_EQ(f.caption(), "客户查询窗口");
@@ -37,7 +38,7 @@ TEST_F(PartnerTest, EmptyKeyListsEveryCustomerWithTheColumnsAndWidths) {
 }
 
 TEST_F(PartnerTest, NumberKeyListsPrefixesAndLetterKeyFallsBackToNames) {
-  ctx.ListMode = 1;
+  ctx.ListMode = app::listmode::kPurchaseReturn;
   caller("frmStoreUpListAdd", "01");
   pick("frmProviderQueryWindow", [&](ui::Form& f) {
     EXPECT_EQ(f.caption(), "供应商查询窗口");
@@ -53,7 +54,7 @@ TEST_F(PartnerTest, NumberKeyListsPrefixesAndLetterKeyFallsBackToNames) {
 }
 
 TEST_F(PartnerTest, NothingFoundStaysOpenForNumbersAndClosesForNames) {
-  ctx.ListMode = 20;
+  ctx.ListMode = app::listmode::kOpeningReceivable;
   caller("frmGetMoneyAddModi", "9");
   desk.expectMsgBox("客户检索帮助", "客户信息检索", ui::vbInformation);
   pick("frmProviderQueryWindow", [&](ui::Form& f) {
@@ -63,7 +64,7 @@ TEST_F(PartnerTest, NothingFoundStaysOpenForNumbersAndClosesForNames) {
     EXPECT_EQ(caller("frmGetMoneyAddModi", "9").txtCustomerNumber.text(), "");
     drv.click(button(f, "Command2"));
   });
-  ctx.ListMode = 21;
+  ctx.ListMode = app::listmode::kOpeningPayable;
   caller("frmGetMoneyAddModi", "qq");
   desk.expectMsgBox("供应商检索帮助", "供应商信息检索", ui::vbInformation);
   // The window closes itself: no modal run to act in.
@@ -72,7 +73,7 @@ TEST_F(PartnerTest, NothingFoundStaysOpenForNumbersAndClosesForNames) {
 }
 
 TEST_F(PartnerTest, OkOnTheHeadingRowIsRefusedAndChangesNothing) {
-  ctx.ListMode = 0;
+  ctx.ListMode = app::listmode::kPurchase;
   auto& doc = caller("frmStoreUpListAdd", "");
   doc.txtProvider.setText("old");
   pick("frmProviderQueryWindow", [&](ui::Form& f) {
@@ -129,7 +130,7 @@ TEST_F(PartnerTest, ChoiceIsHandedToTheCallerOfEachListMode) {
 }
 
 TEST_F(PartnerTest, OpeningBalancesGetNumberPinyinAndName) {
-  ctx.ListMode = 21;
+  ctx.ListMode = app::listmode::kOpeningPayable;
   auto& entry = caller("frmGetMoneyAddModi", "");
   pick("frmProviderQueryWindow", [&](ui::Form& f) {
     drv.clickCell(grid(f), 2, 1);
@@ -141,7 +142,7 @@ TEST_F(PartnerTest, OpeningBalancesGetNumberPinyinAndName) {
 }
 
 TEST_F(PartnerTest, WriteOffGetsThePartnersWholeRow) {
-  ctx.ListMode = 22;
+  ctx.ListMode = app::listmode::kSalesWriteOff;
   auto& doc = caller("frmReturnMoneyList", "ls");
   pick("frmProviderQueryWindow", [&](ui::Form& f) { drv.click(*f.control("Picture2")); });
   ASSERT_EQ(doc.calls.size(), 1u);
@@ -159,7 +160,7 @@ class BarePartnerTest : public testsupport::AppTest {
 
 TEST_F(BarePartnerTest, ChoiceForAnUnregisteredCallerOnlyCloses) {
   db().exec("insert into customer (providernumber,pyjm,providername) values ('101','zs','张三诊所')");
-  ctx.ListMode = 22;
+  ctx.ListMode = app::listmode::kSalesWriteOff;
   desk.onModal("frmProviderQueryWindow", [&](ui::Form& f) {
     auto& g = *dynamic_cast<ui::FlexGrid*>(f.control("mshResult"));
     EXPECT_EQ(g.textMatrix(1, 1), "101");

@@ -1,5 +1,6 @@
 // The stock-batch lookup: the list per StoreScanFrom, the batches it leaves
 // out, the average cost, and OK into each caller with the sales-line price.
+#include "app/listmode.h"
 #include "lookup/frmFrugStoreWindow.h"
 
 #include "lookup_fixture.h"
@@ -47,8 +48,8 @@ class StoreTest : public LookupTest {
 };
 
 TEST_F(StoreTest, DocumentListHasTheBatchColumnsAndTheGoodsApprovalNumber) {
-  ctx.StoreScanFrom = 0;
-  ctx.ListMode = 1;
+  ctx.StoreScanFrom = app::storescan::kDocument;
+  ctx.ListMode = app::listmode::kPurchaseReturn;
   caller("frmStoreUpListAdd", "");
   pick("frmFrugStoreWindow", [&](ui::Form& f) {
     EXPECT_EQ(f.caption(), "商品库存资料查询窗口");
@@ -68,22 +69,22 @@ TEST_F(StoreTest, DocumentListHasTheBatchColumnsAndTheGoodsApprovalNumber) {
 }
 
 TEST_F(StoreTest, ZeroStockIsListedOnlyForANewSalesReturn) {
-  ctx.StoreScanFrom = 0;
+  ctx.StoreScanFrom = app::storescan::kDocument;
   caller("frmStoreUpListAdd", "002");
   caller("frmStoreUpListOut", "002");
-  ctx.ListMode = 5;
+  ctx.ListMode = app::listmode::kSaleReturn;
   EXPECT_EQ(listed("frmFrugStoreWindow", 4), Strings{"C1"});
   desk.expectMsgBox("商品检索帮助", "商品库存信息检索", ui::vbInformation);
-  ctx.ListMode = 6;
+  ctx.ListMode = app::listmode::kSaleModify;
   EXPECT_EQ(listed("frmFrugStoreWindow", 4), kEmpty);
   desk.expectMsgBox("商品检索帮助", "药品库存信息检索", ui::vbInformation);
-  ctx.ListMode = 5;
+  ctx.ListMode = app::listmode::kSaleReturn;
   EXPECT_EQ(listed("frmFrugStoreWindowOut", 4), kEmpty);
 }
 
 TEST_F(StoreTest, TransferKeepsTheLedgersApprovalNumber) {
-  ctx.StoreScanFrom = 60;
-  ctx.ListMode = 60;
+  ctx.StoreScanFrom = app::storescan::kTransfer;
+  ctx.ListMode = app::listmode::kTransfer;
   caller("frmStoreUpListAdd", "001");
   EXPECT_EQ(listed("frmFrugStoreWindow", 10), (Strings{"", ""}));
 }
@@ -113,7 +114,7 @@ TEST_F(StoreTest, ALongListIsPricedAsAShortOne) {
 
 TEST_F(StoreTest, StockQueryShowsAverageAndAmountAndHandsNothingBack) {
   stock::RegisterWindows(ctx.forms());
-  ctx.StoreScanFrom = 2;
+  ctx.StoreScanFrom = app::storescan::kStockQuery;
   auto& query = ctx.forms().instance<stock::frmFrugStockQuery>("frmFrugStockQuery");
   query.ScanKey = "阿莫西林";
   pick("frmFrugStoreWindow", [&](ui::Form& f) {
@@ -133,7 +134,7 @@ TEST_F(StoreTest, StockQueryShowsAverageAndAmountAndHandsNothingBack) {
 }
 
 TEST_F(StoreTest, OkOnTheHeadingRowIsRefusedByEachCopy) {
-  ctx.StoreScanFrom = 0;
+  ctx.StoreScanFrom = app::storescan::kDocument;
   caller("frmStoreUpListAdd", "");
   caller("frmStoreUpListOut", "");
   for (const auto& [window, text, title] :
@@ -152,8 +153,8 @@ TEST_F(StoreTest, OkOnTheHeadingRowIsRefusedByEachCopy) {
 }
 
 TEST_F(StoreTest, DocumentLineGetsTheBatchAndKeepsQuantityAndAmount) {
-  ctx.StoreScanFrom = 0;
-  ctx.ListMode = 3;
+  ctx.StoreScanFrom = app::storescan::kDocument;
+  ctx.ListMode = app::listmode::kPurchaseReturnModify;
   auto& doc = caller("frmStoreUpListAdd", "001");
   pick("frmFrugStoreWindow", [&](ui::Form& f) { drv.dblClickCell(grid(f), 1, 2); });
   EXPECT_EQ(doc.line(), (Strings{"001", "阿莫西林", "10片", "本地药厂", "盒", "国药准字1", "B1", "2011-06-30", "x9",
@@ -221,8 +222,8 @@ TEST_F(StoreTest, LineIsPricedFromLevelInvoiceAndPriceMode) {
 
 TEST_F(StoreTest, UnknownGoodsKeepThePriceButRefreshTheReference) {
   db().exec("delete from frug");
-  ctx.StoreScanFrom = 0;
-  ctx.ListMode = 4;
+  ctx.StoreScanFrom = app::storescan::kDocument;
+  ctx.ListMode = app::listmode::kSale;
   auto& doc = caller("frmStoreUpListAdd", "001");
   doc.comPrice.setText("预售价一");
   pick("frmFrugStoreWindow", [&](ui::Form& f) { drv.click(button(f, "Command1")); });

@@ -6,6 +6,8 @@
 #include "masterdata/frmFrug.h"
 #include "masterdata/register_goods.h"
 #include "masterdata_fixture.h"
+#include "support/fault.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
@@ -31,8 +33,7 @@ class FrugSave : public mdtest::MasterDataTest {
         {number, name, factory, specText, confirm, barcode});
   }
   void addLedgerRow(const std::string& frugNumber, const std::string& period, const std::string& barcode) {
-    db().exec("insert into instore (ListNumber,FrugNumber,TreasurerPeriod,BarCode) values('JH001',?,?,?)",
-              {frugNumber, period, barcode});
+    testsupport::LedgerRow("JH001", period).set("FrugNumber", frugNumber).set("BarCode", barcode).write(db());
   }
   void showGoods(frmFrug& f, const std::string& number) {
     const int r = rowOf(f.mshResult, number);
@@ -224,7 +225,7 @@ TEST_F(FrugSave, AddingUnderAnOldNumberTakesOverItsLedgerRows) {
 }
 
 TEST_F(FrugSave, AFailingLedgerUpdateLeavesNothingBehind) {
-  db().exec("create trigger refuse_barcode before update on instore begin select raise(abort, 'disk full'); end");
+  testsupport::RefuseWrites(db(), "update", "instore");
   addLedgerRow("201000", "2009年12月", "无");
   auto& f = win();
   drv.click(f.comAdd);
@@ -265,7 +266,7 @@ TEST_F(FrugSave, ReferencedGoodsCannotBeDeletedOthersAreDeletedWithALogRow) {
 
 TEST_F(FrugSave, AFailingDeleteSaysSoInTheProgramsWordsAndKeepsTheGoods) {
   addGoods("201001", "钙片", "太极制药", "5MG", "H002");
-  db().exec("create trigger refuse_log before insert on Log begin select raise(abort, 'disk full'); end");
+  testsupport::RefuseWrites(db(), "insert", "Log");
   auto& f = win();
   showGoods(f, "201001");
   desk.expectMsgBox("确定删除:商品编号[201001],名称:[钙片]商品信息吗?", "提示", 0, ui::vbYes);

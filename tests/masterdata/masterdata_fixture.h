@@ -7,6 +7,7 @@
 
 #include "masterdata/register.h"
 #include "support/app_fixture.h"
+#include "support/ledger_rows.h"
 #include "ui/ui.h"
 
 namespace mdtest {
@@ -41,8 +42,7 @@ class MasterDataTest : public testsupport::AppTest {
 
   // A purchase row of the stock ledger naming the supplier.
   void addLedgerRow(const std::string& number, const std::string& name) {
-    db().exec("insert into instore (ListNumber, FrugNumber, ProviderNumber, ProviderName) values('RK001','201001',?,?)",
-              {number, name});
+    testsupport::LedgerRow("RK001").set("FrugNumber", "201001").partner(number, name).write(db());
   }
 
   // Replaces a text box's text as a person would (an empty text erases it).

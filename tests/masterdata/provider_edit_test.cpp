@@ -3,6 +3,7 @@
 #include "forms/look.h"
 #include "masterdata/frmProvider.h"
 #include "masterdata_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -316,7 +317,7 @@ TEST_F(ProviderEdit, IconsRunTheirButtonsWhileEnabled) {
 }
 
 TEST_F(ProviderEdit, AFailedLogWriteLeavesNoSupplierRow) {
-  db().execSchema("create trigger log_fails before insert on Log begin select raise(abort, 'disk full'); end;");
+  testsupport::RefuseWrites(db(), "insert", "Log");
   auto& f = win();
   drv.click(f.comAdd);
   typeSupplier(f, "华北", "020");

@@ -5,6 +5,7 @@
 #include "masterdata/frmSeller.h"
 #include "masterdata/register_people.h"
 #include "masterdata_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(SellerTest, ASalesmanNamedOnLedgerPayOrOpeningRowsKeepsNumberNameAndCode)
     addSeller("007", "李明", "lm");
     addSeller("009", "李明", "lm");  // the same name: held by the same rows
     if (std::string(table) == "instore")
-      db().exec("insert into instore (ListNumber, StoreUpMan) values('XS1','李明')");
+      testsupport::LedgerRow("XS1").set("StoreUpMan", "李明").write(db());
     else if (std::string(table) == "pay")
       db().exec("insert into pay (listnumber, xnote, totalprice) values('XS1','李明','10')");
     else

@@ -5,6 +5,7 @@
 #include "masterdata/frmService.h"
 #include "masterdata/register_people.h"
 #include "masterdata_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(ServiceTest, AddKeepsLeadingZerosAndLetterCaseAndStoresBlanksEmpty) {
 TEST_F(ServiceTest, ModifyOpensEveryFieldAtOnceAndAcceptsAnyNumber) {
   addStaff("007", "李明", "验收员");
   addStaff("008", "王五", "养护员");
-  db().exec("insert into instore (ListNumber, CheckMan) values('RK1','李明')");  // copies, not references
+  testsupport::LedgerRow("RK1").set("CheckMan", "李明").write(db());  // copies, not references
   auto& f = win();
   showRow(f, "007");
   drv.click(f.comModify);
@@ -125,7 +126,7 @@ TEST_F(ServiceTest, ModifyOpensEveryFieldAtOnceAndAcceptsAnyNumber) {
 
 TEST_F(ServiceTest, DeletingAStaffMemberOnRecordsLeavesTheFieldsOpenButGrey) {
   addStaff("007", "李明", "验收员");
-  db().exec("insert into instore (ListNumber, CheckMan) values('RK1','李明')");
+  testsupport::LedgerRow("RK1").set("CheckMan", "李明").write(db());
   auto& f = win();
   showRow(f, "007");
   f.SetEditState(5);  // no such state here

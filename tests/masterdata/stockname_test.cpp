@@ -7,6 +7,7 @@
 #include "masterdata/frmStockName.h"
 #include "masterdata/register_codes.h"
 #include "masterdata_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ class StockNameTest : public mdtest::MasterDataTest {
   }
   // A ledger line of some period naming the warehouse.
   void addLedgerLine(const std::string& stock, const std::string& period) {
-    db().exec("insert into instore (ListNumber,FrugNumber,StockName,TreasurerPeriod) values('XS001','100',?,?)",
-              {stock, period});
+    testsupport::LedgerRow("XS001", period).set("FrugNumber", "100").set("StockName", stock).write(db());
   }
   void showRow(frmStockName& f, const std::string& name) {
     int r = rowOf(f.mshResult, name);

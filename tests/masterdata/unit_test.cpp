@@ -3,6 +3,7 @@
 #include "forms/look.h"
 #include "masterdata/frmUnit.h"
 #include "masterdata_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -133,8 +134,7 @@ TEST_F(UnitWindow, OnlyTheFirstFiveFieldsCountAsUnsavedChanges) {
 
 TEST_F(UnitWindow, AFailedInsertKeepsTheOldRowAndTheCompanyValues) {
   addUnitRow("张三", "第一药房");
-  db().execSchema("create trigger unit_fails before insert on Unit when new.UnitName='坏' "
-                  "begin select raise(abort, 'refused'); end;");
+  testsupport::RefuseWrites(db(), "insert", "Unit", "refused", "new.UnitName='坏'");
   ctx.CompanyName = "第一药房";
   auto& f = win();
   drv.click(f.comSet);

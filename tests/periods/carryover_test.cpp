@@ -7,6 +7,7 @@
 
 #include "periods/frmTreasurerPeriodConvert.h"
 #include "periods_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -292,9 +293,7 @@ TEST_F(CarryOverTest, SecondRunCarriesTheNewPeriodIntoTheMonthAfter) {
 
 TEST_F(CarryOverTest, FailureHalfWayLeavesThePeriodAndEveryRowAsBefore) {
   // The last insert of opening stock fails, after balances were written.
-  db().exec(
-      "create trigger fail_opening before insert on instore when new.ListNumber like 'QC2009121%' "
-      "begin select raise(abort, 'disk full'); end");
+  const std::string refusal = testsupport::RefuseWrites(db(), "insert", "instore", "disk full", "new.ListNumber like 'QC2009121%'");
   const char* tables[] = {"instore", "InitCash", "pay", "TreasurerPeriod", "ConvertTmp"};
   std::vector<std::string> before;
   for (auto* t : tables) before.push_back(periodstest::Dump(db(), t));
@@ -308,7 +307,7 @@ TEST_F(CarryOverTest, FailureHalfWayLeavesThePeriodAndEveryRowAsBefore) {
   EXPECT_FALSE(db().inTransaction());
 
   // Mended, the same window runs it again.
-  db().exec("drop trigger fail_opening");
+  db().execSchema("drop trigger " + refusal);
   EXPECT_TRUE(f.Command1.enabled());
   carry(f);
   EXPECT_EQ(count("instore", "TreasurerPeriod='2010年01月'"), 2);

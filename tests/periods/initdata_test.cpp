@@ -9,6 +9,7 @@
 #include "app/frmGlyMM.h"
 #include "app/start_fixture.h"
 #include "periods_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(InitDataTest, StartAfterTheEndReturnsToStateOneAndClearsOpeningValuesAgai
 
 TEST_F(InitDataTest, FailedStartLeavesEveryTableAndTheStateAsBefore) {
   db().exec("insert into initflag(flag) values(2)");
-  db().exec("create trigger keep_pay before delete on pay begin select raise(abort, 'locked'); end");
+  testsupport::RefuseWrites(db(), "delete", "pay", "locked");
   std::vector<std::string> before;
   const char* tables[] = {"instore", "pay", "InitCash", "Charge", "Log", "initflag", "PriceAdjust"};
   for (auto* t : tables) before.push_back(periodstest::Dump(db(), t));

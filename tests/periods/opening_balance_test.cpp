@@ -3,6 +3,7 @@
 // they feed: the partner balance and the balance query.
 #include <gtest/gtest.h>
 
+#include "app/listmode.h"
 #include "finance/balance.h"
 #include "finance/frmGetMoneyQuery.h"
 #include "finance/register.h"
@@ -103,7 +104,7 @@ TEST_F(OpeningBalanceTest, ReceivablesPerCustomerAndSalesmanFeedThePartnerBalanc
 
   EXPECT_EQ(finance::ComputePartnerFigures(db(), finance::Side::Customer, "101", kCur, "").opening, "100.00");
   ASSERT_TRUE(drv.close(l));
-  ctx.ListMode = 24;
+  ctx.ListMode = app::listmode::kReceivableByCustomer;
   auto& query = ctx.forms().get<finance::frmGetMoneyQuery>("frmGetMoneyQuery");
   query.show();
   EXPECT_EQ(column(query.mshResult, 3), (Strings{"100.00", "40.50", "140.50"}));

@@ -3,6 +3,7 @@
 // stock query and the carry-over.
 #include <gtest/gtest.h>
 
+#include "app/listmode.h"
 #include "lookup/register.h"
 #include "periods/carryover.h"
 #include "periods/frmFrugInitAddModi.h"
@@ -40,7 +41,7 @@ class OpeningStockTest : public periodstest::PeriodsTest {
   }
 
   frmFrugInitSet& list() {
-    ctx.FrugScanFrom = 2;
+    ctx.FrugScanFrom = app::frugscan::kOpeningStock;
     return open<frmFrugInitSet>("frmFrugInitSet");
   }
   // Opens the entry dialog from the list's button and acts in it.
@@ -113,7 +114,7 @@ TEST_F(OpeningStockTest, EntryAddsNumberedQcRowsThatTheListShowsAndTheStockCount
   EXPECT_EQ(l.mshResult.colWidth(14), 0);
 
   // The opening rows are the stock and the cost of their batches.
-  ctx.StoreScanFrom = 2;
+  ctx.StoreScanFrom = app::storescan::kStockQuery;
   auto& query = ctx.forms().get<stock::frmFrugStockQuery>("frmFrugStockQuery");
   query.show();
   EXPECT_EQ(query.mshResult.textMatrix(1, 1), "001");

@@ -8,6 +8,7 @@
 #include "app/start_fixture.h"
 #include "periods/period_label.h"
 #include "periods_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(PeriodTest, SaveReplacesTheRowAndSetsTheLabel) {
 // cannot be written, the period stays as it was and the save says so.
 TEST_F(PeriodTest, AFailingInitStateWriteLeavesThePeriodAsItWas) {
   db().exec("delete from initflag");
-  db().execSchema("create trigger refuse before insert on initflag begin select raise(abort, 'disk I/O error'); end;");
+  testsupport::RefuseWrites(db(), "insert", "initflag", "disk I/O error");
   const std::string before = periodstest::Dump(db(), "TreasurerPeriod");
   auto& f = form();
   drv.click(f.comSet);

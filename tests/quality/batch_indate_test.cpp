@@ -4,6 +4,7 @@
 
 #include "quality/frmBatchNumberIndate.h"
 #include "quality_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
@@ -15,9 +16,15 @@ class BatchIndateTest : public qtest::QualityTest {
   void addRow(const std::string& frug, const std::string& batch, const std::string& indate, const std::string& qty,
               const std::string& period = "2009年12月", const std::string& barcode = "",
               const std::string& pyjm = "", const std::string& factory = "厂") {
-    db().exec("insert into instore(ListNumber, FrugNumber, FrugName, PyJm, BarCode, Specification, Factory, "
-              "FrugUnit, BatchNumber, InDate, Quantity, TreasurerPeriod) values(?,?,?,?,?,?,?,?,?,?,?,?)",
-              {"RK1", frug, "药" + frug, pyjm, barcode, "10片", factory, "盒", batch, indate, qty, period});
+    testsupport::LedgerRow("RK1", period)
+        .goods(frug, "药" + frug)
+        .set("PyJm", pyjm)
+        .set("BarCode", barcode)
+        .item("10片", factory, "盒")
+        .batch(batch)
+        .indate(indate)
+        .set("Quantity", qty)
+        .write(db());
   }
 
   // Today is 2009-12-15; today + 60 days is 2010-02-13.

@@ -4,6 +4,7 @@
 #include "quality/frmFirstFactory.h"
 #include "quality/frmFirstFactoryAdd.h"
 #include "quality_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST_F(FirstFactoryTest, FailingInsertOnModifyKeepsTheOldRowAndTheWindowOpen) {
   const int id = addApproval("A1", "甲");
   auto& f = openList();
   drv.clickCell(f.mshResult, 1, 2);
-  db().exec("create trigger refuse_insert before insert on firstfactory begin select raise(abort, 'disk full'); end");
+  testsupport::RefuseWrites(db(), "insert", "firstfactory");
   inEntry(f, "Modi", [&](frmFirstFactoryAdd& e) {
     drv.retype(e.txtFactoryName, "乙");
     desk.expectMsgBox("数据录入错误！", "提示", ui::vbCritical);

@@ -6,6 +6,7 @@
 #include "quality/frmFrugProtectList.h"
 #include "quality/frmFrugProtectTable.h"
 #include "quality_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
@@ -18,9 +19,14 @@ class ProtectTest : public qtest::QualityTest {
  protected:
   void addRow(const std::string& frug, const std::string& batch, const std::string& qty,
               const std::string& period = "2009年12月", const std::string& stock = "主库") {
-    db().exec("insert into instore(ListNumber, FrugNumber, FrugName, BatchNumber, InDate, Quantity, "
-              "TreasurerPeriod, StockName, Specification) values('RK1', ?, ?, ?, '2011-01-01', ?, ?, ?, '规')",
-              {frug, "药" + frug, batch, qty, period, stock});
+    testsupport::LedgerRow("RK1", period)
+        .goods(frug, "药" + frug)
+        .batch(batch)
+        .indate("2011-01-01")
+        .set("Quantity", qty)
+        .set("StockName", stock)
+        .set("Specification", "规")
+        .write(db());
   }
   void addStaff(const std::string& name) { db().exec("insert into service(name) values(?)", {name}); }
   // Saves one record with the first choices of the three lists.

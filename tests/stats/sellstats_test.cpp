@@ -5,6 +5,7 @@
 #include "stats/frmFrugList.h"
 #include "stats/frmSellStats.h"
 #include "stats_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ TEST_F(SellStatsTest, MonthReportListsPeriodsNewestFirstAndCurrentPeriodFirst) {
 }
 
 TEST_F(SellStatsTest, YearReportListsTheYearsOfTheDocumentDates) {
-  db().exec("insert into instore(ListNumber, TreasurerPeriod) values('XS999', '2009年12月')");
+  testsupport::LedgerRow("XS999", "2009年12月").write(db());
   auto& f = open("mnuCustomerSellYearReport");
   EXPECT_EQ(items(f.comYearMonth), (Texts{"2009", ""}));
   EXPECT_EQ(column(f.mshResult, 1), (Texts{"客户名称", "", "城东诊所", "西城药房", "合计"}));

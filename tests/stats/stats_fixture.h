@@ -10,6 +10,7 @@
 #include "app/mainmenu.h"
 #include "stats/register.h"
 #include "support/app_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace statstest {
 
@@ -32,13 +33,25 @@ class StatsTest : public testsupport::AppTest {
   }
 
   void add(const Line& l) {
-    db().exec(
-        "insert into instore(ListNumber, OperDate, TreasurerPeriod, FrugNumber, FrugName, BarCode, PyJm, FrugType, "
-        "ProviderNumber, ProviderName, ProviderPyJm, StoreUpMan, Quantity, Price, TotalPrice, PayMoney, "
-        "BalanceMoney, Costing, StockName, Specification, Factory, FrugUnit, BatchNumber, InDate) "
-        "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0.25g', '厂甲', '盒', 'B1', '2011-01-01')",
-        {l.list, l.date, l.period, l.frug, l.name, l.barcode, l.pyjm, l.type, l.partnerNo, l.partner, l.partnerPy,
-         l.man, l.qty, l.price, l.total, l.pay, l.balance, l.costing, l.stock});
+    testsupport::LedgerRow(l.list, l.period)
+        .set("OperDate", l.date)
+        .goods(l.frug, l.name)
+        .set("BarCode", l.barcode)
+        .set("PyJm", l.pyjm)
+        .set("FrugType", l.type)
+        .partner(l.partnerNo, l.partner)
+        .set("ProviderPyJm", l.partnerPy)
+        .set("StoreUpMan", l.man)
+        .moves(l.qty, l.total)
+        .set("Price", l.price)
+        .set("PayMoney", l.pay)
+        .set("BalanceMoney", l.balance)
+        .set("Costing", l.costing)
+        .set("StockName", l.stock)
+        .item("0.25g", "厂甲", "盒")
+        .batch("B1")
+        .indate("2011-01-01")
+        .write(db());
   }
 
   void addPay(const std::string& list, const std::string& date, const std::string& period, const std::string& amount) {

@@ -3,10 +3,12 @@
 // log row, and the stock after it.
 #include <gtest/gtest.h>
 
+#include "app/listmode.h"
 #include "lookup/register.h"
 #include "printing/register.h"
 #include "stock/frmFrugLoss.h"
 #include "stock_fixture.h"
+#include "support/fault.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ class LossTest : public stocktest::StockTest {
 
   frmFrugLoss& win(int mode = 0) {
     ctx.LossOrOver = mode;
-    ctx.StoreScanFrom = 1;
+    ctx.StoreScanFrom = app::storescan::kLoss;
     return open<frmFrugLoss>("frmFrugLoss");
   }
   // Types a key into the search cell of a line and presses Enter; the stock
@@ -294,9 +296,7 @@ TEST_F(LossTest, TypedLinesAndAddedLinesAskBeforeClosingAndLineOneStays) {
 }
 
 TEST_F(LossTest, AFailingRowLeavesNoneOfTheDocumentBehind) {
-  db().exec(
-      "create trigger fail_c1 before insert on instore when new.batchnumber='C1' "
-      "begin select raise(abort, 'disk full'); end");
+  testsupport::RefuseWrites(db(), "insert", "instore", "disk full", "new.batchnumber='C1'");
   auto& f = win(0);
   drv.type(f.txtAddDesReason, "破损");
   typeLine(f, 1, "amxl", "-1");

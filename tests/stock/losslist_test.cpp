@@ -4,6 +4,7 @@
 
 #include "stock/frmFrugLossList.h"
 #include "stock_fixture.h"
+#include "support/ledger_rows.h"
 
 namespace {
 
@@ -15,11 +16,19 @@ class LossListTest : public stocktest::StockTest {
   void ys(const std::string& list, const std::string& date, const std::string& number, const std::string& name,
           const std::string& pyjm, const std::string& barcode, const std::string& quantity,
           const std::string& amount) {
-    db().exec(
-        "insert into instore (ListNumber, OperDate, OperMan, AddDesReason, FrugNumber, FrugName, PyJm, BarCode, "
-        "Specification, Factory, FrugUnit, BatchNumber, InDate, Quantity, Price, TotalPrice, TreasurerPeriod) "
-        "values (?,?,'管理员','破损',?,?,?,?,'10片','本地药厂','盒','B1','2011-06-30',?,'12.5',?,'2009年12月')",
-        {list, date, number, name, pyjm, barcode, quantity, amount});
+    testsupport::LedgerRow(list, "2009年12月")
+        .set("OperDate", date)
+        .set("OperMan", "管理员")
+        .set("AddDesReason", "破损")
+        .goods(number, name)
+        .set("PyJm", pyjm)
+        .set("BarCode", barcode)
+        .item("10片", "本地药厂", "盒")
+        .batch("B1")
+        .indate("2011-06-30")
+        .moves(quantity, amount)
+        .set("Price", "12.5")
+        .write(db());
   }
   void sample() {
     ys("YS200912150001", "2009-12-15", "101", "阿莫西林", "amxl", "6901", "-5", "-62.50");

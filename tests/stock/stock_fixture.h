@@ -7,6 +7,7 @@
 
 #include "stock/register.h"
 #include "support/app_fixture.h"
+#include "support/ledger_rows.h"
 #include "ui/ui.h"
 
 namespace stocktest {
@@ -37,12 +38,11 @@ class StockTest : public testsupport::AppTest {
     const Goods* g = &goods[0];
     for (const auto& x : goods)
       if (number == x.number) g = &x;
-    db().exec(
-        "insert into instore (ListNumber, TreasurerPeriod, FrugNumber, FrugName, PyJm, BarCode, FrugType, "
-        "Specification, Factory, FrugUnit, BatchNumber, InDate, Quantity, TotalPrice, StockName) "
-        "values (?,?,?,?,?,?,?,'10片','本地药厂','盒',?,'2011-06-30',?,?,'主仓')",
-        {list, period, number, g->name, g->pyjm, g->barcode, g->type ? data::Param(g->type) : data::Param(nullptr),
-         batch, quantity, amount});
+    testsupport::LedgerRow row(list, period);
+    row.goods(number, g->name).set("PyJm", g->pyjm).set("BarCode", g->barcode);
+    if (g->type) row.set("FrugType", g->type);
+    row.item("10片", "本地药厂", "盒").batch(batch).indate("2011-06-30").moves(quantity, amount).set("StockName", "主仓");
+    row.write(db());
   }
 
   // The ledger of the tests (current period unless said):

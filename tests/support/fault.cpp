@@ -138,4 +138,16 @@ std::string DumpDatabase(data::DbConn& db, const std::vector<std::string>& skip)
   return out;
 }
 
+std::string RefuseWrites(data::DbConn& db, const std::string& op, const std::string& table,
+                         const std::string& message, const std::string& when) {
+  static int made = 0;
+  // Test code names the table and condition; the message is a literal of SQL.
+  std::string quoted;
+  for (char c : message) quoted += c == '\'' ? std::string("\'\'") : std::string(1, c);
+  const std::string name = "refuse_writes_" + std::to_string(++made);
+  db.execSchema("create trigger " + name + " before " + op + " on " + table + (when.empty() ? "" : " when " + when) +
+                " begin select raise(abort, '" + quoted + "'); end");
+  return name;
+}
+
 }  // namespace testsupport

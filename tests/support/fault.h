@@ -61,6 +61,13 @@ class StatementFault {
   long long countedRun_ = -1;  // the run last counted
 };
 
+// Makes every `op` ("insert", "update" or "delete") on `table` fail with
+// `message`; with `when` (a condition on new. or old.) only the rows it holds
+// for. A trigger of the database: it stays until the test drops it by the
+// name returned or the test's database goes.
+std::string RefuseWrites(data::DbConn& db, const std::string& op, const std::string& table,
+                  const std::string& message = "disk full", const std::string& when = "");
+
 // Every table of the main database (sqlite_sequence included, those named in
 // `skip` left out) with its rows in rowid order, as text: equal dumps mean
 // equal databases.

@@ -23,7 +23,13 @@ class LedgerRow {
   LedgerRow& goods(std::string number, std::string name) {
     return set("FrugNumber", std::move(number)).set("FrugName", std::move(name));
   }
+  // The goods' specification, maker and unit as the line stores them.
+  LedgerRow& item(std::string specification, std::string factory, std::string unit) {
+    set("Specification", std::move(specification)).set("Factory", std::move(factory));
+    return set("FrugUnit", std::move(unit));
+  }
   LedgerRow& batch(std::string b) { return set("BatchNumber", std::move(b)); }
+  LedgerRow& indate(std::string d) { return set("InDate", std::move(d)); }
   // Quantity and amount as stored.
   LedgerRow& moves(std::string quantity, std::string totalPrice) {
     return set("Quantity", std::move(quantity)).set("TotalPrice", std::move(totalPrice));
