@@ -1,12 +1,7 @@
-// The settings dialog's printer setup and layout preview, and the setup
-// dialog itself.
+// The printer setup dialog: a printer and a paper chosen for the caller.
 #include "admin/frmPrinterSetup.h"
 
 #include <exception>
-#include <memory>
-
-#include "admin/frmOtherSet.h"
-#include "app/printdispatch.h"
 
 namespace admin {
 
@@ -22,49 +17,7 @@ const Paper kPapers[] = {
     {13, "B5 (18.2 x 25.7 厘米)"},    {1, "Letter (21.59 x 27.94 厘米)"}, {5, "Legal (21.59 x 35.56 厘米)"},
 };
 
-// Preview paper of a print format, in centimetres.
-struct PreviewPaper {
-  double width, height;
-};
-
-PreviewPaper previewPaper(const std::string& layout) {
-  if (layout == "actPurchaseCard") return {21, 29.7};
-  if (layout == "Dy5") return {5.5, 11.6};
-  if (layout == "dy6") return {23, 9.32};
-  if (layout == "Dy7") return {23, 14};
-  return {22, 9.32};
-}
-
 }  // namespace
-
-void frmOtherSet::Command3_Click() {
-  auto& c = ctx();
-  app::ApplyDocumentPrinter(c, Test);
-  auto& setup = forms().instance<frmPrinterSetup>("frmPrinterSetup");
-  setup.Device = Test.printer().deviceName;
-  setup.PaperCode = Test.printer().paperSize();
-  setup.Accepted = false;
-  setup.show(ui::Modal);
-  if (setup.Accepted) {
-    Test.printer().deviceName = setup.Device;
-    Test.printer().setPaperSize(setup.PaperCode);
-  }
-  showPaperSize();
-  txtPrinterName.setText(Test.printer().deviceName);
-}
-
-void frmOtherSet::Command4_Click() {
-  int format = SelectedOption(Option3);
-  std::string name = app::StockListLayoutName(format, ctx().SystemMode);
-  if (name.empty()) return;
-  std::unique_ptr<reports::Report> layout = ctx().layouts.create(name, ctx());
-  if (!layout) return;
-  // The preview has its own printer: the holder's paper stays as it was.
-  PreviewPaper paper = previewPaper(name);
-  layout->printer().deviceName.clear();
-  layout->printer().setCustomPaper(reports::cmToTwips(paper.width), reports::cmToTwips(paper.height));
-  layout->show(ctx().reportOutput());
-}
 
 frmPrinterSetup::frmPrinterSetup(ui::Session& s) : AppForm(s, "frmPrinterSetup") {
   Command1.onClick = [this] {

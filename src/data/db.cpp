@@ -111,7 +111,7 @@ std::unique_ptr<DbConn> DbConn::memory() {
 }
 
 void DbConn::setup() {
-  execSchema("pragma journal_mode=wal; pragma synchronous=full; pragma foreign_keys=off; pragma cache_size=-65536;");
+  execSchema("pragma journal_mode=wal; pragma synchronous=full; pragma foreign_keys=off;");
   sqlite3_busy_timeout(db_, 5000);
   registerFunctions(db_);
   schema::createAll(*this);
