@@ -7,6 +7,7 @@
 #include "data/db.h"
 #include "data/distinct.h"
 #include "forms/grid.h"
+#include "forms/rangebar.h"
 
 namespace admin {
 
@@ -34,8 +35,7 @@ frmLog::frmLog(ui::Session& s) : AppForm(s, "frmLog") {
 
 void frmLog::Form_Load() {
   const std::string today = ctx().desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
+  forms::SetToday(dtpStart, dtpEnd, today);
   fillChoices(Combo1, "OperModu");
   fillChoices(comContent, "OperContent");
   QueryLog();
@@ -81,7 +81,7 @@ void frmLog::FillLogGrid(const data::Rows& rows) {
 
 void frmLog::toolbarClicked(ui::ToolButton& button) {
   if (button.key() == "Print") {
-    app::PrintGrid(ctx(), kPrintSource, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+    app::PrintGrid(ctx(), kPrintSource, caption(), forms::RangeText(dtpStart, dtpEnd));
   } else if (button.key() == "Exit") {
     unload();
   }

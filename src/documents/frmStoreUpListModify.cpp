@@ -7,6 +7,7 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/rangebar.h"
 
 namespace documents {
 
@@ -130,8 +131,7 @@ int frmStoreUpListModify::listKind() const { return ctx().ListMode; }
 
 void frmStoreUpListModify::Form_Load() {
   const std::string today = session().desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
+  forms::SetToday(dtpStart, dtpEnd, today);
   pListNumber.clear();
   Option1(0).setValue(true);
   if (listKind() != ctx().ListMode) ctx().ListMode = listKind();
@@ -287,7 +287,7 @@ void frmStoreUpListModify::toolbarClicked(ui::ToolButton& button) {
   else if (key == "Remove")
     remove();
   else if (key == "Print")
-    app::PrintGrid(ctx(), kPrintSource, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+    app::PrintGrid(ctx(), kPrintSource, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit")
     unload();
 }

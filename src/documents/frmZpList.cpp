@@ -5,6 +5,7 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/rangebar.h"
 
 namespace documents {
 
@@ -98,8 +99,7 @@ void frmZpList::design() {
 
 void frmZpList::Form_Load() {
   const std::string today = session().desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
+  forms::SetToday(dtpStart, dtpEnd, today);
   SetZpListGrid();
   QueryGiftsByGoods();
 }
@@ -161,7 +161,7 @@ void frmZpList::showTotals(double quantity, double amount) {
 }
 
 void frmZpList::print() {
-  app::PrintGrid(ctx(), kPrintSource, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+  app::PrintGrid(ctx(), kPrintSource, caption(), forms::RangeText(dtpStart, dtpEnd));
 }
 
 }  // namespace documents

@@ -6,6 +6,7 @@
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/grid.h"
+#include "forms/rangebar.h"
 
 namespace finance {
 
@@ -33,8 +34,7 @@ frmChargeListQuery::frmChargeListQuery(ui::Session& s) : AppForm(s, "frmChargeLi
 }
 
 void frmChargeListQuery::Form_Load() {
-  dtpStart.setValue(desktop().today());
-  dtpEnd.setValue(desktop().today());
+  forms::SetToday(dtpStart, dtpEnd, desktop().today());
   SetChargeListGrid();
 }
 
@@ -145,7 +145,7 @@ void frmChargeListQuery::voidCharge() {
 }
 
 void frmChargeListQuery::printList() {
-  app::PrintGrid(ctx(), 11, caption(), dtpStart.value() + "-->" + dtpEnd.value());
+  app::PrintGrid(ctx(), 11, caption(), forms::RangeText(dtpStart, dtpEnd, "-->"));
   SetChargeListGrid();
   QueryChargeList(0, "");
 }

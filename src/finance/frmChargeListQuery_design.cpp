@@ -1,5 +1,6 @@
 // The charge detail list as designed: toolbar, range and search key above the grid.
 #include "finance/frmChargeListQuery.h"
+#include "forms/rangebar.h"
 
 namespace finance {
 
@@ -29,12 +30,7 @@ void frmChargeListQuery::design() {
   dtpStart.move(1120, 750, 1500, 330);
   dtpEnd.move(3760, 750, 1500, 330);
   txtFrugScan.move(6400, 750, 1800, 330);
-  Command1.setCaption("   执行查询");
-  Command1.move(8400, 720, 1560, 400);
-  Picture1.setPicture("icon:ok");
-  Picture1.setBorderStyle(0);
-  Picture1.move(8480, 760, 300, 300);
-  Picture1.setTabStop(false);
+  forms::PlaceQueryButton(Command1, Picture1, "   执行查询", 8400, 720);
 
   mshResult.move(120, 1260, 9960, 5520);
   mshResult.setFixedRows(1);

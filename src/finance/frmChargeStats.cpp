@@ -6,6 +6,7 @@
 #include "app/listmode.h"
 #include "data/value.h"
 #include "forms/grid.h"
+#include "forms/rangebar.h"
 
 namespace finance {
 
@@ -40,8 +41,7 @@ void frmChargeStats::Form_Load() {
       comChargeType.addItem(value::Trim(row["typename"]));
   }
   comChargeType.setListIndex(0);
-  dtpStart.setValue(desktop().today());
-  dtpEnd.setValue(desktop().today());
+  forms::SetToday(dtpStart, dtpEnd, desktop().today());
   SetChargeStatsGrid();
   QueryChargeStats(0, "");
 }
@@ -82,7 +82,7 @@ void frmChargeStats::FillChargeStatsGrid(const data::Rows& rows) {
 }
 
 void frmChargeStats::toolbarClicked(ui::ToolButton& button) {
-  if (button.key() == "Print") app::PrintGrid(ctx(), 12, caption(), dtpStart.value() + "-->" + dtpEnd.value());
+  if (button.key() == "Print") app::PrintGrid(ctx(), 12, caption(), forms::RangeText(dtpStart, dtpEnd, "-->"));
   else if (button.key() == "Exit") unload();
 }
 

@@ -1,5 +1,6 @@
 // The charge statistics as designed: toolbar, range and filter above the grid.
 #include "finance/frmChargeStats.h"
+#include "forms/rangebar.h"
 
 namespace finance {
 
@@ -28,12 +29,7 @@ void frmChargeStats::design() {
   dtpEnd.move(3760, 750, 1500, 330);
   comChargeType.setStyle(ui::cbDropDownList);
   comChargeType.move(6400, 750, 2200, 330);
-  Command1.setCaption("   执行查询");
-  Command1.move(8880, 720, 1560, 400);
-  Picture2.setPicture("icon:ok");
-  Picture2.setBorderStyle(0);
-  Picture2.move(8960, 760, 300, 300);
-  Picture2.setTabStop(false);
+  forms::PlaceQueryButton(Command1, Picture2, "   执行查询", 8880, 720);
 
   mshResult.move(120, 1260, 10860, 5520);
   mshResult.setFixedRows(1);

@@ -6,6 +6,7 @@
 #include "app/gridprint.h"
 #include "data/value.h"
 #include "forms/grid.h"
+#include "forms/rangebar.h"
 
 namespace finance {
 
@@ -22,8 +23,7 @@ frmFeeList::frmFeeList(ui::Session& s) : AppForm(s, "frmFeeList") {
 void frmFeeList::Form_Activate() {
   setCaption(payments() ? "付款明细表" : "收款明细表");
   Label3.setCaption(payments() ? "供应商检索：" : "客户检索：");
-  dtpStart.setValue(desktop().today());
-  dtpEnd.setValue(desktop().today());
+  forms::SetToday(dtpStart, dtpEnd, desktop().today());
   InitWriteOffGrid();
   QueryWriteOffs(false, "");
 }
@@ -161,7 +161,7 @@ void frmFeeList::toolbarClicked(ui::ToolButton& button) {
   if (button.key() == "Modify") modify();
   else if (button.key() == "Remove") remove();
   else if (button.key() == "Print")
-    app::PrintGrid(ctx(), 33, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+    app::PrintGrid(ctx(), 33, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (button.key() == "Exit") unload();
 }
 

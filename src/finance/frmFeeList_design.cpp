@@ -1,5 +1,6 @@
 // The write-off detail list as designed: range and key above the grid.
 #include "finance/frmFeeList.h"
+#include "forms/rangebar.h"
 
 namespace finance {
 
@@ -26,12 +27,7 @@ void frmFeeList::design() {
   Label3.setCaption("客户检索：");
   Label3.move(5400, 810, 1200, 255);
   txtFrugScan.move(6600, 750, 1900, 330);
-  Command1.setCaption("    执行查询");
-  Command1.move(8880, 720, 1560, 400);
-  Picture2.setPicture("icon:ok");
-  Picture2.setBorderStyle(0);
-  Picture2.move(8960, 760, 300, 300);
-  Picture2.setTabStop(false);
+  forms::PlaceQueryButton(Command1, Picture2, "    执行查询", 8880, 720);
 
   mshResult.move(120, 1260, 11460, 5520);
   mshResult.setFixedRows(1);

@@ -1,5 +1,6 @@
 // The balance query as designed: period and filter above the grid.
 #include "finance/frmGetMoneyQuery.h"
+#include "forms/rangebar.h"
 
 namespace finance {
 
@@ -27,12 +28,7 @@ void frmGetMoneyQuery::design() {
   txtCustomerScan.move(6400, 750, 1900, 330);
   comFrugScan.setStyle(ui::cbDropDownCombo);
   comFrugScan.move(6400, 750, 1900, 330);
-  Command1.setCaption("    执行查询");
-  Command1.move(8880, 720, 1560, 400);
-  Picture2.setPicture("icon:ok");
-  Picture2.setBorderStyle(0);
-  Picture2.move(8960, 760, 300, 300);
-  Picture2.setTabStop(false);
+  forms::PlaceQueryButton(Command1, Picture2, "    执行查询", 8880, 720);
 
   mshResult.move(120, 1260, 10860, 5520);
   mshResult.setFixedRows(1);

@@ -5,6 +5,7 @@
 #include "data/value.h"
 #include "finance/receipts.h"
 #include "forms/grid.h"
+#include "forms/rangebar.h"
 
 namespace finance {
 
@@ -30,8 +31,7 @@ frmModiSj::frmModiSj(ui::Session& s) : AppForm(s, "frmModiSj") {
 }
 
 void frmModiSj::Form_Load() {
-  dtpStart.setValue(desktop().today());
-  dtpEnd.setValue(desktop().today());
+  forms::SetToday(dtpStart, dtpEnd, desktop().today());
   pListNumber.clear();
   setHeadings();
   Label3.setCaption("客户单位检索：");
@@ -139,7 +139,7 @@ void frmModiSj::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
   if (key == "Modify") modify();
   else if (key == "Remove") remove();
-  else if (key == "Print") app::PrintGrid(ctx(), 47, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+  else if (key == "Print") app::PrintGrid(ctx(), 47, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit") unload();
 }
 

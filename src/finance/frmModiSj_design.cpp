@@ -1,6 +1,7 @@
 // The receipt revision list as designed.
 #include "finance/frmModiSj.h"
 #include "forms/look.h"
+#include "forms/rangebar.h"
 
 
 namespace finance {
@@ -25,12 +26,7 @@ void frmModiSj::design() {
   dtpEnd.move(3760, 750, 1500, 330);
   forms::PlaceLabel(Label3, "客户单位检索：", 5400, 810, 1400, nullptr);
   txtName.move(6800, 750, 1900, 330);
-  Command1.setCaption("   执行查询");
-  Command1.move(8880, 720, 1560, 400);
-  Picture2.setPicture("icon:ok");
-  Picture2.setBorderStyle(0);
-  Picture2.move(8960, 760, 300, 300);
-  Picture2.setTabStop(false);
+  forms::PlaceQueryButton(Command1, Picture2, "   执行查询", 8880, 720);
 
   mshResult.move(120, 1260, 11460, 5520);
   mshResult.setFixedRows(1);

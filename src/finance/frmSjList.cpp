@@ -6,6 +6,7 @@
 #include "data/value.h"
 #include "finance/receipts.h"
 #include "forms/grid.h"
+#include "forms/rangebar.h"
 
 namespace finance {
 
@@ -22,7 +23,7 @@ frmSjList::frmSjList(ui::Session& s) : AppForm(s, "frmSjList") {
   };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
     if (b.key() == "Print")
-      app::PrintGrid(ctx(), 46, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+      app::PrintGrid(ctx(), 46, caption(), forms::RangeText(dtpStart, dtpEnd));
     else if (b.key() == "Exit")
       unload();
   };
@@ -31,8 +32,7 @@ frmSjList::frmSjList(ui::Session& s) : AppForm(s, "frmSjList") {
 void frmSjList::Form_Load() {
   // Each step may fail without stopping the load.
   EnsureReceiptTable(db());
-  dtpStart.setValue(desktop().today());
-  dtpEnd.setValue(desktop().today());
+  forms::SetToday(dtpStart, dtpEnd, desktop().today());
   SetReceiptLineGrid();
   try {
     QueryReceiptLinesByItem(0, "");

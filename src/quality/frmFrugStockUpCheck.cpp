@@ -8,6 +8,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/rangebar.h"
 
 namespace quality {
 
@@ -97,7 +98,7 @@ frmFrugStockUpCheck::frmFrugStockUpCheck(ui::Session& s) : AppForm(s, "frmFrugSt
     if (b.key() == "Check")
       OpenCheckWindow();
     else if (b.key() == "Print")
-      app::PrintGrid(ctx(), kPrintSource, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+      app::PrintGrid(ctx(), kPrintSource, caption(), forms::RangeText(dtpStart, dtpEnd));
     else if (b.key() == "Exit")
       unload();
   };
@@ -107,8 +108,7 @@ void frmFrugStockUpCheck::Form_Load() {
   kind_ = std::clamp(ctx().CheckKind, 0, 4);
   setCaption(Registers()[kind_].caption);
   if (kind_ != 0) Toolbar1.button("Check").setVisible(false);
-  dtpStart.setValue(desktop().today());
-  dtpEnd.setValue(desktop().today());
+  forms::SetToday(dtpStart, dtpEnd, desktop().today());
   Label3.setCaption("商品检索:");
   txtFrugScan.setVisible(true);
   notFoundText_ = ctx().FrugScanHelp;

@@ -1,5 +1,6 @@
 // The registers as designed.
 #include "forms/look.h"
+#include "forms/rangebar.h"
 #include "quality/frmFrugStockUpCheck.h"
 
 
@@ -24,12 +25,7 @@ void frmFrugStockUpCheck::design() {
   dtpEnd.move(3760, 750, 1500, 330);
   forms::PlaceLabel(Label3, "商品检索:", 5400, 810, 1000, nullptr);
   txtFrugScan.move(6400, 750, 1900, 330);
-  Command1.setCaption("   执行查询");
-  Command1.move(8520, 720, 1560, 400);
-  Picture2.setPicture("icon:ok");
-  Picture2.setBorderStyle(0);
-  Picture2.move(8600, 760, 300, 300);
-  Picture2.setTabStop(false);
+  forms::PlaceQueryButton(Command1, Picture2, "   执行查询", 8520, 720);
 
   mshResult.move(120, 1260, 11760, 6120);
   mshResult.setFixedRows(1);

@@ -4,6 +4,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/rangebar.h"
 #include "stats/captions.h"
 #include "stats/periodtotals.h"
 
@@ -26,8 +27,7 @@ frmFrugPurchaseStats::frmFrugPurchaseStats(ui::Session& s) : AppForm(s, "frmFrug
 
 void frmFrugPurchaseStats::Form_Load() {
   const std::string today = ctx().desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
+  forms::SetToday(dtpStart, dtpEnd, today);
   SetPurchaseColumns();
   QueryPurchaseStats(0);
 }

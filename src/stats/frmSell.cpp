@@ -4,6 +4,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/rangebar.h"
 #include "stats/captions.h"
 #include "stats/periodtotals.h"
 
@@ -24,8 +25,7 @@ frmSell::frmSell(ui::Session& s) : AppForm(s, "frmSell") {
 
 void frmSell::Form_Load() {
   const std::string today = ctx().desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
+  forms::SetToday(dtpStart, dtpEnd, today);
   SetSellColumns();
   QuerySellSummary(0);
 }

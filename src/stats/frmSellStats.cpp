@@ -142,8 +142,7 @@ void frmSellStats::Form_Load() {
     });
   }
   const std::string today = c.desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
+  forms::SetToday(dtpStart, dtpEnd, today);
   comFrugScan.setText(kAll);
   SetStatsColumns();
   Tolerant([&] { mshRefresh(0, ""); });

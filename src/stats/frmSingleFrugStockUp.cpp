@@ -72,8 +72,7 @@ void frmSingleFrugStockUp::Form_Load() {
   auto& c = ctx();
   kind_ = (c.DetailKind >= 0 && c.DetailKind <= 5) ? c.DetailKind : 0;
   const std::string today = c.desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
+  forms::SetToday(dtpStart, dtpEnd, today);
 
   mshResult.setCols(15);
   const int widths[] = {450, 1000, 1200, 600, 800, 800, 1000, 1200, 450, 800, 1000, 600, 800, 600, 600};

@@ -19,8 +19,7 @@ PurchaseStatsForm::PurchaseStatsForm(ui::Session& s, std::string name) : AppForm
 
 void PurchaseStatsForm::setToday() {
   const std::string today = ctx().desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
+  forms::SetToday(dtpStart, dtpEnd, today);
 }
 
 void PurchaseStatsForm::toolbarClicked(ui::ToolButton& button) {

@@ -4,6 +4,7 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/rangebar.h"
 
 namespace stock {
 
@@ -37,8 +38,7 @@ frmFrugAdjustListQuery::frmFrugAdjustListQuery(ui::Session& s) : AppForm(s, "frm
 
 void frmFrugAdjustListQuery::Form_Load() {
   const std::string today = session().desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
+  forms::SetToday(dtpStart, dtpEnd, today);
   QueryAdjustList(0, "");
 }
 

@@ -5,6 +5,7 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/rangebar.h"
 
 namespace stock {
 
@@ -45,8 +46,7 @@ frmFrugLossList::frmFrugLossList(ui::Session& s) : AppForm(s, "frmFrugLossList")
 
 void frmFrugLossList::Form_Load() {
   const std::string today = session().desktop().today();
-  dtpStart.setValue(today);
-  dtpEnd.setValue(today);
+  forms::SetToday(dtpStart, dtpEnd, today);
   SetLossListGrid();
   QueryLossList(0, "");
 }
@@ -116,7 +116,7 @@ void frmFrugLossList::showTotals(double lossQuantity, double lossAmount, double 
 }
 
 void frmFrugLossList::print() {
-  app::PrintGrid(ctx(), kPrintSource, caption(), dtpStart.value() + "--->" + dtpEnd.value());
+  app::PrintGrid(ctx(), kPrintSource, caption(), forms::RangeText(dtpStart, dtpEnd));
 }
 
 }  // namespace stock
