@@ -6,6 +6,7 @@
 #include "admin/logviewer_captions.h"
 #include "data/db.h"
 #include "data/value.h"
+#include "forms/grid.h"
 
 namespace admin {
 
@@ -27,16 +28,7 @@ std::string frmLogShow::ProcCharge(const std::string& image) const { return Tran
 std::string frmLogShow::ProcString(const std::string& image) const { return TranslateInstore(image); }
 
 void frmLogShow::SetLogShowColumns() {
-  mshResult.clear();
-  mshResult.setRows(2);
-  mshResult.setCols(3);
-  const std::pair<const char*, int> columns[] = {{"序号", 600}, {"旧数据", 4400}, {"新数据", 4400}};
-  for (int c = 0; c < 3; ++c) {
-    mshResult.setTextMatrix(0, c, columns[c].first);
-    mshResult.setColWidth(c, columns[c].second);
-    mshResult.setCellBackColorAt(0, c, ui::rgb(0, 192, 0));
-    mshResult.setCellForeColorAt(0, c, ui::vbWindowBackground);
-  }
+  forms::SetHeadings(mshResult, {{"序号", 600}, {"旧数据", 4400}, {"新数据", 4400}}, 2, ui::rgb(0, 192, 0));
 }
 
 void frmLogShow::Form_Load() {

@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
 #include "documents/revision.h"
+#include "forms/look.h"
 
 namespace documents {
 
@@ -150,10 +151,7 @@ void frmStoreUpList::SetGridWidths() {
 }
 
 void frmStoreUpList::paintLineHeadings() {
-  for (int col = 0; col < mshResult.cols(); ++col) {
-    mshResult.setCellBackColorAt(0, col, kHeading);
-    mshResult.setCellForeColorAt(0, col, ui::vbWindowBackground);
-  }
+  forms::PaintHeadingRow(mshResult, kHeading);
 }
 
 void frmStoreUpList::numberLines() {

@@ -4,6 +4,7 @@
 #include "app/doclines.h"
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
+#include "forms/grid.h"
 #include "ledger/lineprice.h"
 #include "forms/keysearch.h"
 
@@ -98,12 +99,9 @@ void frmStoreUpList::mshRefresh(std::string& xKey) {
   mshResult1.clear();
   InitRefGrid();
   mshResult1.bind(headings, data);
-  for (int col = 0; col < mshResult1.cols(); ++col) {
-    mshResult1.setCellBackColorAt(0, col, kRefHeading);
-    mshResult1.setCellForeColorAt(0, col, ui::vbWindowBackground);
-  }
-  mshResult1.setTextMatrix(0, 0, "序号");
-  for (std::size_t r = 0; r < data.size(); ++r) mshResult1.setTextMatrix(static_cast<int>(r) + 1, 0, std::to_string(r + 1));
+  forms::PaintHeadingRow(mshResult1, kRefHeading);
+  mshResult1.setTextMatrix(0, 0, forms::kNumberHeading);
+  forms::NumberRows(mshResult1);
 }
 
 void frmStoreUpList::setScope(int scope) {

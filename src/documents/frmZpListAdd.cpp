@@ -5,6 +5,7 @@
 #include "app/listmode.h"
 #include "data/value.h"
 #include "forms/keysearch.h"
+#include "forms/look.h"
 #include "stock/linechecks.h"
 
 namespace documents {
@@ -113,10 +114,7 @@ void frmZpListAdd::Form_Load() {
   labMakeList.setCaption(c.OperName);
   SetGiftGridWidths();
   for (int col = 0; col <= kAmount; ++col) mshResult.setTextMatrix(0, col, kHeadings[col]);
-  for (int col = 1; col < kCols; ++col) {
-    mshResult.setCellBackColorAt(0, col, ui::rgb(0xD0, 0, 0));
-    mshResult.setCellForeColorAt(0, col, ui::vbWindowBackground);
-  }
+  forms::PaintHeadingRow(mshResult, forms::kHeadingColour, 1);
   numberLines();
   if (c.ListMode == LM::kPurchaseReturn) {
     Toolbar1.button("Save").setToolTipText("保存赠品单");

@@ -4,6 +4,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/keysearch.h"
+#include "forms/look.h"
 #include "ledger/batchstock.h"
 #include "stock/linechecks.h"
 
@@ -48,12 +49,8 @@ void frmFrugLoss::Form_Load() {
   LabRq.setCaption(session().desktop().today());
   labMakeList.setCaption(ctx().OperName);
   SetGridWidths();
-  for (int c = 0; c < losscol::Count; ++c) {
-    if (c < static_cast<int>(std::size(kColumns))) mshResult.setTextMatrix(0, c, kColumns[c].heading);
-    if (c == 0) continue;
-    mshResult.setCellBackColorAt(0, c, 0x0000D0);
-    mshResult.setCellForeColorAt(0, c, ui::vbWindowBackground);
-  }
+  for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) mshResult.setTextMatrix(0, c, kColumns[c].heading);
+  forms::PaintHeadingRow(mshResult, forms::kHeadingColour, 1);
   numberLines();
   const bool over = ctx().LossOrOver == 1;
   setCaption(mode());
