@@ -5,8 +5,8 @@
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
 #include "forms/grid.h"
-#include "ledger/lineprice.h"
 #include "forms/keysearch.h"
+#include "ledger/lineprice.h"
 
 namespace documents {
 

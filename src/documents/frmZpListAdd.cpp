@@ -4,6 +4,7 @@
 
 #include "app/listmode.h"
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
 #include "stock/linechecks.h"
@@ -134,7 +135,7 @@ void frmZpListAdd::SetGiftGridWidths() {
 }
 
 void frmZpListAdd::numberLines() {
-  for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, 0, std::to_string(r));
+  forms::NumberRows(mshResult);
 }
 
 // 本次余额 = 上次余额 + 本次待结金额 - 本次结转金额.

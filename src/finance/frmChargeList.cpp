@@ -1,6 +1,7 @@
 #include "finance/frmChargeList.h"
 
 #include "data/value.h"
+#include "forms/grid.h"
 #include "forms/look.h"
 
 namespace finance {
@@ -75,7 +76,7 @@ void frmChargeList::gridFilled(int records) {
   mshResult.setTextMatrix(0, 0, "序号");
   mshResult.setCellBackColorAt(0, 0, forms::kHeadingColour);
   mshResult.setCellForeColorAt(0, 0, ui::vbWindowBackground);
-  for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, 0, std::to_string(r));
+  forms::NumberRows(mshResult);
 }
 
 }  // namespace finance

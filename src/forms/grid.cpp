@@ -6,20 +6,6 @@ namespace forms {
 
 namespace {
 
-// Turns the grid's change notices off for a bulk edit and back on (one
-// repaint) after it, unless the window had them off itself.
-class QuietGrid {
- public:
-  explicit QuietGrid(ui::FlexGrid& grid) : grid_(grid), was_(grid.redraw()) { grid_.setRedraw(false); }
-  ~QuietGrid() { grid_.setRedraw(was_); }
-  QuietGrid(const QuietGrid&) = delete;
-  QuietGrid& operator=(const QuietGrid&) = delete;
-
- private:
-  ui::FlexGrid& grid_;
-  bool was_;
-};
-
 void WriteColumns(ui::FlexGrid& grid, const std::vector<Column>& columns, bool keepDefaultWidth, bool headings) {
   for (int c = 0; c < static_cast<int>(columns.size()) && c < grid.cols(); ++c) {
     if (!keepDefaultWidth || columns[c].width > 0) grid.setColWidth(c, columns[c].width);
@@ -30,13 +16,13 @@ void WriteColumns(ui::FlexGrid& grid, const std::vector<Column>& columns, bool k
 }  // namespace
 
 void SetColumns(ui::FlexGrid& grid, const std::vector<Column>& columns, bool headings) {
-  QuietGrid quiet(grid);
+  GridBatch batch(grid);
   grid.setCols(static_cast<int>(columns.size()));
   WriteColumns(grid, columns, true, headings);
 }
 
 void SetHeadings(ui::FlexGrid& grid, const std::vector<Column>& columns, int rows, ui::Colour colour) {
-  QuietGrid quiet(grid);
+  GridBatch batch(grid);
   grid.clear();
   grid.setRows(rows);
   grid.setCols(static_cast<int>(columns.size()));
@@ -50,12 +36,12 @@ void BindRows(ui::FlexGrid& grid, const data::Rows& rows) {
 }
 
 void NumberRows(ui::FlexGrid& grid) {
-  QuietGrid quiet(grid);
+  GridBatch batch(grid);
   for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
 }
 
 void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour colour) {
-  QuietGrid quiet(grid);
+  GridBatch batch(grid);
   BindRows(grid, rows);
   grid.setTextMatrix(0, 0, kNumberHeading);
   NumberRows(grid);
@@ -67,7 +53,7 @@ bool ShowList(ui::FlexGrid& grid, const data::Rows& rows) {
     grid.clear();
     return false;
   }
-  QuietGrid quiet(grid);
+  GridBatch batch(grid);
   BindRows(grid, rows);
   PaintHeadingRow(grid, kHeadingColour, 1);
   return true;

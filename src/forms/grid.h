@@ -12,6 +12,21 @@
 
 namespace forms {
 
+// Holds the grid's change notices back while it lives, for a bulk edit of
+// many cells; the front end repaints once at the end. A grid the window had
+// already turned off stays off.
+class GridBatch {
+ public:
+  explicit GridBatch(ui::FlexGrid& grid) : grid_(grid), was_(grid.redraw()) { grid_.setRedraw(false); }
+  ~GridBatch() { grid_.setRedraw(was_); }
+  GridBatch(const GridBatch&) = delete;
+  GridBatch& operator=(const GridBatch&) = delete;
+
+ private:
+  ui::FlexGrid& grid_;
+  bool was_;
+};
+
 // A column of a grid set up by hand: heading and width in twips.
 struct Column {
   const char* heading;

@@ -51,7 +51,7 @@ void frmCustomer::NumberCustomerRows() {
   mshResult.setTextMatrix(0, 0, "序号");
   mshResult.setCellBackColorAt(0, 0, forms::kHeadingColour);
   mshResult.setCellForeColorAt(0, 0, ui::vbWindowBackground);
-  for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, 0, std::to_string(r));
+  forms::NumberRows(mshResult);
 }
 
 }  // namespace masterdata

@@ -71,7 +71,7 @@ void frmFrugLoss::SetGridWidths() {
 }
 
 void frmFrugLoss::numberLines() {
-  for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, 0, std::to_string(r));
+  forms::NumberRows(mshResult);
 }
 
 void frmFrugLoss::toolbarClicked(ui::ToolButton& button) {

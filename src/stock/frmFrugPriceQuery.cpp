@@ -82,6 +82,7 @@ void frmFrugPriceQuery::QueryPrices(int mode, std::string key) {
 void frmFrugPriceQuery::FillPriceGrid(const data::Rows& rows) {
   forms::ShowNumberedRows(mshResult, rows);
   if (markUpPricing()) {
+    forms::GridBatch batch(mshResult);
     const double rates[5] = {ctx().PriceRate1, ctx().PriceRate2, ctx().PriceRate3, ctx().PriceRate4,
                              ctx().PriceRate5};
     for (int r = 1; r < mshResult.rows(); ++r) {
