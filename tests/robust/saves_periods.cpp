@@ -50,13 +50,7 @@ constexpr const char* kOpeningCash =
 robust::Seed opening(bool rows) {
   if (!rows) return kOpening;
   return {std::string(kOpening) + ";" + kOpeningCash,
-          {LedgerRow("QC200912010001", "2009年12月")
-               .goods("001", "阿莫西林")
-               .set("PyJm", "amxl")
-               .set("BarCode", "6901")
-               .item("10片", "本地药厂", "盒")
-               .batch("B1")
-               .indate("2011-06-30")
+          {robust::GoodsBatchLine("QC200912010001")
                .moves("10", "25.00")
                .set("Price", "2.5")
                .set("StockName", "主仓")}};

@@ -31,13 +31,7 @@ const robust::Seed kAcceptanceSeed{"insert into service (name) values('王五')"
 const robust::Seed kLossSeed{
     "insert into Frug (frugnumber,frugname,pyjm,barcode,frugunit,frugtype,jx,bigclass,medicalinsurance,prescription)"
     " values ('001','阿莫西林','amxl','6901','盒','抗生素','片剂','国产商品','是','处方药')",
-    {LedgerRow("RK200912010001", "2009年12月")
-         .goods("001", "阿莫西林")
-         .set("PyJm", "amxl")
-         .set("BarCode", "6901")
-         .item("10片", "本地药厂", "盒")
-         .batch("B1")
-         .indate("2011-06-30")
+    {robust::GoodsBatchLine("RK200912010001")
          .moves("10", "25")
          .set("StockName", "主仓")}};
 

@@ -28,4 +28,16 @@ struct Seed {
   std::vector<LedgerRow> ledger;
 };
 
+// A line of document `listNumber` in 2009年12月: goods 001 (阿莫西林, amxl,
+// barcode 6901, 10片, 本地药厂, 盒), batch B1 valid to 2011-06-30.
+inline LedgerRow GoodsBatchLine(std::string listNumber) {
+  return LedgerRow(std::move(listNumber), "2009年12月")
+      .goods("001", "阿莫西林")
+      .set("PyJm", "amxl")
+      .set("BarCode", "6901")
+      .item("10片", "本地药厂", "盒")
+      .batch("B1")
+      .indate("2011-06-30");
+}
+
 }  // namespace robust
