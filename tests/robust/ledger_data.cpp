@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/db.h"
+#include "support/ledger_rows.h"
 
 namespace robust {
 
@@ -25,20 +26,33 @@ int FillLedger(data::DbConn& db, int rows, int currentRows) {
     for (const char* batch : {"B1", "B2"}) {
       batches += current;
       const double price = 1 + g % 37;
-      db.exec(
-          "insert into instore (ListNumber,FrugNumber,PyJm,FrugName,FrugUnit,BatchNumber,InDate,Quantity,Price,"
-          "TotalPrice,PayMoney,TreasurerPeriod,StockName,ProviderNumber,ProviderName,OperDate,StoreUpMan) "
-          "values(?,?,?,?,'盒',?,'2011-06-30','1000',?,?,?,?,'主库','010','天津制药','2009-12-01','张三')",
-          {"RK20091201" + std::to_string(1000 + g % 9000), number, "yp" + number, "药品" + number, batch, price,
-           price * 1000, price * 1000, period});
+      const auto line = [&](std::string listNumber) {
+        return testsupport::LedgerRow(std::move(listNumber), period)
+            .goods(number, "药品" + number)
+            .set("PyJm", "yp" + number)
+            .set("FrugUnit", "盒")
+            .batch(batch)
+            .indate("2011-06-30")
+            .set("StockName", "主库")
+            .set("StoreUpMan", "张三");
+      };
+      line("RK20091201" + std::to_string(1000 + g % 9000))
+          .set("Quantity", "1000")
+          .set("Price", price)
+          .set("TotalPrice", price * 1000)
+          .set("PayMoney", price * 1000)
+          .partner("010", "天津制药")
+          .set("OperDate", "2009-12-01")
+          .write(db);
       for (int s = 0; s < salesPerBatch; ++s, ++sale) {
-        const std::string customer = sale % 2 ? "101" : "102";
-        db.exec(
-            "insert into instore (ListNumber,FrugNumber,PyJm,FrugName,FrugUnit,BatchNumber,InDate,Quantity,Price,"
-            "TotalPrice,PayMoney,TreasurerPeriod,StockName,ProviderNumber,ProviderName,OperDate,StoreUpMan) "
-            "values(?,?,?,?,'盒',?,'2011-06-30','-1',?,?,?,?,'主库',?,?,'2009-12-10','张三')",
-            {"XS20091210" + std::to_string(1000 + sale % 9000), number, "yp" + number, "药品" + number, batch,
-             price * 1.2, price * 1.2, -price * 1.2, period, customer, sale % 2 ? "甲店" : "乙店"});
+        line("XS20091210" + std::to_string(1000 + sale % 9000))
+            .set("Quantity", "-1")
+            .set("Price", price * 1.2)
+            .set("TotalPrice", price * 1.2)
+            .set("PayMoney", -price * 1.2)
+            .partner(sale % 2 ? "101" : "102", sale % 2 ? "甲店" : "乙店")
+            .set("OperDate", "2009-12-10")
+            .write(db);
       }
     }
   }

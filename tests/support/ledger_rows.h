@@ -37,8 +37,8 @@ class LedgerRow {
   LedgerRow& partner(std::string number, std::string name) {
     return set("ProviderNumber", std::move(number)).set("ProviderName", std::move(name));
   }
-  // Any other column, by its name in the table.
-  LedgerRow& set(std::string column, std::string value) {
+  // Any other column, by its name in the table; a number is stored as one.
+  LedgerRow& set(std::string column, data::Param value) {
     for (auto& c : columns_)
       if (c.first == column) {
         c.second = std::move(value);
@@ -51,7 +51,7 @@ class LedgerRow {
   std::int64_t write(data::DbConn& db) const;
 
  private:
-  std::vector<std::pair<std::string, std::string>> columns_;
+  std::vector<std::pair<std::string, data::Param>> columns_;
 };
 
 }  // namespace testsupport
