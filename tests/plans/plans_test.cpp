@@ -209,12 +209,12 @@ TEST_F(PlanTest, DocumentSaveAndLoadReadTheGoodsAndPartnerRowsOfTheirKind) {
 
   // A sale opened for modification: the goods' recent sales, the customer's
   // totals of the year and month, and the gift-due test's untallied sales
-  // through the customer's rows.
+  // by the customer's tally mark.
   ctx.ListMode = 6;
   ctx.forms().instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = "XS200912030001";
   expectLookUps(plansOf([&] { ctx.forms().instance("frmStoreUpListAdd").show(ui::Modeless); }),
                 {"instore_frugnumber_listnumber_providernumber", "instore_providername_operdate",
-                 "instore_providernumber"});
+                 "instore_providernumber_reserve2"});
 }
 
 }  // namespace
