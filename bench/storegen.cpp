@@ -149,7 +149,7 @@ void Generator::write(Kind kind, const std::string& number, const std::vector<Li
   std::int64_t total = 0;
   for (const Line& l : lines) total += l.cents;
   // Cash sales and purchases are mostly settled at once; the rest stays owed.
-  const bool credit = (info.customer || info.supplier) && kind != Gift && rng_.chance(30);
+  const bool credit = (info.customer || info.supplier) && rng_.chance(30);
   const std::int64_t paid = credit ? 0 : total;
   const Partner* p = nullptr;
   if (info.customer && partner >= 0) p = &customers_[partner];
@@ -234,8 +234,8 @@ int Generator::document(Kind kind, int maxLines) {
       if (g < 0) continue;
       l.batch = batchWithStock(g);
       const int most = std::min(batches_[l.batch].stock, kind == Sale ? 6 : 3);
-      l.quantity = -(kind == Gift ? 1 : rng_.between(1, most));
-      l.priceCents = kind == Sale ? goods_[g].retailCents : kind == Gift ? 0 : batches_[l.batch].costCents;
+      l.quantity = -rng_.between(1, most);
+      l.priceCents = kind == Sale ? goods_[g].retailCents : batches_[l.batch].costCents;
       if (kind == Sale) l.costing = -static_cast<std::int64_t>(l.quantity) * batches_[l.batch].costCents;
     }
     l.cents = static_cast<std::int64_t>(l.quantity) * l.priceCents;
