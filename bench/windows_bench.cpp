@@ -44,6 +44,9 @@ struct Op {
   // Where one is known: the statements of the best plan for the same
   // result, run bare (e.g. one grouped read where the window reads per batch).
   std::function<std::vector<bench::Statement>(Env&)> best;
+  // The write opens its own transaction, as in the program, and is
+  // discarded by refusing its commit (see Discarded).
+  bool ownTransaction = false;
 };
 
 bench::Statement Sql(std::string sql, const std::vector<std::string>& texts) {
@@ -81,6 +84,25 @@ std::function<std::vector<bench::Statement>(Env&)> KeyRead(const char* column, b
 void Rolled(Env& e, const std::function<void()>& work) {
   data::Transaction tx(e.db());
   work();
+}
+
+// Runs a write as the program runs it, in a transaction of its own, whose
+// commit is turned into a rollback so every run finds the same books. (A
+// transaction around it would make its own a savepoint, which copies every
+// page it touches into a journal the program never writes.)
+void RefuseCommits(sqlite3* h, bool on) {
+  int (*refuse)(void*) = [](void*) { return 1; };
+  sqlite3_commit_hook(h, on ? refuse : nullptr, nullptr);
+}
+
+void Discarded(Env& e, const std::function<void()>& work) {
+  RefuseCommits(e.db().handle(), true);
+  try {
+    work();
+  } catch (const data::DbError& err) {
+    if (err.code() != SQLITE_CONSTRAINT_COMMITHOOK) throw;  // only the refused commit
+  }
+  RefuseCommits(e.db().handle(), false);
 }
 
 void QuickInOut(Env& e) {
@@ -212,8 +234,8 @@ std::vector<Op> Ops() {
       {"stock_detail_by_batch", nullptr, menu("mnuFrugStoreListQuery"), false, nullptr, PeriodBatchesRead},
       {"purchase_sales_stock_report", nullptr, menu("mnuFrugInOutStoreReport"), false, nullptr, PeriodBatchesRead},
       {"month_end_carry_over", nullptr,
-       [](Env& e) { Rolled(e, [&] { periods::CarryOver(e.db(), e.lastPeriod, e.lastDay.substr(0, 4) + e.lastDay.substr(5, 2) + e.lastDay.substr(8, 2)); }); },
-       true},
+       [](Env& e) { Discarded(e, [&] { periods::CarryOver(e.db(), e.lastPeriod, e.lastDay.substr(0, 4) + e.lastDay.substr(5, 2) + e.lastDay.substr(8, 2)); }); },
+       true, nullptr, nullptr, true},
       {"quick_report_purchase_sales_stock", nullptr, QuickInOut, false, nullptr, PeriodBatchesRead},
       {"sales_stats_month", nullptr, menu("mnuOperManSellMonthReport")},
       {"sales_stats_month_by_dates", nullptr,
@@ -282,7 +304,7 @@ void Bare(benchmark::State& state, const Op& op) {
     return;
   }
   std::vector<bench::Statement> statements;
-  if (op.writes)
+  if (op.writes && !op.ownTransaction)
     Rolled(e, [&] { statements = bench::Capture(e.db(), [&] { op.act(e); }); });
   else
     statements = bench::Capture(e.db(), [&] { op.act(e); });
@@ -296,11 +318,14 @@ void Bare(benchmark::State& state, const Op& op) {
     h = other;
   }
   bench::Replay replay(h);
+  const bool savepoint = op.writes && !op.ownTransaction;
+  if (op.ownTransaction) RefuseCommits(h, true);
   for (auto _ : state) {
-    if (op.writes) sqlite3_exec(h, "savepoint bare", nullptr, nullptr, nullptr);
+    if (savepoint) sqlite3_exec(h, "savepoint bare", nullptr, nullptr, nullptr);
     replay.run(statements);
-    if (op.writes) sqlite3_exec(h, "rollback to bare; release bare", nullptr, nullptr, nullptr);
+    if (savepoint) sqlite3_exec(h, "rollback to bare; release bare", nullptr, nullptr, nullptr);
   }
+  if (op.ownTransaction) RefuseCommits(h, false);
   state.counters["statements"] = static_cast<double>(statements.size());
   sqlite3_close_v2(other);
   state.counters["peak_MB"] = bench::PeakMemoryMb();

@@ -109,7 +109,6 @@ class frmQuenzar : public AppForm {
   void Command3_Click();
   void RunQuickQuery();
   void SetQuickGrid(int kind);
-  void paintQuickHeadings();
   void FillQuickGrid(const data::Rows& rs);
   void FillInOutGrid(const data::Rows& rs);
   void ShowDateRange(int flag);

@@ -110,28 +110,15 @@ void frmQuenzar::SetQuickGrid(int kind) {
       mshResult.setTextMatrix(0, c, layout[c].heading);
     }
   }
-  paintQuickHeadings();
+  mshResult.paintHeadingRow(kHeadingBack);
   if (!layout.empty()) mshResult.setCurrent(1, 0);
 }
 
-void frmQuenzar::paintQuickHeadings() {
-  for (int c = 0; c < mshResult.cols(); ++c) {
-    mshResult.setCellBackColorAt(0, c, kHeadingBack);
-    mshResult.setCellForeColorAt(0, c, ui::vbWindowBackground);
-  }
-}
-
 void frmQuenzar::FillQuickGrid(const data::Rows& rs) {
-  std::vector<std::vector<std::string>> cells;
-  cells.reserve(rs.size());
-  for (const auto& row : rs) {
-    auto& line = cells.emplace_back();
-    for (std::size_t i = 0; i < row.size(); ++i) line.push_back(row.at(i));
-  }
-  mshResult.bind(rs.columns->names(), cells);
+  mshResult.bindResult(rs);
   mshResult.setTextMatrix(0, 0, "序号");
-  for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, 0, std::to_string(r));
-  paintQuickHeadings();
+  mshResult.numberRows();
+  mshResult.paintHeadingRow(kHeadingBack);
   mshResult.setCurrent(1, 0);
 }
 

@@ -30,15 +30,9 @@ void SetHeadings(ui::FlexGrid& grid, const std::vector<Column>& columns, int row
   PaintHeadingRow(grid, colour);
 }
 
-void BindRows(ui::FlexGrid& grid, const data::Rows& rows) {
-  grid.bindCells(rows.columns->names(), rows.size(),
-                 [&rows](std::size_t r, std::size_t c) -> const std::string& { return rows[r].at(c); });
-}
+void BindRows(ui::FlexGrid& grid, const data::Rows& rows) { grid.bindResult(rows); }
 
-void NumberRows(ui::FlexGrid& grid) {
-  GridBatch batch(grid);
-  for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
-}
+void NumberRows(ui::FlexGrid& grid) { grid.numberRows(); }
 
 void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour colour) {
   GridBatch batch(grid);

@@ -2,13 +2,7 @@
 
 namespace forms {
 
-void PaintHeadingRow(ui::FlexGrid& grid, ui::Colour back, int fromCol) {
-  if (grid.rows() < 1) return;
-  for (int c = fromCol; c < grid.cols(); ++c) {
-    grid.setCellBackColorAt(0, c, back);
-    grid.setCellForeColorAt(0, c, ui::vbWindowBackground);
-  }
-}
+void PaintHeadingRow(ui::FlexGrid& grid, ui::Colour back, int fromCol) { grid.paintHeadingRow(back, fromCol); }
 
 void SetFieldLook(ui::Control& field, bool locked, ui::Colour back) {
   if (field.kind() == ui::Kind::TextBox)

@@ -149,6 +149,19 @@ class FlexGrid : public Control {
   // told once.
   template <class CellText>
   void bindCells(const std::vector<std::string>& headings, std::size_t count, CellText&& cell);
+  // Binds a whole query result (data::Rows: column names, then records read
+  // by field index) the same way.
+  template <class Result>
+  void bindResult(const Result& rows) {
+    bindCells(rows.columns->names(), rows.size(),
+              [&rows](std::size_t r, std::size_t c) -> const std::string& { return rows[r].at(c); });
+  }
+  // Numbers the rows below the heading 1, 2, ... in column 0; the front end
+  // is told once.
+  void numberRows();
+  // Paints the heading row from column fromCol on: `back` behind the text,
+  // the window-background colour for the text. Nothing without rows.
+  void paintHeadingRow(Colour back, int fromCol = 0);
 
   Event<> onEnterCell;
   Event<> onLeaveCell;

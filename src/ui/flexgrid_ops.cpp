@@ -137,6 +137,21 @@ void FlexGrid::bind(const std::vector<std::string>& headings, const std::vector<
   finishBind();
 }
 
+void FlexGrid::numberRows() {
+  const bool was = redraw_;
+  redraw_ = false;
+  for (int r = 1; r < rows(); ++r) setTextMatrix(r, 0, std::to_string(r));
+  setRedraw(was);
+}
+
+void FlexGrid::paintHeadingRow(Colour back, int fromCol) {
+  if (rows() < 1) return;
+  for (int c = fromCol; c < cols_; ++c) {
+    setCellBackColorAt(0, c, back);
+    setCellForeColorAt(0, c, vbWindowBackground);
+  }
+}
+
 void FlexGrid::clickCell(int r, int c) {
   checkCell(r, c);
   mouseRow_ = r;
