@@ -13,6 +13,7 @@
 #include "data/db.h"
 #include "robust/ledger_data.h"
 #include "robust/program.h"
+#include "support/ledger_rows.h"
 
 namespace robust {
 namespace {
@@ -27,9 +28,15 @@ std::string docNumber(int d) {
 void saveSale(data::DbConn& db, int d) {
   data::Transaction tx(db);
   const std::string goods = std::to_string(100001 + d % 50), customer = d % 2 ? "101" : "102";
-  db.exec("insert into instore (ListNumber,FrugNumber,BatchNumber,Quantity,Price,TotalPrice,PayMoney,TreasurerPeriod,"
-          "ProviderNumber,OperDate) values(?,?,'B1','-1','3','3','-3',?,?,'2009-12-15')",
-          {docNumber(d), goods, kPeriod, customer});
+  testsupport::LedgerRow(docNumber(d), kPeriod)
+      .set("FrugNumber", goods)
+      .batch("B1")
+      .moves("-1", "3")
+      .set("Price", "3")
+      .set("PayMoney", "-3")
+      .set("ProviderNumber", customer)
+      .set("OperDate", "2009-12-15")
+      .write(db);
   db.exec("insert into pay (listnumber,providernumber,totalprice,TreasurerPeriod,operdate) values(?,?,'3',?,'2009-12-15')",
           {docNumber(d), customer, kPeriod});
   tx.commit();

@@ -23,7 +23,7 @@ struct Typed {
 struct NumberBox {
   const char* window;  // as OpenWindow takes it
   const char* box;
-  std::string seed;
+  Seed seed;
   // Types the value into the box and saves; "{}" in a script stands for it.
   std::function<void(Program&, ui::Form&, const std::string&)> save;
   std::string stored;  // the query of the stored value
@@ -95,10 +95,19 @@ void loss(Program& p, const std::string& quantity, const std::string& price) {
   p.run(f, "retype txtAddDesReason 盘点; tool Toolbar1 Save");
 }
 
-constexpr const char* kStockSeed =
-    "insert into instore (ListNumber,FrugNumber,PyJm,FrugName,FrugUnit,BatchNumber,InDate,Quantity,Price,TotalPrice,"
-    "TreasurerPeriod,StockName) values('RK200912020001','1001','amxl','阿莫西林','盒','B1','2011-01-01','20','5','100',"
-    "'2009年12月','主仓')";
+// Goods 1001, batch B1 in the main warehouse, as a line of document `listNumber`.
+LedgerRow stockLine(const char* listNumber, const char* indate) {
+  return LedgerRow(listNumber, "2009年12月")
+      .goods("1001", "阿莫西林")
+      .set("PyJm", "amxl")
+      .set("FrugUnit", "盒")
+      .batch("B1")
+      .indate(indate)
+      .set("StockName", "主仓");
+}
+
+// A receipt of 20 at 5.
+const Seed kStockSeed{kGoods, {stockLine("RK200912020001", "2011-01-01").moves("20", "100").set("Price", "5")}};
 
 // The opening-stock dialog, opened from its list.
 void openingStock(Program& p, ui::Form& list, const std::string& quantity, const std::string& price) {
@@ -139,15 +148,20 @@ std::string goods(const std::string& box) {
          "retype txtPercent 0; retype " + box + " {}; click comSave";
 }
 
-constexpr const char* kGiftSeed =
-    "insert into customer (providernumber,pyjm,providername,priceselect,makebill,reserve2,reserve3,reserve4) "
-    "values ('103','lkh','老客户','预售价一','开票','100','300','');"
-    "insert into instore (ListNumber,TreasurerPeriod,FrugNumber,FrugName,PyJm,FrugUnit,BatchNumber,InDate,Quantity,"
-    "TotalPrice,StockName,ProviderNumber,ProviderName,OperDate,PayMoney) values "
-    "('RK200912010001','2009年12月','1001','阿莫西林','amxl','盒','B1','2011-06-30','2000','24000','主仓','001',"
-    "'华阳医药','2009-12-01',''),"
-    "('XS200912010001','2009年12月','1001','阿莫西林','amxl','盒','B1','2011-06-30','-3','-300','主仓','103',"
-    "'老客户','2009-12-01','-300')";
+const Seed kGiftSeed{
+    std::string(kGoods) +
+        ";insert into customer (providernumber,pyjm,providername,priceselect,makebill,reserve2,reserve3,reserve4) "
+        "values ('103','lkh','老客户','预售价一','开票','100','300','')",
+    {stockLine("RK200912010001", "2011-06-30")
+         .moves("2000", "24000")
+         .partner("001", "华阳医药")
+         .set("OperDate", "2009-12-01")
+         .set("PayMoney", ""),
+     stockLine("XS200912010001", "2011-06-30")
+         .moves("-3", "-300")
+         .partner("103", "老客户")
+         .set("OperDate", "2009-12-01")
+         .set("PayMoney", "-300")}};
 
 // A gift line of the batch, handed over by Count from a sale to the customer.
 void gift(Program& p, ui::Form& sale, const std::string& quantity, const std::string& price) {
@@ -213,12 +227,12 @@ const std::vector<NumberBox>& boxes() {
         {"12abc", "", "0.00 < 结算部分金额 < 4400"},
         {"0.1234567890123456", "", "0.00 < 结算部分金额 < 4400"}},
        [](ui::Form& f) { return dynamic_cast<ui::TextBox&>(control(f, "txtBalanceMoney")).text(); }},
-      {"frmFrugLoss", "overflow quantity", std::string(kGoods) + ";" + kStockSeed,
+      {"frmFrugLoss", "overflow quantity", kStockSeed,
        [](Program& p, ui::Form&, const std::string& t) { loss(p, t, "5"); },
        "select quantity || '/' || totalprice from instore where listnumber like 'YS%'",
        {{"1,000", "1000/5000.00", "", "1000"}, {"1e20", "", "[阿莫西林]数量应输入数字！"}},
        cell(8)},
-      {"frmFrugLoss", "overflow price", std::string(kGoods) + ";" + kStockSeed,
+      {"frmFrugLoss", "overflow price", kStockSeed,
        [](Program& p, ui::Form&, const std::string& t) { loss(p, "2", t); },
        "select price || '/' || totalprice from instore where listnumber like 'YS%'",
        {{"1,234.5", "1234.5/2469.00", "", "1234.5"}, {"1e308", "", "【单价】应输入数字！"}},
@@ -243,9 +257,12 @@ const std::vector<NumberBox>& boxes() {
        "select totalprice from charge",
        {{"1,234.5", "1234.5", ""}, {"1e308", "", "[支付金额]不能为空，请重新输入！"}}},
       {"frmReturnMoneyList:22", "txtGetPrice",
-       std::string(kGoods) +
-           ";insert into instore (ListNumber,ProviderNumber,ProviderName,PayMoney,StoreUpMan,TreasurerPeriod,OperDate,"
-           "Quantity,TotalPrice) values('XS200912100001','101','甲店','-5000','张三','2009年12月','2009-12-10','1','1')",
+       Seed(kGoods, {LedgerRow("XS200912100001", "2009年12月")
+                         .partner("101", "甲店")
+                         .set("PayMoney", "-5000")
+                         .set("StoreUpMan", "张三")
+                         .set("OperDate", "2009-12-10")
+                         .moves("1", "1")}),
        script("retype txtCustomerNumber 101; enter txtCustomerNumber; retype txtGetPrice {}; choose comMan 张三;"
               "tool Toolbar1 Save"),
        "select totalprice from pay",
@@ -258,11 +275,11 @@ const std::vector<NumberBox>& boxes() {
        {{"1,234.5", "1234.50", ""}, {"1e308", "9", "批发价输入错误，请重新录入！"}}},
       {"frmPriceAdjust", "txtNewRetailPrice", kGoods, script(adjust("12", "{}")), "select retailprice from frug",
        {{"2,000", "2000.00", ""}, {"12abc", "10", "零售价输入错误，请重新录入！"}}},
-      {"frmStoreUpListOut", "gift line quantity", std::string(kGoods) + ";" + kGiftSeed,
+      {"frmStoreUpListOut", "gift line quantity", kGiftSeed,
        [](Program& p, ui::Form& f, const std::string& t) { gift(p, f, t, "2"); },
        "select quantity || '/' || totalprice from instore where listnumber like 'ZP%'",
        {{"1,000", "-1000/2000.00", ""}, {"1e20", "", "[阿莫西林]数量应输入数字！"}}},
-      {"frmStoreUpListOut", "gift line price", std::string(kGoods) + ";" + kGiftSeed,
+      {"frmStoreUpListOut", "gift line price", kGiftSeed,
        [](Program& p, ui::Form& f, const std::string& t) { gift(p, f, "2", t); },
        "select price || '/' || totalprice from instore where listnumber like 'ZP%'",
        {{"1,234.5", "1234.5/2469.00", ""}, {"1e308", "", "【单价】应输入数字！"}}},
@@ -288,7 +305,7 @@ TEST(NumberBoxes, EveryBoxStoresTheNumberItsCheckReadOrRefusesWithItsOwnMessage)
     for (const Typed& t : b.cases) {
       SCOPED_TRACE(std::string(b.window) + " " + b.box + " \"" + t.text + "\"");
       Program p;
-      if (!b.seed.empty()) p.db().execSchema(b.seed);
+      b.seed.run(p.db());
       ui::Form& form = OpenWindow(p, b.window);
       b.save(p, form, t.text);
       std::vector<std::string> shown;

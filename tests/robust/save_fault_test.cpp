@@ -26,7 +26,7 @@ struct SaveRun {
 SaveRun runSave(const SaveCase& c, int failAt) {
   SaveRun r;
   Program p;
-  if (!c.seed.empty()) p.db().execSchema(c.seed);
+  c.seed.run(p.db());
   ui::Form& form = OpenWindow(p, c.window);
   testsupport::StatementFault fault(p.db());
   const std::vector<std::string> scratch = ScratchTables(p.db());

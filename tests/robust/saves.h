@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "robust/program.h"
+#include "robust/seed.h"
 
 namespace robust {
 
 struct SaveCase {
   const char* window;  // the registered window that saves, ":N" after it opens it with ListMode N
   const char* what;    // the save, in a few words
-  std::string seed;    // fixed SQL run first (statements separated by ';'), or ""
+  Seed seed;           // the rows it starts from
   std::string script;  // the steps of the save on the opened window (RunScript)
   void (*act)(Program&, ui::Form&) = nullptr;  // instead of the script, for a save needing more
   // The window shows a failed save in the database's own words, as the stock

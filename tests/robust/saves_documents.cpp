@@ -16,18 +16,47 @@ constexpr const char* kSeed =
     "'阿莫西林','6901001','西药','片剂','本地药厂','10片','盒','国药准字1001','国产商品','是','非处方药','17','8','9','10')";
 
 // Stock to sell and return: a receipt of 10 and a sale of 2, by the administrator.
-constexpr const char* kLedger =
-    "insert into instore (ListNumber,TreasurerPeriod,FrugNumber,FrugName,PyJm,BarCode,Specification,Factory,"
-    "FrugUnit,BatchNumber,InDate,Quantity,Price,TotalPrice,StockName,StockCard,ProviderNumber,ProviderName,"
-    "ProviderPyJm,OperDate,PayMoney,BalanceMoney,BalanceType,MakeBill,PriceSelect,OperMan,StoreUpMan) values "
-    "('RK200912010001','2009年12月','1001','阿莫西林','amxl','6901001','10片','本地药厂','盒','B1','2011-06-30',"
-    "'10','12','120','主仓','A1','001','华阳医药','hyyy','2009-12-01','120','0','全部欠款挂帐','开票','','管理员','张三'),"
-    "('XS200912020001','2009年12月','1001','阿莫西林','amxl','6901001','10片','本地药厂','盒','B1','2011-06-30',"
-    "'-2','10','-20','主仓','A1','101','中心药店','zxyd','2009-12-02','-20','-20','全部现款结清','开票','预售价一','管理员','张三');"
-    "insert into pay (operdate,listnumber,paylistnumber,providernumber,providername,totalprice,TreasurerPeriod) values "
-    "('2009-12-02','XS200912020001','XS200912020001','101','中心药店','-20','2009年12月')";
+robust::LedgerRow line(const char* listNumber) {
+  return robust::LedgerRow(listNumber, "2009年12月")
+      .goods("1001", "阿莫西林")
+      .set("PyJm", "amxl")
+      .set("BarCode", "6901001")
+      .item("10片", "本地药厂", "盒")
+      .batch("B1")
+      .indate("2011-06-30")
+      .set("StockName", "主仓")
+      .set("StockCard", "A1")
+      .set("MakeBill", "开票")
+      .set("OperMan", "管理员")
+      .set("StoreUpMan", "张三");
+}
 
-std::string withLedger() { return std::string(kSeed) + ";" + kLedger; }
+robust::Seed withLedger() {
+  return {std::string(kSeed) +
+              ";insert into pay (operdate,listnumber,paylistnumber,providernumber,providername,totalprice,"
+              "TreasurerPeriod) values ('2009-12-02','XS200912020001','XS200912020001','101','中心药店','-20',"
+              "'2009年12月')",
+          {line("RK200912010001")
+               .moves("10", "120")
+               .set("Price", "12")
+               .partner("001", "华阳医药")
+               .set("ProviderPyJm", "hyyy")
+               .set("OperDate", "2009-12-01")
+               .set("PayMoney", "120")
+               .set("BalanceMoney", "0")
+               .set("BalanceType", "全部欠款挂帐")
+               .set("PriceSelect", ""),
+           line("XS200912020001")
+               .moves("-2", "-20")
+               .set("Price", "10")
+               .partner("101", "中心药店")
+               .set("ProviderPyJm", "zxyd")
+               .set("OperDate", "2009-12-02")
+               .set("PayMoney", "-20")
+               .set("BalanceMoney", "-20")
+               .set("BalanceType", "全部现款结清")
+               .set("PriceSelect", "预售价一")}};
+}
 
 // The settings a started program holds, then the document typed afresh.
 ui::Form& document(robust::Program& p, const std::string& window, int kind = 0) {

@@ -6,12 +6,15 @@ namespace {
 constexpr const char* kChargeSeed =
     "insert into seller (WorkNumber, Name) values('01','张三');"
     "insert into chargetype (typenumber,typename,worknote) values('1','房租','')";
-constexpr const char* kWriteOffSeed =
-    "insert into seller (WorkNumber, Name) values('01','张三');"
-    "insert into customer (providernumber,pyjm,providername) values('101','jd','甲店');"
-    "insert into instore (ListNumber,ProviderNumber,ProviderName,ProviderPyJm,PayMoney,StoreUpMan,TreasurerPeriod,"
-    "OperDate,Quantity,TotalPrice) values('XS200912100001','101','甲店','py101','-500','张三','2009年12月',"
-    "'2009-12-10','1','1')";
+const robust::Seed kWriteOffSeed{"insert into seller (WorkNumber, Name) values('01','张三');"
+                                 "insert into customer (providernumber,pyjm,providername) values('101','jd','甲店')",
+                                 {robust::LedgerRow("XS200912100001", "2009年12月")
+                                      .partner("101", "甲店")
+                                      .set("ProviderPyJm", "py101")
+                                      .set("PayMoney", "-500")
+                                      .set("StoreUpMan", "张三")
+                                      .set("OperDate", "2009-12-10")
+                                      .moves("1", "1")}};
 
 constexpr const char* kCharge =
     "insert into charge (ListNumber,Comments,ChargeType,BusinessMan,TotalPrice,OperDate,TreasurerPeriod,OperMan) "

@@ -31,11 +31,10 @@ const robust::SaveTable saves{
 
 namespace {
 
-constexpr const char* kGoodsCodes =
-    "insert into FrugType (typenumber,pyjm,typename) values('01','xy','西药');"
-    "insert into FrugJx (typenumber,pyjm,typename) values('01','pj','片剂');"
-    "insert into FrugComputation (typenumber,pyjm,typename) values('01','h','盒');"
-    "insert into instore (ListNumber,FrugNumber,TreasurerPeriod,BarCode) values('JH001','201000','2009年11月','69');";
+const robust::Seed kGoodsCodes{"insert into FrugType (typenumber,pyjm,typename) values('01','xy','西药');"
+                               "insert into FrugJx (typenumber,pyjm,typename) values('01','pj','片剂');"
+                               "insert into FrugComputation (typenumber,pyjm,typename) values('01','h','盒')",
+                               {robust::LedgerRow("JH001", "2009年11月").set("FrugNumber", "201000").set("BarCode", "69")}};
 constexpr const char* kTypeGoods =
     "retype txtName Vc片; retype comType 西药; retype txtFactory 华北制药; retype txtSpecification 10mg;"
     "retype comUnit 盒; retype txtQuantity 10; retype txtNewInPrice 2.5; retype txtPercent 0;";

@@ -4,24 +4,33 @@
 
 namespace {
 
-constexpr const char* kCarrySeed =
-    "insert into TreasurerPeriod (treasurerperiod, flag) values('200912', 1);"
-    "insert into instore (ListNumber,FrugNumber,PyJm,FrugName,FrugUnit,BatchNumber,InDate,Quantity,Price,TotalPrice,"
-    "TreasurerPeriod,StockName) values('QC200912010001','001','amxl','阿莫西林','盒','B1','2011-01-01','10','5','50',"
-    "'2009年12月','仓库A');"
-    "insert into instore (ListNumber,FrugNumber,PyJm,FrugName,FrugUnit,BatchNumber,InDate,Quantity,Price,TotalPrice,"
-    "TreasurerPeriod,StockName) values('RK200912020001','001','amxl','阿莫西林','盒','B1','2011-01-01','20','6','120',"
-    "'2009年12月','仓库A');"
-    "insert into Customer (providernumber,providername,pyjm) values('C1','客户一','kh');"
-    "insert into pay (listnumber,providernumber,providername,totalprice,TreasurerPeriod) "
-    "values('XS200912030001','C1','客户一','100','2009年12月')";
+using robust::LedgerRow;
 
-constexpr const char* kBusinessData =
+// A receipt line of goods 001, batch B1.
+LedgerRow stockLine(const char* listNumber, const char* quantity, const char* price, const char* total) {
+  return LedgerRow(listNumber, "2009年12月")
+      .goods("001", "阿莫西林")
+      .set("PyJm", "amxl")
+      .set("FrugUnit", "盒")
+      .batch("B1")
+      .indate("2011-01-01")
+      .moves(quantity, total)
+      .set("Price", price)
+      .set("StockName", "仓库A");
+}
+
+const robust::Seed kCarrySeed{"insert into TreasurerPeriod (treasurerperiod, flag) values('200912', 1);"
+                              "insert into Customer (providernumber,providername,pyjm) values('C1','客户一','kh');"
+                              "insert into pay (listnumber,providernumber,providername,totalprice,TreasurerPeriod) "
+                              "values('XS200912030001','C1','客户一','100','2009年12月')",
+                              {stockLine("QC200912010001", "10", "5", "50"), stockLine("RK200912020001", "20", "6", "120")}};
+
+const robust::Seed kBusinessData{
     "insert into initflag(flag) values(1);"
     "insert into TreasurerPeriod(treasurerperiod, flag) values('200912', 1);"
-    "insert into instore (ListNumber,FrugNumber,Quantity,TreasurerPeriod) values('QC200912010001','001','10','2009年12月');"
     "insert into pay (listnumber,providernumber,totalprice,TreasurerPeriod) values('SK1','C1','5','2009年12月');"
-    "insert into Provider (providernumber,providername) values('S1','供应商一')";
+    "insert into Provider (providernumber,providername) values('S1','供应商一')",
+    {LedgerRow("QC200912010001", "2009年12月").set("FrugNumber", "001").set("Quantity", "10")}};
 
 // An open initialisation with a warehouse, a goods, a customer and a salesman.
 constexpr const char* kOpening =
@@ -33,14 +42,25 @@ constexpr const char* kOpening =
     "insert into Frug (frugnumber,frugname,pyjm,barcode,specification,factory,frugunit,frugtype,jx,confirmnumber,"
     "bigclass,medicalinsurance,prescription) values ('001','阿莫西林','amxl','6901','10片','本地药厂','盒','抗生素',"
     "'片剂','国药准字1','国产商品','是','处方药')";
-constexpr const char* kOpeningRows =
-    "insert into instore (ListNumber,FrugNumber,FrugName,PyJm,BarCode,Specification,Factory,FrugUnit,BatchNumber,"
-    "InDate,Quantity,Price,TotalPrice,StockName,TreasurerPeriod) values('QC200912010001','001','阿莫西林','amxl',"
-    "'6901','10片','本地药厂','盒','B1','2011-06-30','10','2.5','25.00','主仓','2009年12月');"
+constexpr const char* kOpeningCash =
     "insert into initcash (listnumber,customernumber,pyjm,customername,totalprice,businessman,TreasurerPeriod,xnote)"
     " values('SK200912010001','101','jd','甲店','300','张三','2009年12月','')";
 
-std::string opening(bool rows) { return std::string(kOpening) + (rows ? std::string(";") + kOpeningRows : ""); }
+// With rows: one opening-stock line and one opening balance.
+robust::Seed opening(bool rows) {
+  if (!rows) return kOpening;
+  return {std::string(kOpening) + ";" + kOpeningCash,
+          {LedgerRow("QC200912010001", "2009年12月")
+               .goods("001", "阿莫西林")
+               .set("PyJm", "amxl")
+               .set("BarCode", "6901")
+               .item("10片", "本地药厂", "盒")
+               .batch("B1")
+               .indate("2011-06-30")
+               .moves("10", "25.00")
+               .set("Price", "2.5")
+               .set("StockName", "主仓")}};
+}
 
 // The opening stock list opens its entry dialog, which saves.
 void openingStock(robust::Program& p, const std::string& script) {

@@ -6,23 +6,40 @@ namespace {
 constexpr const char* kGoods =
     "insert into Frug (frugnumber, frugname, pyjm, barcode, specification, factory, frugunit, tradeprice, retailprice) "
     "values ('201','板蓝根','blg','7001','10g*20','本地药厂','盒','7','8')";
-constexpr const char* kProtectSeed =
-    "insert into service(name) values('王五');"
-    "insert into instore(ListNumber, FrugNumber, FrugName, BatchNumber, InDate, Quantity, TreasurerPeriod, StockName,"
-    " Specification) values('RK1', '201', '药201', 'B1', '2011-01-01', '5', '2009年12月', '主库', '规')";
+using robust::LedgerRow;
 
-constexpr const char* kAcceptanceSeed =
-    "insert into service (name) values('王五');"
-    "insert into instore (ListNumber,OperDate,FrugNumber,FrugName,Quantity,Price,TotalPrice,ProviderName,StoreUpMan,"
-    "BatchNumber,InDate,TreasurerPeriod) values('RK200912150001','2009-12-15','1001','阿莫西林','10','2.5','25',"
-    "'华东医药','张三','B01','2011-06-30','2009年12月')";
+const robust::Seed kProtectSeed{"insert into service(name) values('王五')",
+                                {LedgerRow("RK1", "2009年12月")
+                                     .goods("201", "药201")
+                                     .batch("B1")
+                                     .indate("2011-01-01")
+                                     .set("Quantity", "5")
+                                     .set("StockName", "主库")
+                                     .set("Specification", "规")}};
 
-constexpr const char* kLossSeed =
+const robust::Seed kAcceptanceSeed{"insert into service (name) values('王五')",
+                                   {LedgerRow("RK200912150001", "2009年12月")
+                                        .set("OperDate", "2009-12-15")
+                                        .goods("1001", "阿莫西林")
+                                        .moves("10", "25")
+                                        .set("Price", "2.5")
+                                        .set("ProviderName", "华东医药")
+                                        .set("StoreUpMan", "张三")
+                                        .batch("B01")
+                                        .indate("2011-06-30")}};
+
+const robust::Seed kLossSeed{
     "insert into Frug (frugnumber,frugname,pyjm,barcode,frugunit,frugtype,jx,bigclass,medicalinsurance,prescription)"
-    " values ('001','阿莫西林','amxl','6901','盒','抗生素','片剂','国产商品','是','处方药');"
-    "insert into instore (ListNumber,TreasurerPeriod,FrugNumber,FrugName,PyJm,BarCode,Specification,Factory,"
-    "FrugUnit,BatchNumber,InDate,Quantity,TotalPrice,StockName) values ('RK200912010001','2009年12月','001',"
-    "'阿莫西林','amxl','6901','10片','本地药厂','盒','B1','2011-06-30','10','25','主仓')";
+    " values ('001','阿莫西林','amxl','6901','盒','抗生素','片剂','国产商品','是','处方药')",
+    {LedgerRow("RK200912010001", "2009年12月")
+         .goods("001", "阿莫西林")
+         .set("PyJm", "amxl")
+         .set("BarCode", "6901")
+         .item("10片", "本地药厂", "盒")
+         .batch("B1")
+         .indate("2011-06-30")
+         .moves("10", "25")
+         .set("StockName", "主仓")}};
 
 // A loss of 3 from the one batch in stock.
 void loss(robust::Program& p, ui::Form&) {

@@ -58,9 +58,6 @@ constexpr const char* kSeed =
     "insert into FrugType (typenumber,pyjm,typename) values('01','xy','西药');"
     "insert into Frug (frugnumber, frugname, pyjm, barcode, specification, factory, frugunit, tradeprice, retailprice,"
     " newinprice) values ('201','板蓝根','blg','7001','10g*20','本地药厂','盒','7','8','5');"
-    "insert into instore (ListNumber,FrugNumber,PyJm,FrugName,FrugUnit,BatchNumber,InDate,Quantity,Price,TotalPrice,"
-    "PayMoney,TreasurerPeriod,StockName,ProviderNumber,ProviderName,OperDate) values('RK200912020001','201','blg',"
-    "'板蓝根','盒','B1','2011-01-01','20','5','100','100','2009年12月','主库','010','天津制药','2009-12-02');"
     "insert into pay (listnumber,providernumber,providername,totalprice,TreasurerPeriod,operdate) "
     "values('FK200912030001','010','天津制药','50','2009年12月','2009-12-03')";
 
@@ -97,6 +94,19 @@ class WindowSweep {
 
   void run() {
     p_.db().execSchema(kSeed);
+    LedgerRow("RK200912020001", "2009年12月")
+        .goods("201", "板蓝根")
+        .set("PyJm", "blg")
+        .set("FrugUnit", "盒")
+        .batch("B1")
+        .indate("2011-01-01")
+        .moves("20", "100")
+        .set("Price", "5")
+        .set("PayMoney", "100")
+        .set("StockName", "主库")
+        .partner("010", "天津制药")
+        .set("OperDate", "2009-12-02")
+        .write(p_.db());
     ui::Form* form = reopen();
     if (!form) return;
     ++totals_.windows;
