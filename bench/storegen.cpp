@@ -56,7 +56,14 @@ class Generator {
         pay_(db, "insert into pay (operdate,listnumber,comments,providernumber,providername,totalprice,modidate,"
                  "TreasurerPeriod,pyjm,xnote,paylistnumber,operman) values (?,?,?,?,?,?,?,?,?,?,?,?)"),
         cash_(db, "insert into InitCash (listnumber,customernumber,pyjm,customername,totalprice,businessman,"
-                  "TreasurerPeriod) values (?,?,?,?,?,?,?)") {}
+                  "TreasurerPeriod) values (?,?,?,?,?,?,?)"),
+        gift_(db,
+              "insert into instore (ListNumber,FrugNumber,PyJm,FrugName,Specification,Factory,FrugUnit,BatchNumber,"
+              "InDate,Quantity,Price,TotalPrice,BarCode,CommonName,OperDate,BalanceType,PayMoney,BalanceMoney,"
+              "OperMan,StoreUpMan,ProviderName,ProviderNumber,ProviderPyJm,TreasurerPeriod,FrugType,AddDesReason,Jx,"
+              "BigClass,MedicalInsurance,Prescription,ConfirmNumber) "
+              "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        mark_(db, "update instore set reserve2=? where rowid between cast(? as integer) and cast(? as integer)") {}
 
   StoreFacts run();
 
@@ -71,12 +78,14 @@ class Generator {
   int anyGoodsWithStock();
   void write(Kind kind, const std::string& number, const std::vector<Line>& lines, int partner);
   void writePay(Kind kind, const std::string& document, std::int64_t due, int partner);
+  void tallyGifts();
+  void writeCustomerTerms();
   std::string nextNumber(const char* prefix);
 
   sqlite3* db_;
   StoreShape shape_;
   Rng rng_;
-  Insert ledger_, log_, pay_, cash_;
+  Insert ledger_, log_, pay_, cash_, gift_, mark_;
   std::vector<Goods> goods_;
   std::vector<Batch> batches_;
   std::vector<Partner> customers_, suppliers_;
@@ -88,6 +97,15 @@ class Generator {
   std::int64_t rowsPerPeriod_ = 0;
   std::int64_t periodRows_ = 0;
   int openingRows_ = 0;
+  // The gift tally of each customer: the rows of its sales documents not yet
+  // tallied (first and last rowid), their amount, the carried balance and the
+  // threshold (set from the first month's sales).
+  struct Tally {
+    std::vector<std::pair<std::int64_t, std::int64_t>> documents;
+    std::int64_t uncounted = 0, carried = 0, limit = 0;
+  };
+  std::vector<Tally> tallies_;
+  int giftRows_ = 0;  // written by the last month-end tally, taken from the next month's lines
 };
 
 int Generator::newBatch(int goods) {
@@ -131,7 +149,7 @@ void Generator::write(Kind kind, const std::string& number, const std::vector<Li
   std::int64_t total = 0;
   for (const Line& l : lines) total += l.cents;
   // Cash sales and purchases are mostly settled at once; the rest stays owed.
-  const bool credit = (info.customer || info.supplier) && kind != Gift && rng_.chance(30);
+  const bool credit = (info.customer || info.supplier) && rng_.chance(30);
   const std::int64_t paid = credit ? 0 : total;
   const Partner* p = nullptr;
   if (info.customer && partner >= 0) p = &customers_[partner];
@@ -151,6 +169,12 @@ void Generator::write(Kind kind, const std::string& number, const std::vector<Li
                  &g.jx, &g.bigClass, &g.insurance, &g.prescription, &bill, &level, &g.confirm, &stock, &card});
   }
   periodRows_ += static_cast<std::int64_t>(lines.size());
+  if ((kind == Sale || kind == SaleReturn) && p) {
+    const std::int64_t last = sqlite3_last_insert_rowid(db_);
+    Tally& t = tallies_[partner];
+    t.documents.emplace_back(last - static_cast<std::int64_t>(lines.size()) + 1, last);
+    t.uncounted -= total;
+  }
   // The log keeps an image of the document as saved.
   const Line& first = lines.front();
   const Goods& g = goods_[batches_[first.batch].goods];
@@ -210,8 +234,8 @@ int Generator::document(Kind kind, int maxLines) {
       if (g < 0) continue;
       l.batch = batchWithStock(g);
       const int most = std::min(batches_[l.batch].stock, kind == Sale ? 6 : 3);
-      l.quantity = -(kind == Gift ? 1 : rng_.between(1, most));
-      l.priceCents = kind == Sale ? goods_[g].retailCents : kind == Gift ? 0 : batches_[l.batch].costCents;
+      l.quantity = -rng_.between(1, most);
+      l.priceCents = kind == Sale ? goods_[g].retailCents : batches_[l.batch].costCents;
       if (kind == Sale) l.costing = -static_cast<std::int64_t>(l.quantity) * batches_[l.batch].costCents;
     }
     l.cents = static_cast<std::int64_t>(l.quantity) * l.priceCents;
@@ -251,6 +275,66 @@ void Generator::reorder(int& budget) {
   if (!lines.empty()) write(Receipt, nextNumber("RK"), lines, rng_.below(static_cast<int>(suppliers_.size())));
 }
 
+void Generator::tallyGifts() {
+  // Each customer's threshold comes from the first month: about what an
+  // average customer buys in a month, so most tally monthly.
+  if (tallies_.front().limit == 0) {
+    std::int64_t sum = 0;
+    for (const Tally& t : tallies_) sum += std::max<std::int64_t>(0, t.uncounted);
+    const std::int64_t average = sum / static_cast<std::int64_t>(tallies_.size());
+    for (Tally& t : tallies_) t.limit = std::max<std::int64_t>(10000, average * rng_.between(70, 130) / 100 / 1000 * 1000);
+  }
+  // At the month end every customer over the threshold gets a gift document,
+  // as the gift window saves it: one gift per threshold reached, the rest
+  // carried, the tallied sales marked with its number.
+  static const std::string oper = "管理员", note = "", module = "赠品单", added = "增加", empty, zero = "0";
+  giftRows_ = 0;
+  for (std::size_t c = 0; c < tallies_.size(); ++c) {
+    Tally& t = tallies_[c];
+    const std::int64_t held = t.uncounted + t.carried;
+    if (t.documents.empty() || held < t.limit) continue;
+    const int g = anyGoodsWithStock();
+    if (g < 0) continue;
+    const int b = batchWithStock(g);
+    const std::int64_t gifts = held / t.limit;
+    const int quantity = static_cast<int>(std::min<std::int64_t>({gifts, static_cast<std::int64_t>(batches_[b].stock), 3}));
+    batches_[b].stock -= quantity;
+    goods_[g].stock -= quantity;
+    const Goods& goods = goods_[g];
+    const Batch& batch = batches_[b];
+    const Partner& p = customers_[c];
+    const std::string number = nextNumber("ZP"), q = std::to_string(-quantity), used = Money(gifts * t.limit),
+                      uncounted = Money(t.uncounted), carried = Money(t.carried),
+                      balance = Money(held - gifts * t.limit);
+    gift_.run({&number, &goods.number, &goods.pyjm, &goods.name, &goods.spec, &goods.factory, &goods.unit,
+               &batch.number, &batch.expiry, &q, &zero, &zero, &goods.barcode, &goods.commonName, &dayText_, &used,
+               &uncounted, &carried, &oper, &balance, &p.name, &p.number, &p.pyjm, &label_, &goods.type, &note,
+               &goods.jx, &goods.bigClass, &goods.insurance, &goods.prescription, &goods.confirm});
+    ++periodRows_;
+    ++giftRows_;
+    for (const auto& [first, last] : t.documents) {
+      const std::string from = std::to_string(first), to = std::to_string(last);
+      mark_.run({&number, &from, &to});
+    }
+    const std::string image = number + "|" + goods.number + "|" + goods.name + "|" + q + "|" + used + "|" +
+                              uncounted + "|" + carried + "|" + balance + "|" + p.number + "|" + label_;
+    const std::string time = dayText_ + " 18:" + std::to_string(10 + rng_.below(50)) + ":00";
+    log_.run({&module, &oper, &time, &added, &empty, &image, &number});
+    ++facts_.logRows;
+    t.documents.clear();
+    t.uncounted = 0;
+    t.carried = held - gifts * t.limit;
+  }
+}
+
+void Generator::writeCustomerTerms() {
+  Insert terms(db_, "update customer set reserve2=?, reserve3=? where providernumber=?");
+  for (std::size_t c = 0; c < tallies_.size(); ++c) {
+    const std::string carried = Money(tallies_[c].carried), limit = Money(tallies_[c].limit);
+    terms.run({&carried, &limit, &customers_[c].number});
+  }
+}
+
 void Generator::day(int d, int budget) {
   day_ = d;
   dayText_ = DayText(year_, month_, d);
@@ -258,7 +342,7 @@ void Generator::day(int d, int budget) {
   std::fill(daySeq_.begin(), daySeq_.end(), 0);
   reorder(budget);
   static const Kind kMix[] = {Sale, Sale, Sale, Sale, Sale, Sale,  Sale,     Sale,       Sale,   Sale,
-                              Sale, Sale, Sale, Sale, Sale, Receipt, SaleReturn, SupplierReturn, Loss, Transfer, Gift};
+                              Sale, Sale, Sale, Sale, Sale, Receipt, SaleReturn, SupplierReturn, Loss, Transfer};
   for (int guard = 0; budget > 0 && guard < 100000; ++guard) budget -= document(rng_.pick(kMix), budget);
 }
 
@@ -299,8 +383,9 @@ void Generator::period(int index) {
   label_ = buf;
   periodRows_ = 0;
   opening();
-  const std::int64_t lines = std::max<std::int64_t>(28, rowsPerPeriod_ - openingRows_);
+  const std::int64_t lines = std::max<std::int64_t>(28, rowsPerPeriod_ - openingRows_ - giftRows_);
   for (int d = 1; d <= 28; ++d) day(d, static_cast<int>(lines / 28 + (d <= lines % 28 ? 1 : 0)));
+  tallyGifts();
   facts_.ledgerRows += periodRows_;
 }
 
@@ -320,7 +405,9 @@ StoreFacts Generator::run() {
     batches_[b].stock = rng_.between(10, 60);
     goods_[g].stock = batches_[b].stock;
   }
+  tallies_.assign(customers_.size(), {});
   for (int i = 0; i < shape_.periods; ++i) period(i);
+  writeCustomerTerms();
   facts_.goods = static_cast<int>(goods_.size());
   facts_.batchesLastPeriod = openingRows_;
   facts_.rowsLastPeriod = periodRows_;

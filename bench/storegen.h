@@ -1,8 +1,8 @@
 // A busy store's books of a chosen size, generated into a database the
 // program's own schema made: goods with batches and expiry dates, customers,
 // suppliers, documents of every kind over monthly periods with the month-end
-// opening rows, payments and the operation log. The same seed gives the same
-// database.
+// opening rows, payments, the month-end gift tallies of customers' sales
+// and the operation log. The same seed gives the same database.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,7 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
       {"Instore",
        {"ListNumber", "FrugNumber", "PyJm", "FrugName", "BatchNumber", "BarCode", "OperDate", "ProviderName",
         "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, ListNumber, ProviderNumber",
-        "ProviderName, OperDate",
+        "ProviderName, OperDate", "ProviderNumber, Reserve2",
         "FrugNumber, BatchNumber, TreasurerPeriod",
         "TreasurerPeriod, BarCode where BarCode is not null", "TreasurerPeriod, FrugNumber where FrugNumber is not null"}},
       {"Frug", {"FrugNumber", "FrugName", "PyJm", "BarCode"}},

@@ -1,5 +1,7 @@
 #include "app/quickreport.h"
 
+#include "data/value.h"
+
 namespace app {
 namespace {
 
@@ -81,20 +83,32 @@ BoundSql PlainQuickQuery(const QuickQuery& q) { return {q.baseSql + q.order, q.b
 
 std::array<std::string, 4> BatchMovements(data::DbConn& db, const std::string& frugnumber,
                                           const std::string& batchnumber, const std::string& period) {
-  static const char* const kSums[4] = {
-      "select sum(val(quantity)) from instore where substr(listnumber,1,1)='Q' and frugnumber=?",
-      "select sum(val(quantity)) from instore where substr(listnumber,1,1)='R' and frugnumber=?",
-      "select -sum(val(quantity)) from instore where substr(listnumber,1,1)='X' and frugnumber=?",
-      "select sum(val(quantity)) from instore where substr(listnumber,1,2)='YS' and frugnumber=?",
-  };
-  std::array<std::string, 4> out;
-  for (int i = 0; i < 4; ++i) {
-    auto row = db.first(std::string(kSums[i]) +
-                            " and batchnumber=? and TreasurerPeriod=? group by frugnumber,frugname,batchnumber "
-                            "order by frugnumber",
-                        {frugnumber, batchnumber, period});
-    out[i] = row ? row->at(0) : "0.00";
-  }
+  // One read of the batch's rows, a row count and a sum per kind for each
+  // goods name; a kind's figure is that of the first name with rows of it.
+  static const std::string kSql = [] {
+    static const char* const kKinds[4][2] = {
+        {"substr(listnumber,1,1)='Q'", ""},
+        {"substr(listnumber,1,1)='R'", ""},
+        {"substr(listnumber,1,1)='X'", "-"},
+        {"substr(listnumber,1,2)='YS'", ""},
+    };
+    std::string sql = "select ";
+    for (const auto& k : kKinds)
+      sql += std::string("count(case when ") + k[0] + " then 1 end)," + k[1] + "sum(case when " + k[0] +
+             " then val(quantity) end),";
+    sql.pop_back();
+    return sql +
+           " from instore where frugnumber=? and batchnumber=? and TreasurerPeriod=?"
+           " group by frugnumber,frugname,batchnumber order by frugnumber";
+  }();
+  std::array<std::string, 4> out{"0.00", "0.00", "0.00", "0.00"};
+  std::array<bool, 4> found{};
+  for (const auto& row : db.query(kSql, {frugnumber, batchnumber, period}))
+    for (std::size_t i = 0; i < 4; ++i)
+      if (!found[i] && value::Val(row.at(2 * i)) > 0) {
+        out[i] = row.at(2 * i + 1);
+        found[i] = true;
+      }
   return out;
 }
 

@@ -70,6 +70,9 @@ create index if not exists instore_frugnumber_listnumber_providernumber
   on instore (FrugNumber, ListNumber, ProviderNumber);
 -- A partner's rows by date: the customer's totals of a year or month.
 create index if not exists instore_providername_operdate on instore (ProviderName, OperDate);
+-- A customer's sales not yet tallied by a gift document: the tally mark is
+-- read from the index, so only the untallied rows are fetched.
+create index if not exists instore_providernumber_reserve2 on instore (ProviderNumber, reserve2);
 -- A batch's rows of one period: goods first, so a batch's rows of every
 -- period sit together and one look-up finds them.
 create index if not exists instore_frugnumber_batchnumber_treasurerperiod

@@ -1,7 +1,9 @@
 // The main window's quick-report tree and panel.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "app/quickreport.h"
 #include "start_fixture.h"
 #include "support/ledger_rows.h"
 
@@ -250,6 +252,48 @@ TEST_F(QuickReportTest, InOutReportSumsEachBatchsMovementsOfThePeriod) {
   choose("进口商品", "进销存报表");
   EXPECT_EQ(gridRow(1), (Texts{"1", "0002", "维生素C片", "C1", "0.25g*24", "某制药厂", "盒", "0.00", "8", "0.00",
                                "0.00", "8"}));
+}
+
+// A batch's four sums come from one read; each must equal its own sum taken
+// alone, whose first goods-name group the report shows, also when one goods
+// number carries two names with different kinds of rows.
+TEST_F(QuickReportTest, BatchMovementsEqualEachKindsOwnSumOverTwoNames) {
+  struct Row {
+    const char *listnumber, *name, *quantity;
+  };
+  const std::vector<Row> rows = {
+      {"X200908010001", "阿莫西林", "-0.1"},   {"X200908010002", "阿莫西林", "-0.2"},
+      {"YS200908010001", "阿莫西林", "0.7"},   {"Q200908010001", "阿莫西林胶囊", "0.1"},
+      {"R200908020001", "阿莫西林胶囊", "0.2"}, {"R200908020002", "阿莫西林胶囊", "0.3"},
+      {"X200908030001", "阿莫西林胶囊", "-9"},  {"YS200908040001", "阿莫西林胶囊", "-1"},
+      {"R200908050001", "阿莫西林", "0.7"},    {"DB200908060001", "阿莫西林", "-3"},
+  };
+  for (const auto& r : rows)
+    testsupport::LedgerRow(r.listnumber, kPeriod)
+        .goods("0001", r.name)
+        .batch("B1")
+        .set("Quantity", r.quantity)
+        .write(db());
+  static const char* const kOwnSums[4] = {
+      "select sum(val(quantity)) from instore where substr(listnumber,1,1)='Q' and frugnumber=?",
+      "select sum(val(quantity)) from instore where substr(listnumber,1,1)='R' and frugnumber=?",
+      "select -sum(val(quantity)) from instore where substr(listnumber,1,1)='X' and frugnumber=?",
+      "select sum(val(quantity)) from instore where substr(listnumber,1,2)='YS' and frugnumber=?",
+  };
+  for (const char* batch : {"B1", "B9"}) {
+    SCOPED_TRACE(batch);
+    const auto sums = app::BatchMovements(db(), "0001", batch, kPeriod);
+    for (int i = 0; i < 4; ++i) {
+      const auto own = db().first(std::string(kOwnSums[i]) +
+                                      " and batchnumber=? and TreasurerPeriod=? group by frugnumber,frugname,batchnumber "
+                                      "order by frugnumber",
+                                  {"0001", batch, kPeriod});
+      EXPECT_EQ(sums[i], own ? own->at(0) : "0.00") << i;
+    }
+  }
+  // The first name in order has the sales; the other has the rest.
+  EXPECT_EQ(app::BatchMovements(db(), "0001", "B1", kPeriod),
+            (std::array<std::string, 4>{"0.1", "0.7", "0.3", "0.7"}));
 }
 
 TEST_F(QuickReportTest, PrintingPassesTheDateRangeOnlyForLedgers) {

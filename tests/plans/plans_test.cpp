@@ -208,11 +208,13 @@ TEST_F(PlanTest, DocumentSaveAndLoadReadTheGoodsAndPartnerRowsOfTheirKind) {
   expectLookUps(plansOf([&] { ledger::PostDocument(db(), ctx.shared(), doc); }), {"instore_frugnumber_listnumber_providernumber"});
 
   // A sale opened for modification: the goods' recent sales, the customer's
-  // totals of the year and month.
+  // totals of the year and month, and the gift-due test's untallied sales
+  // by the customer's tally mark.
   ctx.ListMode = 6;
   ctx.forms().instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = "XS200912030001";
   expectLookUps(plansOf([&] { ctx.forms().instance("frmStoreUpListAdd").show(ui::Modeless); }),
-                {"instore_frugnumber_listnumber_providernumber", "instore_providername_operdate"});
+                {"instore_frugnumber_listnumber_providernumber", "instore_providername_operdate",
+                 "instore_providernumber_reserve2"});
 }
 
 }  // namespace
