@@ -36,16 +36,15 @@ frmLog::frmLog(ui::Session& s) : AppForm(s, "frmLog") {
 void frmLog::Form_Load() {
   const std::string today = ctx().desktop().today();
   forms::SetToday(dtpStart, dtpEnd, today);
-  fillChoices(Combo1, "OperModu");
-  fillChoices(comContent, "OperContent");
+  fillChoices(Combo1, data::DistinctList::LogModules);
+  fillChoices(comContent, data::DistinctList::LogContents);
   QueryLog();
 }
 
-void frmLog::fillChoices(ui::ComboBox& combo, const char* column) {
+void frmLog::fillChoices(ui::ComboBox& combo, data::DistinctList list) {
   combo.clear();
   combo.addItem(kAll);
-  // Column names come from this file only; no value enters the text.
-  for (const auto& text : data::DistinctValues(db(), "Log", column, data::Order::Ascending)) combo.addItem(text);
+  for (const auto& text : data::DistinctValues(db(), list)) combo.addItem(text);
   combo.setListIndex(0);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "data/distinct.h"
 #include "ui/ui.h"
 
 namespace admin {
@@ -42,7 +43,7 @@ class frmLog : public app::AppForm {
   // Shows the rows found, numbered, with the cursor on row 1.
   void FillLogGrid(const data::Rows& rows);
   // "全部" then each distinct value of the log column.
-  void fillChoices(ui::ComboBox& combo, const char* column);
+  void fillChoices(ui::ComboBox& combo, data::DistinctList list);
   void toolbarClicked(ui::ToolButton& button);
   void openRow();
 };

@@ -8,7 +8,7 @@ namespace app::doclines {
 inline constexpr int kLineNo = 0;       // line number 1, 2, ...
 inline constexpr int kGoods = 1;        // goods key as typed, then the goods number
 inline constexpr int kName = 2;         // goods name
-inline constexpr int kSpec = 3;         // specification
+inline constexpr int kSpec = 3;         // pack size (规格含量)
 inline constexpr int kFactory = 4;      // maker
 inline constexpr int kUnit = 5;         // unit of measure
 inline constexpr int kConfirm = 6;      // approval number

@@ -4,20 +4,23 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace data {
 class DbConn;
 
-enum class Order { Ascending, Descending };
+// The lists read this way, each with its own fixed statements.
+enum class DistinctList {
+  LogModules,   // Log.OperModu, ascending
+  LogContents,  // Log.OperContent, ascending
+  Periods,      // instore.TreasurerPeriod, newest first
+  Years,        // the first four characters of instore.OperDate, newest first
+};
 
 // The values "select c from t group by c order by c" (or "desc") gives, NULL
 // read as "" and placed as SQLite sorts it (first ascending, last
-// descending). With prefixChars > 0 the values are the distinct first
-// characters, as "select distinct substr(c, 1, n)" gives them. The column
-// must carry an index; table and column are fixed names, never input.
-std::vector<std::string> DistinctValues(DbConn& db, std::string_view table, std::string_view column, Order order,
-                                        int prefixChars = 0);
+// descending); for Years the values "select distinct substr(OperDate, 1, 4)"
+// gives.
+std::vector<std::string> DistinctValues(DbConn& db, DistinctList list);
 
 }  // namespace data

@@ -34,7 +34,7 @@ bool frmGetMoneyQuery::bySalesman() const {
 }
 
 void frmGetMoneyQuery::Form_Load() {
-  const auto periods = data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending);
+  const auto periods = data::DistinctValues(db(), data::DistinctList::Periods);
   Combo1.clear();
   if (periods.empty() || periods[0] != ctx().CurPeriod) Combo1.addItem(ctx().CurPeriod);
   for (const auto& period : periods) Combo1.addItem(period);

@@ -84,7 +84,7 @@ void frmTreasurerPeriodState::design() {
 
 void frmTreasurerPeriodState::Form_Load() {
   auto& c = ctx();
-  const auto periods = data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending);
+  const auto periods = data::DistinctValues(db(), data::DistinctList::Periods);
   if (!periods.empty()) {
     if (periods[0] != c.CurPeriod) Combo1.addItem(c.CurPeriod);
     for (const auto& period : periods) Combo1.addItem(period);

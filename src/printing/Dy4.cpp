@@ -23,7 +23,7 @@ Dy4::Dy4(app::AppContext& ctx) : FormBLayout("Dy4", ctx, {6, true, 22, 6, {1050,
   header.label("labPrint", 4819, 425, 3118, 284);
   header.label("labListNumber", 8220, 425, 2835, 284);
   header.box("Shape1", 0, 705, kWidth, 375);
-  // Named as in Dy2: Label7 the specification, Label12 the factory.
+  // Labels as Dy2 names them: Label7 the pack size (规格), Label12 the factory.
   const char* const kHeadingNames[kLineFields] = {"Label5",  "Label6",  "Label7",  "Label8",  "Label9",
                                                   "Label10", "Label11", "Label12", "Label14", "Label13"};
   const char* const headings[kLineFields] = {"检索", "产品名称", "", "单位", "数量", "单价", "金额", "生产厂家", "生产批号", "有效期至"};

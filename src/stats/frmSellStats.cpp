@@ -128,7 +128,7 @@ void frmSellStats::Form_Load() {
   if (k >= 10 && k <= 12) {
     Tolerant([&] {
       comYearMonth.clear();
-      const auto periods = data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending);
+      const auto periods = data::DistinctValues(db(), data::DistinctList::Periods);
       if (periods.empty() || periods[0] != c.CurPeriod) comYearMonth.addItem(c.CurPeriod);
       for (const auto& period : periods) comYearMonth.addItem(period);
       comYearMonth.setListIndex(0);
@@ -136,7 +136,7 @@ void frmSellStats::Form_Load() {
   } else if (k >= 13) {
     Tolerant([&] {
       comYearMonth.clear();
-      for (const auto& year : data::DistinctValues(db(), "instore", "OperDate", data::Order::Descending, 4))
+      for (const auto& year : data::DistinctValues(db(), data::DistinctList::Years))
         comYearMonth.addItem(year);
       if (comYearMonth.listCount() > 0) comYearMonth.setListIndex(0);
     });

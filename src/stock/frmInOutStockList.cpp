@@ -60,7 +60,7 @@ frmInOutStockList::frmInOutStockList(ui::Session& s) : AppForm(s, "frmInOutStock
 
 void frmInOutStockList::Form_Load() {
   Combo1.clear();
-  for (const auto& period : data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending))
+  for (const auto& period : data::DistinctValues(db(), data::DistinctList::Periods))
     Combo1.addItem(period);
   if (Combo1.listCount() > 0) Combo1.setListIndex(0);
   QueryInOut(0, "");

@@ -176,9 +176,9 @@ TEST_F(PlanTest, NumberingLooksUpTheNewestNumberOfTheKind) {
 }
 
 TEST_F(PlanTest, PeriodAndYearListsJumpFromValueToValue) {
-  expectLookUps(plansOf([&] { data::DistinctValues(db(), "instore", "TreasurerPeriod", data::Order::Descending); }),
+  expectLookUps(plansOf([&] { data::DistinctValues(db(), data::DistinctList::Periods); }),
                 {"instore_treasurerperiod"});
-  expectLookUps(plansOf([&] { data::DistinctValues(db(), "instore", "OperDate", data::Order::Descending, 4); }),
+  expectLookUps(plansOf([&] { data::DistinctValues(db(), data::DistinctList::Years); }),
                 {"instore_operdate"});
 }
 
