@@ -244,7 +244,7 @@ std::vector<Op> Ops() {
       {"period_list", nullptr,
        [](Env& e) {
          benchmark::DoNotOptimize(
-             data::DistinctValues(e.db(), "instore", "TreasurerPeriod", data::Order::Descending));
+             data::DistinctValues(e.db(), data::DistinctList::Periods));
        }},
       {"period_state_window", nullptr, menu("mnuState")},
       {"receivables_balance_query", nullptr, menu("mnuResumeMoneyQuery")},
