@@ -34,11 +34,14 @@ void BuildStockPerBatch(data::DbConn& db, const std::string& period) {
   data::Transaction tx(db);
   // One grouped read of the period gives every batch its stock and its
   // purchase sums; a batch's cost counts the sums of all its goods names.
+  // Rows of one goods number stay in the grouping's order (name, batch), so
+  // ordering by all three needs no second sort.
   const data::Rows batches = db.query(
       std::string("select frugnumber,frugname,batchnumber,max(frugtype),max(specification),max(factory),"
                   "max(frugunit),sum(val(quantity)),max(pyjm),max(barcode),") +
           ledger::kPurchaseSumTerms +
-          " from instore where TreasurerPeriod=? group by frugnumber,frugname,batchnumber order by frugnumber",
+          " from instore where TreasurerPeriod=? group by frugnumber,frugname,batchnumber "
+          "order by frugnumber,frugname,batchnumber",
       {period});
   const ledger::PeriodPurchaseSums costs(batches, 0, 2, 10);
   db.exec("delete from StoreTmp");

@@ -77,6 +77,8 @@ TEST_F(StockQueryTest, ScratchTableIsTheOneTheStagedBuildMade) {
   goods("RK0013", "008", "半分", "H1", "3", "1.035");  // .345 rounds up
   goods("RK0014", "009", "零头", "K1", "0.1", "0.1");
   goods("RK0015", "009", "零头", "K1", "0.2", "0.2");
+  goods("RK0016", "00a", "丙名", "P1", "1", "2");  // one goods number in two letter cases,
+  goods("RK0017", "00A", "丁名", "P1", "1", "1");  // its names written against their order
   for (int i = 0; i < 70; ++i)  // more rows than one insert writes
     goods("RK0100", ("1" + std::to_string(100 + i)).c_str(), "多批", "M1", std::to_string(i).c_str(), "7");
   auto scratch = [&] {
@@ -93,12 +95,12 @@ TEST_F(StockQueryTest, ScratchTableIsTheOneTheStagedBuildMade) {
   db().exec("delete from StoreTmp");
   db().exec("delete from sqlite_sequence where name='StoreTmp'");
   stock::BuildStockPerBatch(db(), stocktest::kCur);
-  ASSERT_EQ(staged.size(), 83u);
+  ASSERT_EQ(staged.size(), 85u);
   EXPECT_EQ(scratch(), staged);
   // The cases the fixture is for: number, name, batch, stock, price, value.
   std::vector<Strings> picked;
   for (const auto& r : db().query("select frugnumber,frugname,batchnumber,quantity,price,totalprice from StoreTmp "
-                                  "where frugnumber>'005' and frugnumber<'1' order by id"))
+                                  "where frugnumber between '006' and '009' order by id"))
     picked.push_back({r.at(0), r.at(1), r.isNull(2) ? "<null>" : r.at(2), r.at(3), r.at(4), r.at(5)});
   EXPECT_EQ(picked, (std::vector<Strings>{
                         {"006", "无批号", "<null>", "2", ".33", "0.66"},
