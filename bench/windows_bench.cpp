@@ -96,7 +96,11 @@ void RefuseCommits(sqlite3* h, bool on) {
   sqlite3_commit_hook(h, on ? refuse : nullptr, nullptr);
 }
 
+// QZR_BENCH_COMMIT lets the commit through, to time what the person waits
+// for with the WAL write and checkpoint; the books change, so run it once on
+// a copy (--benchmark_min_time=1x).
 void Discarded(Env& e, const std::function<void()>& work) {
+  if (std::getenv("QZR_BENCH_COMMIT")) return work();
   RefuseCommits(e.db().handle(), true);
   try {
     work();
