@@ -259,7 +259,7 @@ TEST_F(QuickReportTest, InOutReportSumsEachBatchsMovementsOfThePeriod) {
 // A batch's four sums come from one read of the period; each must equal its own sum taken
 // alone, whose first goods-name group the report shows, also when one goods
 // number carries two names with different kinds of rows.
-TEST_F(QuickReportTest, BatchMovementsEqualEachKindsOwnSumOverTwoNames) {
+TEST_F(QuickReportTest, PeriodMovementsEqualEachKindsOwnSumOverTwoNames) {
   struct Row {
     const char *listnumber, *name, *quantity;
   };
