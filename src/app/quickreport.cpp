@@ -83,20 +83,20 @@ BoundSql PlainQuickQuery(const QuickQuery& q) { return {q.baseSql + q.order, q.b
 
 PeriodMovements::PeriodMovements(data::DbConn& db, const std::string& period) {
   // A sum per kind for each goods name of a batch, NULL when the name has no
-  // row of the kind (val() is never NULL); rows of no kind are left out.
+  // row of the kind (val() is never NULL). A kind is the document number's
+  // first letters, compared by bytes: a range test costs less than substr().
   static const std::string kSql = [] {
     static const char* const kKinds[4][2] = {
-        {"substr(listnumber,1,1)='Q'", ""},
-        {"substr(listnumber,1,1)='R'", ""},
-        {"substr(listnumber,1,1)='X'", "-"},
-        {"substr(listnumber,1,2)='YS'", ""},
+        {"listnumber collate binary>='Q' and listnumber collate binary<'R'", ""},
+        {"listnumber collate binary>='R' and listnumber collate binary<'S'", ""},
+        {"listnumber collate binary>='X' and listnumber collate binary<'Y'", "-"},
+        {"listnumber collate binary>='YS' and listnumber collate binary<'YT'", ""},
     };
     std::string sql = "select frugnumber,frugname,batchnumber";
     for (const auto& k : kKinds)
       sql += std::string(",") + k[1] + "sum(case when " + k[0] + " then val(quantity) end)";
     return sql +
            " from instore where TreasurerPeriod=?"
-           " and (substr(listnumber,1,1) in ('Q','R','X') or substr(listnumber,1,2)='YS')"
            " group by frugnumber,frugname,batchnumber order by frugnumber,frugname,batchnumber";
   }();
   for (const auto& row : db.query(kSql, {period})) {

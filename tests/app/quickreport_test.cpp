@@ -259,7 +259,7 @@ TEST_F(QuickReportTest, InOutReportSumsEachBatchsMovementsOfThePeriod) {
 // A batch's four sums come from one read of the period; each must equal its own sum taken
 // alone, whose first goods-name group the report shows, also when one goods
 // number carries two names with different kinds of rows.
-TEST_F(QuickReportTest, BatchMovementsEqualEachKindsOwnSumOverTwoNames) {
+TEST_F(QuickReportTest, PeriodMovementsEqualEachKindsOwnSumOverTwoNames) {
   struct Row {
     const char *listnumber, *name, *quantity;
   };
@@ -344,6 +344,8 @@ TEST_F(QuickReportTest, InOutFiguresEqualAReadOfEachListedBatch) {
       {"R200908020002", "A01", "阿莫西林胶囊", "B1", "0.3", "是"},
       {"X200908030001", "A01", "阿莫西林胶囊", "B1", "-9", "是"},
       {"R200908030002", "A01", "阿莫西林片", "B1", "7", "不是"},
+      {"r200908030003", "A01", "阿莫西林", "B1", "50", "是"},
+      {"Ys200908030004", "A01", "阿莫西林", "B1", "60", "是"},
       {"R200907200001", "A01", "阿莫西林", "B1", "100", "是", "2009年07月"},
       {"R200908040001", "A01", "阿莫西林", std::nullopt, "5", "是"},
       {"Q200908040002", "A01", "阿莫西林", "", "3", "是"},
@@ -376,11 +378,13 @@ TEST_F(QuickReportTest, InOutFiguresEqualAReadOfEachListedBatch) {
       EXPECT_EQ(figures(r), Texts(read.begin(), read.end()));
     }
   }
-  // What the reads find: the first name with each kind, the blank batch's
-  // rows for the NULL one, the trimmed batch's, none for a transfer.
+  // What the reads find: the first name with each kind, the kinds by their
+  // letters' case, the blank batch's rows for the NULL one, the trimmed
+  // batch's, none for a transfer.
   EXPECT_EQ(column(3), (Texts{"", "", "B1", "B1", " B3", "B4", "b5"}));
   EXPECT_EQ(figures(1), (Texts{"3", "-2", "0.00", "0.00"}));
   EXPECT_EQ(figures(3), (Texts{"0.1", "7", "0.3", "0.7"}));
+  EXPECT_EQ(figures(4), figures(3));
   EXPECT_EQ(figures(5), (Texts{"0.00", "0.00", "3.015", "0.00"}));
   EXPECT_EQ(figures(6), (Texts{"0.00", "0.00", "0.00", "0.00"}));
   EXPECT_EQ(figures(7), (Texts{"0.00", "2", "1", "0.00"}));
