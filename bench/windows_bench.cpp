@@ -16,6 +16,7 @@
 #include "data/backup.h"
 #include "data/distinct.h"
 #include "data/functions.h"
+#include "data/value.h"
 #include "ledger/numbering.h"
 #include "periods/carryover.h"
 #include "stock/frmFrugStoreList.h"
@@ -95,7 +96,11 @@ void RefuseCommits(sqlite3* h, bool on) {
   sqlite3_commit_hook(h, on ? refuse : nullptr, nullptr);
 }
 
+// QZR_BENCH_COMMIT lets the commit through, to time what the person waits
+// for with the WAL write and checkpoint; the books change, so run it once on
+// a copy (--benchmark_min_time=1x).
 void Discarded(Env& e, const std::function<void()>& work) {
+  if (std::getenv("QZR_BENCH_COMMIT")) return work();
   RefuseCommits(e.db().handle(), true);
   try {
     work();
@@ -108,8 +113,10 @@ void Discarded(Env& e, const std::function<void()>& work) {
 void QuickInOut(Env& e) {
   const app::QuickQuery q = app::QuickReportQuery("医保商品", "进销存报表", e.lastPeriod);
   const app::BoundSql b = app::PlainQuickQuery(q);
-  for (const auto& row : e.db().query(b.sql, b.params))
-    benchmark::DoNotOptimize(app::BatchMovements(e.db(), row.at(0), row.at(2), e.lastPeriod));
+  const data::Rows rows = e.db().query(b.sql, b.params);
+  const app::PeriodMovements movements(e.db(), e.lastPeriod);
+  for (const auto& row : rows)
+    benchmark::DoNotOptimize(movements.of(value::Trim(row.at(0)), value::Trim(row.at(2))));
 }
 
 void SearchStoreList(Env& e, const std::string& key) {

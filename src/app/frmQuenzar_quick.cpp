@@ -124,11 +124,11 @@ void frmQuenzar::FillQuickGrid(const data::Rows& rs) {
 
 void frmQuenzar::FillInOutGrid(const data::Rows& rs) {
   FillQuickGrid(rs);
-  const std::string& period = ctx().CurPeriod;
+  const PeriodMovements movements(db(), ctx().CurPeriod);
   for (int r = 1; r < mshResult.rows(); ++r) {
     const std::string goods = value::Trim(mshResult.textMatrix(r, 1));
     const std::string batch = value::Trim(mshResult.textMatrix(r, 3));
-    const auto sums = BatchMovements(db(), goods, batch, period);
+    const auto sums = movements.of(goods, batch);
     for (int i = 0; i < 4; ++i) mshResult.setTextMatrix(r, 7 + i, sums[i]);
   }
   mshResult.setCurrent(1, 1);

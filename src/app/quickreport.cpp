@@ -81,34 +81,38 @@ BoundSql DatedQuickQuery(const QuickQuery& q, const std::string& start, const st
 
 BoundSql PlainQuickQuery(const QuickQuery& q) { return {q.baseSql + q.order, q.baseParams}; }
 
-std::array<std::string, 4> BatchMovements(data::DbConn& db, const std::string& frugnumber,
-                                          const std::string& batchnumber, const std::string& period) {
-  // One read of the batch's rows, a row count and a sum per kind for each
-  // goods name; a kind's figure is that of the first name with rows of it.
+PeriodMovements::PeriodMovements(data::DbConn& db, const std::string& period) {
+  // A sum per kind for each goods name of a batch, NULL when the name has no
+  // row of the kind (val() is never NULL). A kind is the document number's
+  // first letters, compared by bytes: a range test costs less than substr().
   static const std::string kSql = [] {
     static const char* const kKinds[4][2] = {
-        {"substr(listnumber,1,1)='Q'", ""},
-        {"substr(listnumber,1,1)='R'", ""},
-        {"substr(listnumber,1,1)='X'", "-"},
-        {"substr(listnumber,1,2)='YS'", ""},
+        {"listnumber collate binary>='Q' and listnumber collate binary<'R'", ""},
+        {"listnumber collate binary>='R' and listnumber collate binary<'S'", ""},
+        {"listnumber collate binary>='X' and listnumber collate binary<'Y'", "-"},
+        {"listnumber collate binary>='YS' and listnumber collate binary<'YT'", ""},
     };
-    std::string sql = "select ";
+    std::string sql = "select frugnumber,frugname,batchnumber";
     for (const auto& k : kKinds)
-      sql += std::string("count(case when ") + k[0] + " then 1 end)," + k[1] + "sum(case when " + k[0] +
-             " then val(quantity) end),";
-    sql.pop_back();
+      sql += std::string(",") + k[1] + "sum(case when " + k[0] + " then val(quantity) end)";
     return sql +
-           " from instore where frugnumber=? and batchnumber=? and TreasurerPeriod=?"
-           " group by frugnumber,frugname,batchnumber order by frugnumber";
+           " from instore where TreasurerPeriod=?"
+           " group by frugnumber,frugname,batchnumber order by frugnumber,frugname,batchnumber";
   }();
-  std::array<std::string, 4> out{"0.00", "0.00", "0.00", "0.00"};
-  std::array<bool, 4> found{};
-  for (const auto& row : db.query(kSql, {frugnumber, batchnumber, period}))
+  for (const auto& row : db.query(kSql, {period})) {
+    if (row.isNull(0) || row.isNull(2)) continue;
+    Figures& figures = batches_[{value::LCase(row.at(0)), value::LCase(row.at(2))}];
     for (std::size_t i = 0; i < 4; ++i)
-      if (!found[i] && value::Val(row.at(2 * i)) > 0) {
-        out[i] = row.at(2 * i + 1);
-        found[i] = true;
-      }
+      if (!figures[i] && !row.isNull(3 + i)) figures[i] = row.at(3 + i);
+  }
+}
+
+std::array<std::string, 4> PeriodMovements::of(std::string_view frugnumber, std::string_view batchnumber) const {
+  std::array<std::string, 4> out{"0.00", "0.00", "0.00", "0.00"};
+  const auto it = batches_.find({value::LCase(frugnumber), value::LCase(batchnumber)});
+  if (it == batches_.end()) return out;
+  for (std::size_t i = 0; i < 4; ++i)
+    if (it->second[i]) out[i] = *it->second[i];
   return out;
 }
 

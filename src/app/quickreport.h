@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/db.h"
 
@@ -45,10 +48,22 @@ BoundSql DatedQuickQuery(const QuickQuery& q, const std::string& start, const st
 // The whole query of a report without a date range.
 BoundSql PlainQuickQuery(const QuickQuery& q);
 
-// The period movements of one goods batch: opening stock, purchases (with
-// returns), sales (with returns, as positive quantities) and losses and
-// overflows; each as the database sums it, "0.00" when there is no such row.
-std::array<std::string, 4> BatchMovements(data::DbConn& db, const std::string& frugnumber,
-                                          const std::string& batchnumber, const std::string& period);
+// The period movements of every batch, from one grouped read of the period:
+// opening stock, purchases (with returns), sales (with returns, as positive
+// quantities) and losses and overflows.
+class PeriodMovements {
+ public:
+  PeriodMovements(data::DbConn& db, const std::string& period);
+
+  // A batch's four figures, each as the database sums it for the first goods
+  // name (in name order) with rows of that kind, "0.00" when there is none.
+  // Goods and batch numbers match as the database matches them: ASCII letter
+  // case aside, and never a NULL.
+  std::array<std::string, 4> of(std::string_view frugnumber, std::string_view batchnumber) const;
+
+ private:
+  using Figures = std::array<std::optional<std::string>, 4>;
+  std::map<std::pair<std::string, std::string>, Figures> batches_;
+};
 
 }  // namespace app

@@ -1,9 +1,11 @@
 // The main window's quick-report tree and panel.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/quickreport.h"
+#include "data/value.h"
 #include "start_fixture.h"
 #include "support/ledger_rows.h"
 
@@ -254,10 +256,10 @@ TEST_F(QuickReportTest, InOutReportSumsEachBatchsMovementsOfThePeriod) {
                                "0.00", "8"}));
 }
 
-// A batch's four sums come from one read; each must equal its own sum taken
+// A batch's four sums come from one read of the period; each must equal its own sum taken
 // alone, whose first goods-name group the report shows, also when one goods
 // number carries two names with different kinds of rows.
-TEST_F(QuickReportTest, BatchMovementsEqualEachKindsOwnSumOverTwoNames) {
+TEST_F(QuickReportTest, PeriodMovementsEqualEachKindsOwnSumOverTwoNames) {
   struct Row {
     const char *listnumber, *name, *quantity;
   };
@@ -282,7 +284,7 @@ TEST_F(QuickReportTest, BatchMovementsEqualEachKindsOwnSumOverTwoNames) {
   };
   for (const char* batch : {"B1", "B9"}) {
     SCOPED_TRACE(batch);
-    const auto sums = app::BatchMovements(db(), "0001", batch, kPeriod);
+    const auto sums = app::PeriodMovements(db(), kPeriod).of("0001", batch);
     for (int i = 0; i < 4; ++i) {
       const auto own = db().first(std::string(kOwnSums[i]) +
                                       " and batchnumber=? and TreasurerPeriod=? group by frugnumber,frugname,batchnumber "
@@ -292,8 +294,100 @@ TEST_F(QuickReportTest, BatchMovementsEqualEachKindsOwnSumOverTwoNames) {
     }
   }
   // The first name in order has the sales; the other has the rest.
-  EXPECT_EQ(app::BatchMovements(db(), "0001", "B1", kPeriod),
+  EXPECT_EQ(app::PeriodMovements(db(), kPeriod).of("0001", "B1"),
             (std::array<std::string, 4>{"0.1", "0.7", "0.3", "0.7"}));
+}
+
+// A batch's figures as one read of its own rows finds them.
+std::array<std::string, 4> OneBatchRead(data::DbConn& db, const std::string& goods, const std::string& batch) {
+  static const char* const kKinds[4][2] = {
+      {"substr(listnumber,1,1)='Q'", ""},
+      {"substr(listnumber,1,1)='R'", ""},
+      {"substr(listnumber,1,1)='X'", "-"},
+      {"substr(listnumber,1,2)='YS'", ""},
+  };
+  std::string sql = "select ";
+  for (const auto& k : kKinds)
+    sql += std::string("count(case when ") + k[0] + " then 1 end)," + k[1] + "sum(case when " + k[0] +
+           " then val(quantity) end),";
+  sql.pop_back();
+  sql += " from instore where frugnumber=? and batchnumber=? and TreasurerPeriod=?"
+         " group by frugnumber,frugname,batchnumber order by frugnumber";
+  std::array<std::string, 4> out{"0.00", "0.00", "0.00", "0.00"};
+  std::array<bool, 4> found{};
+  for (const auto& row : db.query(sql, {goods, batch, kPeriod}))
+    for (std::size_t i = 0; i < 4; ++i)
+      if (!found[i] && value::Val(row.at(2 * i)) > 0) {
+        out[i] = row.at(2 * i + 1);
+        found[i] = true;
+      }
+  return out;
+}
+
+// Every listed batch shows what a read of that batch's own rows finds: by the
+// goods and batch numbers as listed (letter case aside, a NULL batch listed
+// blank finds the blank batch's rows), over every class and name, of the
+// period only.
+TEST_F(QuickReportTest, InOutFiguresEqualAReadOfEachListedBatch) {
+  struct Row {
+    const char *listnumber, *goods, *name;
+    std::optional<const char*> batch;
+    const char *quantity, *insured;
+    const char* period = kPeriod;
+  };
+  const std::vector<Row> rows = {
+      {"X200908010001", "A01", "阿莫西林", "B1", "-0.1", "是"},
+      {"X200908010002", "A01", "阿莫西林", "B1", "-0.2", "是"},
+      {"YS200908010001", "A01", "阿莫西林", "B1", "0.7", "是"},
+      {"Q200908010001", "A01", "阿莫西林胶囊", "B1", "0.1", "是"},
+      {"R200908020001", "a01", "阿莫西林胶囊", "b1", "0.2", "是"},
+      {"R200908020002", "A01", "阿莫西林胶囊", "B1", "0.3", "是"},
+      {"X200908030001", "A01", "阿莫西林胶囊", "B1", "-9", "是"},
+      {"R200908030002", "A01", "阿莫西林片", "B1", "7", "不是"},
+      {"r200908030003", "A01", "阿莫西林", "B1", "50", "是"},
+      {"Ys200908030004", "A01", "阿莫西林", "B1", "60", "是"},
+      {"R200907200001", "A01", "阿莫西林", "B1", "100", "是", "2009年07月"},
+      {"R200908040001", "A01", "阿莫西林", std::nullopt, "5", "是"},
+      {"Q200908040002", "A01", "阿莫西林", "", "3", "是"},
+      {"R200908040003", "A01", "阿莫西林", "", "-2", "不是"},
+      {"R200908050001", "A02", "维生素C", " B3", "4", "是"},
+      {"X200908050002", "A02", "维生素C", "B3", "-1.005", "不是"},
+      {"X200908050003", "A02", "维生素C", "B3", "-2.01", "不是"},
+      {"DB200908060001", "A02", "维生素C", "B4", "-6", "是"},
+      {"YS200908060002", "A03", "板蓝根", "C1", "-1", "不是"},
+      {"R200908070001", "A04", "银翘片", "b5", "2", "是"},
+      {"X200908070002", "a04", "银翘片", "B5", "-1", "不是"},
+  };
+  for (const auto& r : rows) {
+    testsupport::LedgerRow row(r.listnumber, r.period);
+    row.goods(r.goods, r.name).set("Quantity", r.quantity).set("MedicalInsurance", r.insured);
+    if (r.batch) row.batch(*r.batch);
+    row.write(db());
+  }
+  auto& g = main().mshResult;
+  const auto figures = [&](int r) {
+    return Texts{g.textMatrix(r, 7), g.textMatrix(r, 8), g.textMatrix(r, 9), g.textMatrix(r, 10)};
+  };
+  for (const char* cls : {"非医保商品", "医保商品"}) {
+    SCOPED_TRACE(cls);
+    choose(cls, "进销存报表");
+    ASSERT_GT(g.rows(), 2);
+    for (int r = 1; r < g.rows(); ++r) {
+      SCOPED_TRACE(g.textMatrix(r, 1) + "/" + g.textMatrix(r, 3));
+      const auto read = OneBatchRead(db(), value::Trim(g.textMatrix(r, 1)), value::Trim(g.textMatrix(r, 3)));
+      EXPECT_EQ(figures(r), Texts(read.begin(), read.end()));
+    }
+  }
+  // What the reads find: the first name with each kind, the kinds by their
+  // letters' case, the blank batch's rows for the NULL one, the trimmed
+  // batch's, none for a transfer.
+  EXPECT_EQ(column(3), (Texts{"", "", "B1", "B1", " B3", "B4", "b5"}));
+  EXPECT_EQ(figures(1), (Texts{"3", "-2", "0.00", "0.00"}));
+  EXPECT_EQ(figures(3), (Texts{"0.1", "7", "0.3", "0.7"}));
+  EXPECT_EQ(figures(4), figures(3));
+  EXPECT_EQ(figures(5), (Texts{"0.00", "0.00", "3.015", "0.00"}));
+  EXPECT_EQ(figures(6), (Texts{"0.00", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(figures(7), (Texts{"0.00", "2", "1", "0.00"}));
 }
 
 TEST_F(QuickReportTest, PrintingPassesTheDateRangeOnlyForLedgers) {

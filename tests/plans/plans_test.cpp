@@ -133,12 +133,14 @@ TEST_F(PlanTest, StockWindowsReadThePeriodAndFindEachBatchByGoodsBatchAndPeriod)
   }
 }
 
-TEST_F(PlanTest, CarryOverReadsThePeriodAndQuickReportFindsEachBatch) {
-  // The carry-over costs every batch from its one read of the period.
-  const auto carry = plansOf([&] { periods::CarryOver(db(), "2009年12月", "20091231"); });
-  expectLookUps(carry, {"instore_treasurerperiod"});
-  expectNoBatchLookUps(carry);
-  expectLookUps(plansOf([&] { app::BatchMovements(db(), "001", "B1", "2009年12月"); }), {kBatchIndex});
+TEST_F(PlanTest, CarryOverAndQuickReportReadThePeriodOnce) {
+  // The carry-over costs every batch, and the quick report sums every
+  // batch's movements, from one read of the period.
+  for (const auto& plans : {plansOf([&] { periods::CarryOver(db(), "2009年12月", "20091231"); }),
+                            plansOf([&] { app::PeriodMovements(db(), "2009年12月"); })}) {
+    expectLookUps(plans, {"instore_treasurerperiod"});
+    expectNoBatchLookUps(plans);
+  }
 }
 
 TEST_F(PlanTest, BatchStockReadsOnlyTheGoodsRows) {
