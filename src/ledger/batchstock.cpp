@@ -72,6 +72,18 @@ PeriodPurchaseSums::PeriodPurchaseSums(data::DbConn& db, const std::string& peri
   }
 }
 
+PeriodPurchaseSums::PeriodPurchaseSums(const data::Rows& groups, std::size_t numberAt, std::size_t batchAt,
+                                       std::size_t sumsAt) {
+  for (const auto& row : groups) {
+    if (row.isNull(numberAt)) continue;
+    std::optional<std::string> batch;
+    if (!row.isNull(batchAt)) batch = Folded(row.at(batchAt));
+    PurchaseSums& sums = sums_[{Folded(row.at(numberAt)), std::move(batch)}];
+    sums.quantity += value::Val(row.at(sumsAt));
+    sums.amount += value::Val(row.at(sumsAt + 1));
+  }
+}
+
 PurchaseSums PeriodPurchaseSums::of(const std::string& frugNumber, const std::optional<std::string>& batch,
                                     NullBatch nullBatch) const {
   if (!batch && nullBatch == NullBatch::NoRows) return {};

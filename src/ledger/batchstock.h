@@ -75,12 +75,23 @@ constexpr std::size_t kBatchesForOneRead = 200;
 class PeriodPurchaseSums {
  public:
   PeriodPurchaseSums(data::DbConn& db, const std::string& period);
+  // The same from the caller's own read of the period grouped by batch (and
+  // goods name, or more): each row's goods number and batch columns, and
+  // the two kPurchaseSumTerms from column sumsAt on. The groups of a batch
+  // add up; a group without a goods number is left out.
+  PeriodPurchaseSums(const data::Rows& groups, std::size_t numberAt, std::size_t batchAt, std::size_t sumsAt);
   PurchaseSums of(const std::string& frugNumber, const std::optional<std::string>& batch,
                   NullBatch nullBatch = NullBatch::OwnRows) const;
 
  private:
   std::map<std::pair<std::string, std::optional<std::string>>, PurchaseSums> sums_;
 };
+
+// Two select terms for a read of the period grouped by batch (and more): the
+// group's purchase quantity and amount, from the rows PeriodPurchaseSums sums.
+inline constexpr const char* kPurchaseSumTerms =
+    "total(case when substr(listnumber,1,1)='R' or substr(listnumber,1,1)='Q' then val(quantity) end),"
+    "total(case when substr(listnumber,1,1)='R' or substr(listnumber,1,1)='Q' then val(totalprice) end)";
 
 // A row's text column as a batch: nullopt when the column is NULL.
 std::optional<std::string> NullableText(const data::Row& row, std::string_view column);

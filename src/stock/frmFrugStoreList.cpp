@@ -13,12 +13,37 @@ namespace stock {
 namespace {
 
 constexpr int kPrintSource = 30;
-constexpr const char* kSelect =
+constexpr const char* kColumnsSql =
     "select frugnumber as 商品编号,frugname as 商品名称 ,batchnumber as 生产批号,max(specification) as 规格含量,"
     "max(factory) as 生产厂家,max(frugunit) as 单位,max(indate) as 有效期至,sum(val(quantity)) as 库存,"
-    "' ' as 平均进价,' ' as 金额 from instore where TreasurerPeriod=?";
+    "' ' as 平均进价,' ' as 金额";
+constexpr std::size_t kShownColumns = 10;
+constexpr std::size_t kStockColumn = 7;
+constexpr const char* kFrom = " from instore where TreasurerPeriod=?";
 constexpr const char* kGroup =
     "group by frugnumber,frugname,batchnumber having sum(val(quantity))>0 order by frugnumber,frugname,batchnumber";
+// Every batch, with the purchase sums after the shown columns: the batches of
+// a goods name out of stock still count in the cost of its other names.
+constexpr const char* kGroupEvery = " group by frugnumber,frugname,batchnumber order by frugnumber,frugname,batchnumber";
+
+// The batches in stock of a read of every batch, with the shown columns only.
+data::Rows InStock(const data::Rows& every) {
+  std::vector<std::string> names(every.columns->names().begin(),
+                                 every.columns->names().begin() + static_cast<std::ptrdiff_t>(kShownColumns));
+  data::Rows out;
+  out.columns = std::make_shared<const data::Columns>(std::move(names));
+  for (const auto& row : every) {
+    if (!(value::Val(row.at(kStockColumn)) > 0)) continue;
+    std::vector<std::string> values(kShownColumns);
+    std::vector<bool> nulls(kShownColumns);
+    for (std::size_t c = 0; c < kShownColumns; ++c) {
+      values[c] = row.at(c);
+      nulls[c] = row.isNull(c);
+    }
+    out.rows.emplace_back(out.columns, std::move(values), std::move(nulls));
+  }
+  return out;
+}
 
 const std::vector<forms::Column> kColumns = {
     {"序号", 600},     {"商品编号", 800}, {"商品名称", 1500}, {"生产批号", 800}, {"规格含量", 1300}, {"生产厂家", 2300},
@@ -59,35 +84,38 @@ void frmFrugStoreList::runQuery() {
 void frmFrugStoreList::QueryStoreList(int mode, std::string key) {
   key = forms::DropApostrophes(key);
   mshResult.clear();
-  data::Rows rows;
   if (mode == 0) {
-    rows = db().query(std::string(kSelect) + "   " + kGroup, {period_});
-    if (rows.empty()) return;
-  } else {
-    rows = forms::FindByKey(db(), kSelect, kGroup, {period_}, key, "and",
-                     forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
-    if (rows.empty()) {
-      MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
-      return;
-    }
+    // One read of the period gives the stock and the cost of every batch.
+    const data::Rows every =
+        db().query(std::string(kColumnsSql) + "," + ledger::kPurchaseSumTerms + kFrom + kGroupEvery, {period_});
+    const ledger::PeriodPurchaseSums sums(every, 0, 2, kShownColumns);
+    const data::Rows rows = InStock(every);
+    if (!rows.empty()) FillStoreListGrid(rows, &sums);
+    return;
+  }
+  const data::Rows rows = forms::FindByKey(db(), std::string(kColumnsSql) + kFrom, kGroup, {period_}, key, "and",
+                                           forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+  if (rows.empty()) {
+    MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
+    return;
   }
   FillStoreListGrid(rows);
 }
 
-void frmFrugStoreList::FillStoreListGrid(const data::Rows& rows) {
+void frmFrugStoreList::FillStoreListGrid(const data::Rows& rows, const ledger::PeriodPurchaseSums* sums) {
   forms::ShowNumberedRows(mshResult, rows);
   std::string totals[3];
   // A long list is costed from one read of the period, a short one batch by batch.
-  std::optional<ledger::PeriodPurchaseSums> all;
-  if (rows.size() > ledger::kBatchesForOneRead) all.emplace(db(), period_);
+  std::optional<ledger::PeriodPurchaseSums> read;
+  if (!sums && rows.size() > ledger::kBatchesForOneRead) sums = &read.emplace(db(), period_);
   for (int r = 1; r < mshResult.rows(); ++r) {
     const data::Row& row = rows[r - 1];
     const std::optional<std::string> batch = ledger::NullableText(row, "生产批号");
     // The batch's cost counts only when its purchase and opening rows hold stock.
-    const ledger::PurchaseSums sums =
-        all ? all->of(row["商品编号"], batch) : ledger::BatchPurchaseSums(db(), period_, row["商品编号"], batch);
-    if (sums.quantity > 0) {
-      const std::string cost = value::Format(ledger::AverageCost(sums), "#.00");
+    const ledger::PurchaseSums batchSums =
+        sums ? sums->of(row["商品编号"], batch) : ledger::BatchPurchaseSums(db(), period_, row["商品编号"], batch);
+    if (batchSums.quantity > 0) {
+      const std::string cost = value::Format(ledger::AverageCost(batchSums), "#.00");
       mshResult.setTextMatrix(r, 9, cost);
       mshResult.setTextMatrix(r, 10, value::Format(value::Val(cost) * value::Val(mshResult.textMatrix(r, 8)), "#.00"));
     }

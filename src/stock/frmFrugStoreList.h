@@ -6,6 +6,7 @@
 
 #include "app/context.h"
 #include "data/db.h"
+#include "ledger/batchstock.h"
 #include "ui/ui.h"
 
 namespace stock {
@@ -29,8 +30,9 @@ class frmFrugStoreList : public app::AppForm {
  private:
   // Mode 0 lists every batch in stock, mode 1 searches by the key.
   void QueryStoreList(int mode, std::string key);
-  // Rows into the grid, each priced, then the "合计" row.
-  void FillStoreListGrid(const data::Rows& rows);
+  // Rows into the grid, each priced (from `sums` when the caller read them),
+  // then the "合计" row.
+  void FillStoreListGrid(const data::Rows& rows, const ledger::PeriodPurchaseSums* sums = nullptr);
   void runQuery();
 
   std::string period_;  // the period current when the window loaded

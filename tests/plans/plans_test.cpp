@@ -123,14 +123,20 @@ class PlanTest : public testsupport::AppTest {
 };
 
 TEST_F(PlanTest, StockWindowsReadThePeriodAndFindEachBatchByGoodsBatchAndPeriod) {
-  expectLookUps(plansOf([&] { openFromMenu("mnuFrugStoreListQuery"); }), {kBatchIndex, "instore_treasurerperiod"});
-  // The report's classes and the stock query's costs come from one grouped read of the period.
-  for (const char* item : {"mnuFrugInOutStoreReport", "mnuFrugStoreQuery"}) {
+  // The report's classes and the stock listings' costs come from one grouped read of the period.
+  for (const char* item : {"mnuFrugInOutStoreReport", "mnuFrugStoreQuery", "mnuFrugStoreListQuery"}) {
     SCOPED_TRACE(item);
     const auto plans = plansOf([&] { openFromMenu(item); });
     expectLookUps(plans, {"instore_treasurerperiod"});
     expectNoBatchLookUps(plans);
   }
+  // A search finding a few batches costs them one by one.
+  auto& scan = ctx.forms().instance<stock::frmFrugStoreList>("frmFrugStoreList").txtFrugScan;
+  expectLookUps(plansOf([&] {
+                  drv.retype(scan, "amxl");
+                  drv.press(scan, ui::Key::Enter);
+                }),
+                {kBatchIndex, "instore_treasurerperiod"});
 }
 
 TEST_F(PlanTest, CarryOverAndQuickReportReadThePeriodOnce) {

@@ -2,7 +2,10 @@
 // totals, Check1, the search rule, the double-click hand-off and printing.
 #include <gtest/gtest.h>
 
+#include "data/value.h"
+#include "ledger/batchstock.h"
 #include "stock/frmFrugStockQuery.h"
+#include "stock/storetmp.h"
 #include "stock_fixture.h"
 
 namespace {
@@ -35,6 +38,77 @@ TEST_F(StockQueryTest, BuildsTheScratchTablePerBatchOfTheCurrentPeriod) {
                             {"004", "E2", "-5", ".00", "0"},
                             {"005", "F1", "-2", ".00", "0"},
                         }));
+}
+
+// The scratch table as it was built before: staged by insert...select, then
+// every row costed by its own update.
+void BuildStockPerBatchStaged(data::DbConn& db, const std::string& period) {
+  db.exec("delete from StoreTmp");
+  db.exec(
+      "insert into StoreTmp (frugnumber,frugname,batchnumber,frugtype,specification,factory,frugunit,"
+      "quantity,price,totalprice,pyjm,reserve1) "
+      "select frugnumber,frugname,batchnumber,max(frugtype),max(specification),max(factory),max(frugunit),"
+      "sum(val(quantity)),' ',' ',max(pyjm),max(barcode) from instore where TreasurerPeriod=? "
+      "group by frugnumber,frugname,batchnumber order by frugnumber",
+      {period});
+  const ledger::PeriodPurchaseSums costs(db, period);
+  for (const auto& row : db.query("select id,frugnumber,batchnumber,quantity from StoreTmp order by id")) {
+    const std::string price = value::Format(
+        ledger::AverageCost(costs.of(row["frugnumber"], ledger::NullableText(row, "batchnumber"))), "#.00");
+    const std::string amount = value::NumText(value::Val(price) * value::Val(row["quantity"]));
+    db.exec("update StoreTmp set price=?,totalprice=? where id=?", {price, amount, std::stoll(row["id"])});
+  }
+}
+
+TEST_F(StockQueryTest, ScratchTableIsTheOneTheStagedBuildMade) {
+  ledger();
+  auto goods = [&](const char* list, const char* number, const char* name, const char* batch, const char* quantity,
+                   const char* amount) {
+    testsupport::LedgerRow row(list, stocktest::kCur);
+    row.goods(number, name).set("PyJm", "x").moves(quantity, amount);
+    if (batch) row.batch(batch);
+    row.write(db());
+  };
+  goods("RK0010", "006", "无批号", nullptr, "3", "1.00");  // no batch number: .33
+  goods("XS0010", "006", "无批号", nullptr, "-1", "-2");
+  goods("RK0011", "007", "甲名", "G1", "1", "1.00");  // two names share the batch's cost: 2.25 / 2
+  goods("RK0012", "007", "乙名", "g1", "1", "1.25");
+  goods("XS0011", "007", "乙名", "g1", "-3", "-6");  // and one of them is short
+  goods("RK0013", "008", "半分", "H1", "3", "1.035");  // .345 rounds up
+  goods("RK0014", "009", "零头", "K1", "0.1", "0.1");
+  goods("RK0015", "009", "零头", "K1", "0.2", "0.2");
+  goods("RK0016", "00a", "丙名", "P1", "1", "2");  // one goods number in two letter cases,
+  goods("RK0017", "00A", "丁名", "P1", "1", "1");  // its names written against their order
+  for (int i = 0; i < 70; ++i)  // more rows than one insert writes
+    goods("RK0100", ("1" + std::to_string(100 + i)).c_str(), "多批", "M1", std::to_string(i).c_str(), "7");
+  auto scratch = [&] {
+    std::vector<Strings> out;
+    for (const auto& r : db().query("select * from StoreTmp order by id")) {
+      Strings cells;
+      for (std::size_t i = 0; i < r.size(); ++i) cells.push_back(r.isNull(i) ? "<null>" : r.at(i));
+      out.push_back(cells);
+    }
+    return out;
+  };
+  BuildStockPerBatchStaged(db(), stocktest::kCur);
+  const std::vector<Strings> staged = scratch();
+  db().exec("delete from StoreTmp");
+  db().exec("delete from sqlite_sequence where name='StoreTmp'");
+  stock::BuildStockPerBatch(db(), stocktest::kCur);
+  ASSERT_EQ(staged.size(), 85u);
+  EXPECT_EQ(scratch(), staged);
+  // The cases the fixture is for: number, name, batch, stock, price, value.
+  std::vector<Strings> picked;
+  for (const auto& r : db().query("select frugnumber,frugname,batchnumber,quantity,price,totalprice from StoreTmp "
+                                  "where frugnumber between '006' and '009' order by id"))
+    picked.push_back({r.at(0), r.at(1), r.isNull(2) ? "<null>" : r.at(2), r.at(3), r.at(4), r.at(5)});
+  EXPECT_EQ(picked, (std::vector<Strings>{
+                        {"006", "无批号", "<null>", "2", ".33", "0.66"},
+                        {"007", "乙名", "g1", "-2", "1.13", "-2.26"},
+                        {"007", "甲名", "G1", "1", "1.13", "1.13"},
+                        {"008", "半分", "H1", "3", ".35", "1.05"},
+                        {"009", "零头", "K1", "0.3", "1.00", "0.3"},
+                    }));
 }
 
 TEST_F(StockQueryTest, ListsEveryGoodsWithStockAverageCostValueAndTotals) {

@@ -64,6 +64,35 @@ TEST_F(StoreListTest, ALongListIsCostedAsAShortOne) {
   EXPECT_EQ(row(f.mshResult, 253), (Strings{"合计", "", "", "", "", "", "", "267.00", "752.50", "787.50"}));
 }
 
+TEST_F(StoreListTest, TheWholeListCostsEachBatchAsASearchFindingItDoes) {
+  ledger();
+  auto goods = [&](const char* list, const char* number, const char* name, const char* batch, const char* quantity,
+                   const char* amount) {
+    testsupport::LedgerRow row(list, stocktest::kCur);
+    row.goods(number, name).moves(quantity, amount);
+    if (batch) row.batch(batch);
+    row.write(db());
+  };
+  goods("RK0010", "006", "无批号", nullptr, "3", "1.00");
+  goods("RK0011", "007", "甲名", "G1", "1", "1.00");
+  goods("RK0012", "007", "乙名", "g1", "1", "1.25");  // sold out, yet its purchase counts
+  goods("XS0011", "007", "乙名", "g1", "-1", "-3");
+  auto& f = win();
+  auto shown = [&](const char* number) {
+    std::vector<Strings> out;
+    for (int r = 1; r < f.mshResult.rows(); ++r)
+      if (f.mshResult.textMatrix(r, 1) == number) out.push_back(row(f.mshResult, r));
+    return out;
+  };
+  const std::vector<Strings> listed[] = {shown("006"), shown("007")};
+  EXPECT_EQ(listed[0], (std::vector<Strings>{{"006", "无批号", "", "", "", "", "", "3", ".33", ".99"}}));
+  EXPECT_EQ(listed[1], (std::vector<Strings>{{"007", "甲名", "G1", "", "", "", "", "1", "1.13", "1.13"}}));
+  search(f.txtFrugScan, "006");
+  EXPECT_EQ(shown("006"), listed[0]);
+  search(f.txtFrugScan, "007");
+  EXPECT_EQ(shown("007"), listed[1]);
+}
+
 TEST_F(StoreListTest, SearchFollowsTheKeyRuleAndFindingNothingLeavesNoTotalRow) {
   ledger();
   auto& f = win();
