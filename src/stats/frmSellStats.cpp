@@ -243,8 +243,12 @@ void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
   }
 
   // The kind alone spans every year: "+" keeps the planner on the dates or
-  // the period, which always narrow further.
-  std::string where = "+ListNumber like ?";
+  // the period, which always narrow further. A salesman's year is the
+  // exception: every sale's number, salesman and amounts are in one index, in
+  // the order of the staging's groups, and reading all of them from it beats
+  // fetching and sorting the year's rows.
+  const bool salesmanYear = PeriodOf(k) == Period::Year && FamilyOf(k) == Family::Salesman;
+  std::string where = salesmanYear ? "ListNumber like ?" : "+ListNumber like ?";
   data::Params params{"X%"};
   switch (PeriodOf(k)) {
     case Period::Range:

@@ -26,6 +26,8 @@
 namespace {
 
 constexpr const char* kBatchIndex = "instore_frugnumber_batchnumber_treasurerperiod";
+constexpr const char* kPeriodIndex = "instore_listnumber_treasurerperiod_paymoney_balancemoney_costing_totalprice";
+constexpr const char* kSalesmanIndex = "instore_listnumber_storeupman_paymoney_balancemoney_treasurerperiod_costing";
 
 struct Plan {
   std::string sql;                 // as run, values in place
@@ -196,7 +198,36 @@ TEST_F(PlanTest, SalesStatisticsReadTheirDaysOrTheirPeriod) {
   ctx.forms().unload("frmSellStats");
   expectLookUps(plansOf([&] { openFromMenu("mnuOperManSellMonthReport"); }), {"instore_treasurerperiod"});
   ctx.forms().unload("frmSellStats");
-  expectLookUps(plansOf([&] { openFromMenu("mnuOperManSellYearReport"); }), {"instore_treasurerperiod", "instore_operdate"});
+  expectLookUps(plansOf([&] { openFromMenu("mnuOperManSellYearReport"); }),
+                {kSalesmanIndex, "instore_operdate"});
+}
+
+TEST_F(PlanTest, AllHistoryTotalsReadTheirKindFromTheIndexAloneInTheOrderOfTheirGroups) {
+  struct Case {
+    const char* item;
+    const char* window;
+    const char* index;
+    bool grouped;  // the index gives the groups in order: no sort
+  };
+  for (const Case& c : {Case{"mnuFrugSellStats", "frmSell", kPeriodIndex, true},
+                        Case{"mnuOperManSellYearReport", "frmSellStats", kSalesmanIndex, true},
+                        Case{"mnuFrugProcureStats", "frmFrugPurchaseStats", kPeriodIndex, false}}) {
+    SCOPED_TRACE(c.item);
+    const auto plans = plansOf([&] { openFromMenu(c.item); });
+    ctx.forms().unload(c.window);
+    bool read = false;
+    for (const auto& p : plans) {
+      if (!mentions(p.sql, "group by")) continue;
+      read = true;
+      EXPECT_NE(p.lines.front().find(std::string("COVERING INDEX ") + c.index + " (ListNumber>? AND ListNumber<?)"),
+                std::string::npos)
+          << p.lines.front() << "\n  in " << p.sql;
+      if (c.grouped) {
+        EXPECT_EQ(p.lines.size(), 1u) << p.lines.back() << "\n  in " << p.sql;
+      }
+    }
+    EXPECT_TRUE(read);
+  }
 }
 
 TEST_F(PlanTest, LogViewerReadsOnlyTheDaysAsked) {

@@ -242,6 +242,21 @@ TEST_F(SellStatsTest, YearReportListsTheYearsOfTheDocumentDates) {
   EXPECT_EQ(f.mshResult.rows(), 1);
 }
 
+TEST_F(SellStatsTest, SalesmanYearReportCountsEachDocumentOnceWithinItsYear) {
+  add({.list = "XS004", .date = "2010-01-05", .period = "2010年01月", .partnerNo = "1001", .partner = "城东诊所",
+       .man = "张三", .qty = "-1", .price = "8", .total = "-8", .pay = "-8", .balance = "-8", .costing = "5"});
+  auto& f = open("mnuOperManSellYearReport");
+  const auto& g = f.mshResult;
+  EXPECT_EQ(items(f.comYearMonth), (Texts{"2010", "2009"}));
+  ASSERT_EQ(g.rows(), 3);
+  EXPECT_EQ(row(g, 1), (Texts{"1", "张三", "8.00", "5.00", "3.00", "37.50", "8.00", ".00"}));
+  drv.choose(f.comYearMonth, "2009");
+  ASSERT_EQ(g.rows(), 4);
+  EXPECT_EQ(row(g, 1), (Texts{"1", "张三", "86.00", "50.00", "36.00", "41.86", "58.00", "28.00"}));
+  EXPECT_EQ(row(g, 2), (Texts{"2", "王五", "-10.00", "-5.00", "-5.00", "50.00", "-10.00", ".00"}));
+  EXPECT_EQ(db().scalar("select count(*) from SellerStatsTmp"), "4");
+}
+
 TEST_F(SellStatsTest, RangeIncludesBothEndsAndAStartAfterTheEndSelectsNothing) {
   auto& f = open("mnuSellManSellAcount");
   EXPECT_EQ(column(f.mshResult, 2), (Texts{"销售金额", "38.00", "-10.00", "28.00"}));  // today
