@@ -43,11 +43,15 @@ std::vector<FlexGrid::Cell>& FlexGrid::appendRow() {
   }
   Row& r = rows_.emplace_back(std::move(spare_.back()));
   spare_.pop_back();
+  emptyRow(r);
+  return r.cells;
+}
+
+void FlexGrid::emptyRow(Row& r) const {
   r.height = -1;
   r.data = 0;
   r.cells.resize(cols_);
   for (auto& c : r.cells) emptyCell(c);
-  return r.cells;
 }
 
 void FlexGrid::checkRow(int r) const {

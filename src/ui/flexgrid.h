@@ -204,15 +204,22 @@ class FlexGrid : public Control {
     int alignment = 9;
     long data = 0;
   };
-  // Sizes the grid for a bind and writes the headings; returns the first
-  // bound column.
+  // Sizes the grid for a bind of `count` records and writes the headings;
+  // returns the first bound column.
   std::size_t prepareBind(const std::vector<std::string>& headings, std::size_t count);
+  // Only the columns and the heading row of a bind; the rows below stay
+  // until boundRow reaches them. Returns the first bound column.
+  std::size_t bindHeadings(const std::vector<std::string>& headings);
+  // Row r emptied for a bind, the grid growing by one row when r is past it.
+  std::vector<Cell>& boundRow(std::size_t r);
   // Sets the row count; dropped rows are kept aside and come back emptied
   // (their cells' storage reused) when the grid grows again.
   void resizeRows(std::size_t n);
   static void emptyCell(Cell& c);
   // Appends an empty row of cols() cells, a kept-aside one when there is.
   std::vector<Cell>& appendRow();
+  // No height or data of its own, cols() empty cells.
+  void emptyRow(Row& r) const;
   void finishBind();
   void checkRow(int r) const;
   void checkCol(int c) const;
@@ -248,19 +255,21 @@ void FlexGrid::bindCells(const std::vector<std::string>& headings, std::size_t c
 
 template <class NextRecord>
 void FlexGrid::bindRecords(const std::vector<std::string>& headings, NextRecord&& next) {
-  const std::size_t first = prepareBind(headings, 0);
+  const std::size_t first = bindHeadings(headings);
+  // The rows are reused where they stand; what is left below the last
+  // record is dropped at the end.
+  std::size_t r = 1;
   try {
-    for (;;) {
-      std::vector<Cell>& cells = appendRow();
-      if (!next([&cells, first](std::size_t field) -> std::string& { return cells[first + field].text; })) {
-        resizeRows(rows_.size() - 1);
-        break;
-      }
+    for (;; ++r) {
+      std::vector<Cell>& cells = boundRow(r);
+      if (!next([&cells, first](std::size_t field) -> std::string& { return cells[first + field].text; })) break;
     }
   } catch (...) {
+    resizeRows(r);
     finishBind();
     throw;
   }
+  resizeRows(r);
   finishBind();
 }
 

@@ -101,20 +101,29 @@ void FlexGrid::setSort(int how) {
 }
 
 std::size_t FlexGrid::prepareBind(const std::vector<std::string>& headings, std::size_t count) {
-  const int n = fixedCols_ + static_cast<int>(headings.size());
-  cols_ = n;
-  columns_.resize(n);
-  // Row 0 holds the headings. Rows and their cells are emptied in place, so
-  // that filling a big list again costs no fresh allocations.
+  const std::size_t first = bindHeadings(headings);
+  // Rows and their cells are emptied in place, so that filling a big list
+  // again costs no fresh allocations.
   resizeRows(1 + count);
-  for (auto& r : rows_) {
-    r.height = -1;
-    r.data = 0;
-    r.cells.resize(n);
-    for (auto& c : r.cells) emptyCell(c);
-  }
+  for (std::size_t r = 1; r < rows_.size(); ++r) emptyRow(rows_[r]);
+  return first;
+}
+
+std::size_t FlexGrid::bindHeadings(const std::vector<std::string>& headings) {
+  cols_ = fixedCols_ + static_cast<int>(headings.size());
+  columns_.resize(cols_);
+  if (rows_.empty())
+    appendRow();
+  else
+    emptyRow(rows_[0]);
   for (std::size_t i = 0; i < headings.size(); ++i) rows_[0].cells[fixedCols_ + i].text = headings[i];
   return static_cast<std::size_t>(fixedCols_);
+}
+
+std::vector<FlexGrid::Cell>& FlexGrid::boundRow(std::size_t r) {
+  if (r >= rows_.size()) return appendRow();
+  emptyRow(rows_[r]);
+  return rows_[r].cells;
 }
 
 void FlexGrid::finishBind() {
