@@ -125,11 +125,17 @@ void SearchStoreList(Env& e, const std::string& key) {
   e.drv().press(f.txtFrugScan, ui::Key::Enter);
 }
 
+// Picks the last month in a window's date range.
+template <class Window>
+void PickMonth(Env& e, Window& f) {
+  e.drv().pickDate(f.dtpStart, e.monthStart);
+  e.drv().pickDate(f.dtpEnd, e.lastDay);
+}
+
 // Picks the last month in a window's date range and presses its query button.
 template <class Window>
 void QueryMonth(Env& e, Window& f) {
-  e.drv().pickDate(f.dtpStart, e.monthStart);
-  e.drv().pickDate(f.dtpEnd, e.lastDay);
+  PickMonth(e, f);
   e.drv().click(f.Command1);
 }
 
@@ -256,8 +262,11 @@ std::vector<Op> Ops() {
       {"period_state_window", nullptr, menu("mnuState")},
       {"receivables_balance_query", nullptr, menu("mnuResumeMoneyQuery")},
       {"log_viewer_open", nullptr, menu("mnuOperLog")},
-      {"log_viewer_month", nullptr,
-       [](Env& e) { QueryMonth(e, static_cast<admin::frmLog&>(e.openMenu("mnuOperLog"))); }},
+      // The month's query as the person runs it: the window is open (its
+      // opening is log_viewer_open) and the dates are picked beforehand.
+      {"log_viewer_month",
+       [](Env& e) { PickMonth(e, static_cast<admin::frmLog&>(e.openMenu("mnuOperLog"))); },
+       [](Env& e) { e.drv().click(e.ctx().forms().instance<admin::frmLog>("frmLog").Command1); }},
       {"stock_lookup_by_barcode", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleBarcode); }, false, nullptr,
        KeyRead("barcode", true)},
       {"stock_lookup_by_number", OpenStoreList, [](Env& e) { SearchStoreList(e, e.sampleGoods); }, false, nullptr,

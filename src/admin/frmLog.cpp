@@ -69,13 +69,8 @@ void frmLog::QueryLog() {
     params.emplace_back(comContent.text());
   }
   sql += " order by OperTime desc, id desc";
-  const data::Rows rows = db().query(sql, params);
-  if (!rows.empty()) FillLogGrid(rows);
-}
-
-void frmLog::FillLogGrid(const data::Rows& rows) {
-  forms::ShowNumberedRows(mshResult, rows);
-  mshResult.setCurrent(1, 0);
+  // Read straight into the grid: a month holds tens of thousands of rows.
+  if (forms::ShowNumberedQuery(mshResult, db(), sql, params) > 0) mshResult.setCurrent(1, 0);
 }
 
 void frmLog::toolbarClicked(ui::ToolButton& button) {

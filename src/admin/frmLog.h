@@ -38,10 +38,9 @@ class frmLog : public app::AppForm {
  private:
   // Widths and headings of the empty grid, heading row painted.
   void SetLogColumns();
-  // Runs the query of the chosen dates and filters into the grid.
+  // Runs the query of the chosen dates and filters into the grid: the rows
+  // found, numbered, with the cursor on row 1.
   void QueryLog();
-  // Shows the rows found, numbered, with the cursor on row 1.
-  void FillLogGrid(const data::Rows& rows);
   // "全部" then each distinct value of the log column.
   void fillChoices(ui::ComboBox& combo, data::DistinctList list);
   void toolbarClicked(ui::ToolButton& button);

@@ -66,9 +66,11 @@ DbConn::~DbConn() {
 
 namespace {
 
+// A connection serves one thread at a time (another thread opens its own),
+// so SQLite's own lock around every call is left out.
 sqlite3* openHandle(const std::filesystem::path& file, int flags) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close_v2(db);
@@ -178,15 +180,24 @@ int DbConn::exec(std::string_view sql, const Params& params) {
 
 namespace {
 
-std::string columnText(sqlite3_stmt* st, int i) {
+// A column's text into `out`, as Row holds it; true (`out` untouched) for
+// NULL. The column's type is asked once.
+bool readColumn(sqlite3_stmt* st, int i, std::string& out) {
   switch (sqlite3_column_type(st, i)) {
-    case SQLITE_NULL: return {};
-    case SQLITE_FLOAT: return value::NumText(sqlite3_column_double(st, i));
+    case SQLITE_NULL: return true;
+    case SQLITE_FLOAT: out = value::NumText(sqlite3_column_double(st, i)); return false;
     default: {
       const unsigned char* t = sqlite3_column_text(st, i);
-      return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, i)) : std::string();
+      if (t) out.assign(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, i)));
+      return false;
     }
   }
+}
+
+std::string columnText(sqlite3_stmt* st, int i) {
+  std::string out;
+  readColumn(st, i, out);
+  return out;
 }
 
 }  // namespace
@@ -207,15 +218,44 @@ Rows DbConn::query(std::string_view sql, const Params& params) {
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     std::vector<std::string> values(n);
     std::vector<bool> nulls(n);
-    for (int i = 0; i < n; ++i) {
-      nulls[i] = sqlite3_column_type(st, i) == SQLITE_NULL;
-      values[i] = columnText(st, i);
-    }
+    for (int i = 0; i < n; ++i) nulls[i] = readColumn(st, i, values[i]);
     result.rows.emplace_back(result.columns, std::move(values), std::move(nulls));
   }
   sqlite3_reset(st);
   if (rc != SQLITE_DONE) fail(rc);
   return result;
+}
+
+Reader DbConn::read(std::string_view sql, const Params& params) {
+  sqlite3_stmt* st = prepare(sql);
+  bind(st, params);
+  return Reader(*this, st);
+}
+
+Reader::Reader(DbConn& db, sqlite3_stmt* st) : db_(db), st_(st) {
+  const int n = sqlite3_column_count(st);
+  names_.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    const char* name = sqlite3_column_name(st, i);
+    names_.emplace_back(name ? name : "");
+  }
+}
+
+Reader::~Reader() { sqlite3_reset(st_); }
+
+bool Reader::next() {
+  if (done_) return false;
+  const int rc = sqlite3_step(st_);
+  if (rc == SQLITE_ROW) return true;
+  done_ = true;
+  sqlite3_reset(st_);
+  if (rc != SQLITE_DONE) db_.fail(rc);
+  return false;
+}
+
+void Reader::text(int column, std::string& out) const {
+  out.clear();
+  readColumn(st_, column, out);
 }
 
 std::optional<Row> DbConn::first(std::string_view sql, const Params& params) {

@@ -105,6 +105,34 @@ struct Rows {
   std::vector<Row>::const_iterator end() const { return rows.end(); }
 };
 
+class DbConn;
+
+// One query read a row at a time, for a caller that copies each row's texts
+// where they go and keeps nothing else. The texts are read as Row holds them.
+// The statement is reset when the reader goes; no other statement with the
+// same text may run while it is open.
+class Reader {
+ public:
+  ~Reader();
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  // The column names, as Columns::names() gives them.
+  const std::vector<std::string>& names() const { return names_; }
+  // Steps to the next row: false after the last; DbError when it fails.
+  bool next();
+  // The current row's text of a column into `out` (empty for NULL).
+  void text(int column, std::string& out) const;
+
+ private:
+  friend class DbConn;
+  Reader(DbConn& db, sqlite3_stmt* st);
+  DbConn& db_;
+  sqlite3_stmt* st_;
+  std::vector<std::string> names_;
+  bool done_ = false;
+};
+
 class DbConn {
  public:
   // Opens an existing database file. Never creates one: a missing file
@@ -125,6 +153,8 @@ class DbConn {
   int exec(std::string_view sql, const Params& params = {});
   // Runs one query and reads all its rows.
   Rows query(std::string_view sql, const Params& params = {});
+  // Runs one query to be read row by row.
+  Reader read(std::string_view sql, const Params& params = {});
   // The first row, or nothing.
   std::optional<Row> first(std::string_view sql, const Params& params = {});
   // The first column of the first row as text; "" when no row or NULL.
@@ -140,6 +170,7 @@ class DbConn {
 
  private:
   friend class Transaction;
+  friend class Reader;
   DbConn(sqlite3* db, std::filesystem::path file);
   sqlite3_stmt* prepare(std::string_view sql);
   void bind(sqlite3_stmt* st, const Params& params);

@@ -42,6 +42,37 @@ void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour col
   PaintHeadingRow(grid, colour);
 }
 
+namespace {
+
+// Binds the reader's rows, from the one it stands on; returns their number.
+int BindReader(ui::FlexGrid& grid, data::Reader& reader) {
+  const std::size_t fields = reader.names().size();
+  bool first = true;
+  int count = 0;
+  grid.bindRecords(reader.names(), [&](auto&& cell) {
+    if (!first && !reader.next()) return false;
+    first = false;
+    for (std::size_t i = 0; i < fields; ++i) reader.text(static_cast<int>(i), cell(i));
+    ++count;
+    return true;
+  });
+  return count;
+}
+
+}  // namespace
+
+int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
+                      ui::Colour colour) {
+  data::Reader reader = db.read(sql, params);
+  if (!reader.next()) return 0;
+  GridBatch batch(grid);
+  const int count = BindReader(grid, reader);
+  grid.setTextMatrix(0, 0, kNumberHeading);
+  NumberRows(grid);
+  PaintHeadingRow(grid, colour);
+  return count;
+}
+
 bool ShowList(ui::FlexGrid& grid, const data::Rows& rows) {
   if (rows.empty()) {
     grid.clear();
@@ -55,14 +86,20 @@ bool ShowList(ui::FlexGrid& grid, const data::Rows& rows) {
 
 int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params) {
   grid.clear();
-  const data::Rows result = db.query(sql, params);
-  if (!ShowList(grid, result)) {
+  data::Reader reader = db.read(sql, params);
+  if (!reader.next()) {
     // An empty grid: blank headings over one blank row, as a fresh grid.
     grid.setRows(grid.fixedRows() + 1);
     return 0;
   }
+  int count = 0;
+  {
+    GridBatch batch(grid);
+    count = BindReader(grid, reader);
+    PaintHeadingRow(grid, kHeadingColour, 1);
+  }
   grid.setRow(0);
-  return static_cast<int>(result.size());
+  return count;
 }
 
 void EmptyGrid(ui::FlexGrid& grid) {

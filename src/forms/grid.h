@@ -57,6 +57,12 @@ void NumberRows(ui::FlexGrid& grid);
 // painted in `colour`.
 void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour colour = kHeadingColour);
 
+// ShowNumberedRows of a select read straight into the grid, row by row, with
+// no copy of the result beside it. Without rows the grid is left as it is.
+// Returns the number of records. Database errors are thrown.
+int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {},
+                      ui::Colour colour = kHeadingColour);
+
 // Clears the grid; without rows nothing more (false). With rows: BindRows and
 // the headings painted from column 1 (true).
 bool ShowList(ui::FlexGrid& grid, const data::Rows& rows);

@@ -65,22 +65,22 @@ void frmFrugPriceQuery::QueryPrices(int mode, std::string key) {
   key = forms::DropApostrophes(key);
   const char* select = markUpPricing() ? kMarkUpSelect : kPresetSelect;
   mshResult.clear();
-  data::Rows rows;
   if (mode == 0) {
-    rows = db().query(std::string(select) + kOrder);
-    if (rows.empty()) return;
+    // Every goods, read straight into the grid.
+    if (forms::ShowNumberedQuery(mshResult, db(), std::string(select) + kOrder) == 0) return;
   } else {
-    rows = forms::FindByKey(db(), select, kOrder, {}, key, "where", forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
+    const data::Rows rows = forms::FindByKey(db(), select, kOrder, {}, key, "where",
+                                             forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
     if (rows.empty()) {
       MsgBox(ctx().FrugScanHelp, ui::vbInformation, kSearchTitle);
       return;
     }
+    forms::ShowNumberedRows(mshResult, rows);
   }
-  FillPriceGrid(rows);
+  FillPrices();
 }
 
-void frmFrugPriceQuery::FillPriceGrid(const data::Rows& rows) {
-  forms::ShowNumberedRows(mshResult, rows);
+void frmFrugPriceQuery::FillPrices() {
   if (markUpPricing()) {
     forms::GridBatch batch(mshResult);
     const double rates[5] = {ctx().PriceRate1, ctx().PriceRate2, ctx().PriceRate3, ctx().PriceRate4,

@@ -31,8 +31,9 @@ class frmFrugPriceQuery : public app::AppForm {
  private:
   // Mode 0 lists every goods, mode 1 searches by the key.
   void QueryPrices(int mode, std::string key);
-  // Rows into the grid; under mark-up pricing the five levels worked out.
-  void FillPriceGrid(const data::Rows& rows);
+  // Under mark-up pricing the five levels of the rows shown worked out; the
+  // cursor on the first row.
+  void FillPrices();
   void runQuery();
   bool markUpPricing() const;
 };

@@ -1,6 +1,10 @@
 #include "stock/frmFrugStoreList.h"
 
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/gridprint.h"
 #include "data/value.h"

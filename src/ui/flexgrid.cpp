@@ -32,18 +32,22 @@ void FlexGrid::resizeRows(std::size_t n) {
     return;
   }
   rows_.reserve(n);
-  while (rows_.size() < n) {
-    if (spare_.empty()) {
-      rows_.emplace_back().cells.resize(cols_);
-      continue;
-    }
-    Row& r = rows_.emplace_back(std::move(spare_.back()));
-    spare_.pop_back();
-    r.height = -1;
-    r.data = 0;
-    r.cells.resize(cols_);
-    for (auto& c : r.cells) emptyCell(c);
+  while (rows_.size() < n) appendRow();
+}
+
+std::vector<FlexGrid::Cell>& FlexGrid::appendRow() {
+  if (spare_.empty()) {
+    std::vector<Cell>& cells = rows_.emplace_back().cells;
+    cells.resize(cols_);
+    return cells;
   }
+  Row& r = rows_.emplace_back(std::move(spare_.back()));
+  spare_.pop_back();
+  r.height = -1;
+  r.data = 0;
+  r.cells.resize(cols_);
+  for (auto& c : r.cells) emptyCell(c);
+  return r.cells;
 }
 
 void FlexGrid::checkRow(int r) const {

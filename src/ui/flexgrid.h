@@ -156,6 +156,12 @@ class FlexGrid : public Control {
     bindCells(rows.columns->names(), rows.size(),
               [&rows](std::size_t r, std::size_t c) -> const std::string& { return rows[r].at(c); });
   }
+  // The same for records read one at a time: next(cell) fills the next
+  // record, each field's text through cell(field) (a std::string& to write,
+  // field < headings.size()), and returns false when there is none. Nothing
+  // is counted or kept beforehand; the row storage is reused.
+  template <class NextRecord>
+  void bindRecords(const std::vector<std::string>& headings, NextRecord&& next);
   // Numbers the rows below the heading 1, 2, ... in column 0; the front end
   // is told once.
   void numberRows();
@@ -205,6 +211,8 @@ class FlexGrid : public Control {
   // (their cells' storage reused) when the grid grows again.
   void resizeRows(std::size_t n);
   static void emptyCell(Cell& c);
+  // Appends an empty row of cols() cells, a kept-aside one when there is.
+  std::vector<Cell>& appendRow();
   void finishBind();
   void checkRow(int r) const;
   void checkCol(int c) const;
@@ -234,6 +242,24 @@ void FlexGrid::bindCells(const std::vector<std::string>& headings, std::size_t c
   for (std::size_t r = 0; r < count; ++r) {
     auto& cells = rows_[1 + r].cells;
     for (std::size_t i = 0; i < headings.size(); ++i) cells[first + i].text = cell(r, i);
+  }
+  finishBind();
+}
+
+template <class NextRecord>
+void FlexGrid::bindRecords(const std::vector<std::string>& headings, NextRecord&& next) {
+  const std::size_t first = prepareBind(headings, 0);
+  try {
+    for (;;) {
+      std::vector<Cell>& cells = appendRow();
+      if (!next([&cells, first](std::size_t field) -> std::string& { return cells[first + field].text; })) {
+        resizeRows(rows_.size() - 1);
+        break;
+      }
+    }
+  } catch (...) {
+    finishBind();
+    throw;
   }
   finishBind();
 }

@@ -1,5 +1,5 @@
-// The grid kit: numbered rows from a select, totals rounded at every step,
-// a select without rows.
+// The grid kit: numbered rows from a select (read whole or straight into the
+// grid), totals rounded at every step, a select without rows.
 #include <gtest/gtest.h>
 
 #include "forms/grid.h"
@@ -28,6 +28,46 @@ TEST(FormsGrid, NumberedRowsTakeTheSelectsNamesAndARedHeading) {
     EXPECT_EQ(grid.cellForeColorAt(0, c), ui::vbWindowBackground);
   }
   EXPECT_TRUE(grid.redraw());
+}
+
+TEST(FormsGrid, AQueryReadIntoTheGridShowsWhatTheReadRowsShow) {
+  auto db = Db();
+  db->exec("insert into t values ('甲', '1.5'), ('乙', null), ('丙丁戊己庚辛壬癸', '3')");
+  const std::string sql = "select name as 名称, amount as 金额, amount * 1.1 as 乘, length(name) as 长 from t "
+                          "where rowid >= ? order by rowid";
+  ui::FlexGrid read, streamed;
+  forms::ShowNumberedRows(read, db->query(sql, {1}));
+  // Into a grid that held more rows with coloured cells: nothing of them stays.
+  streamed.setRows(6);
+  streamed.setCols(8);
+  streamed.setTextMatrix(5, 7, "旧");
+  streamed.setCellBackColorAt(2, 2, 0x00FF00);
+  EXPECT_EQ(forms::ShowNumberedQuery(streamed, *db, sql, {1}), 3);
+  ASSERT_EQ(streamed.rows(), read.rows());
+  ASSERT_EQ(streamed.cols(), read.cols());
+  for (int r = 0; r < read.rows(); ++r)
+    for (int c = 0; c < read.cols(); ++c) {
+      EXPECT_EQ(streamed.textMatrix(r, c), read.textMatrix(r, c)) << r << "," << c;
+      EXPECT_EQ(streamed.cellBackColorAt(r, c), read.cellBackColorAt(r, c)) << r << "," << c;
+    }
+  EXPECT_EQ(streamed.textMatrix(2, 2), "");
+  EXPECT_EQ(streamed.textMatrix(3, 3), "3.3");
+  EXPECT_TRUE(streamed.redraw());
+
+  // No rows: the grid is left as it was.
+  EXPECT_EQ(forms::ShowNumberedQuery(streamed, *db, sql, {9}), 0);
+  EXPECT_EQ(streamed.rows(), 4);
+  EXPECT_EQ(streamed.textMatrix(3, 1), "丙丁戊己庚辛壬癸");
+
+  // A failure on the second row is thrown; the grid stays usable.
+  EXPECT_THROW(forms::ShowNumberedQuery(streamed, *db,
+                                        "select case when rowid = 2 then abs(-9223372036854775807 - 1) else name end "
+                                        "as 名称 from t order by rowid"),
+               data::DbError);
+  EXPECT_LT(streamed.row(), streamed.rows());
+  EXPECT_TRUE(streamed.redraw());
+  EXPECT_EQ(forms::ShowNumberedQuery(streamed, *db, "select name as 名称 from t order by rowid"), 3);
+  EXPECT_EQ(streamed.textMatrix(3, 1), "丙丁戊己庚辛壬癸");
 }
 
 TEST(FormsGrid, TotalsRoundAtEveryRowAndSkipWhatIsNoNumber) {
