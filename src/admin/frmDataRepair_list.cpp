@@ -14,7 +14,7 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
         "FrugNumber, BatchNumber, TreasurerPeriod",
         "TreasurerPeriod, BarCode where BarCode is not null", "TreasurerPeriod, FrugNumber where FrugNumber is not null",
         "ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing, TotalPrice",
-        "ListNumber, StoreUpMan, PayMoney, BalanceMoney, TreasurerPeriod, Costing"}},
+        "PeriodYear, ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing"}},
       {"Frug", {"FrugNumber", "FrugName", "PyJm", "BarCode"}},
       {"Charge", {"ListNumber", "TreasurerPeriod"}},
       {"Customer", {"ProviderNumber", "ProviderName", "PyJm"}},
@@ -33,6 +33,18 @@ constexpr std::string_view kWhere = " where ";
 
 // The columns of an entry, without its condition.
 std::string_view ColumnsOf(std::string_view entry) { return entry.substr(0, entry.find(kWhere)); }
+
+// A key an index computes from a column, named in an entry by the first.
+constexpr std::string_view kPeriodYear = "PeriodYear";
+constexpr std::string_view kPeriodYearKey = "substr(TreasurerPeriod, 1, 4)";
+
+// The keys of an entry as the index holds them.
+std::string KeysOf(std::string_view entry) {
+  std::string keys(ColumnsOf(entry));
+  const auto at = keys.find(kPeriodYear);
+  if (at != std::string::npos) keys.replace(at, kPeriodYear.size(), kPeriodYearKey);
+  return keys;
+}
 
 }  // namespace
 
@@ -64,8 +76,8 @@ void rebuildTable(app::AppContext& ctx, const IndexedTable& t,
   for (const auto& column : t.columns) {
     if (beforeCreate) beforeCreate(t.table, column);
     const auto where = column.find(kWhere);
-    tryExec(db, "create index " + IndexName(t.table, column) + " on " + t.table + " (" +
-                    std::string(ColumnsOf(column)) + ")" + (where == std::string::npos ? "" : column.substr(where)));
+    tryExec(db, "create index " + IndexName(t.table, column) + " on " + t.table + " (" + KeysOf(column) + ")" +
+                    (where == std::string::npos ? "" : column.substr(where)));
   }
   tx.commit();
 }

@@ -85,14 +85,14 @@ create index if not exists instore_treasurerperiod_barcode on instore (Treasurer
   where BarCode is not null;
 create index if not exists instore_treasurerperiod_frugnumber on instore (TreasurerPeriod, FrugNumber)
   where FrugNumber is not null;
--- The all-history totals of a kind of document: each document's lines read
--- together from the index alone, in the order of their grouping, so no row
--- is fetched and nothing is sorted. Per period (sales and purchases) and per
--- salesman (the year's sales).
+-- Totals of a kind of document per period (sales and purchases of every
+-- year) and per salesman (the sales of one year): each document's lines come
+-- together from the index, in the order of their grouping, so nothing is
+-- sorted. The year's index is keyed by the year of the period.
 create index if not exists instore_listnumber_treasurerperiod_paymoney_balancemoney_costing_totalprice
   on instore (ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing, TotalPrice);
-create index if not exists instore_listnumber_storeupman_paymoney_balancemoney_treasurerperiod_costing
-  on instore (ListNumber, StoreUpMan, PayMoney, BalanceMoney, TreasurerPeriod, Costing);
+create index if not exists instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing
+  on instore (substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing);
 )sql";
 }
 

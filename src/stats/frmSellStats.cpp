@@ -244,9 +244,8 @@ void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
 
   // The kind alone spans every year: "+" keeps the planner on the dates or
   // the period, which always narrow further. A salesman's year is the
-  // exception: every sale's number, salesman and amounts are in one index, in
-  // the order of the staging's groups, and reading all of them from it beats
-  // fetching and sorting the year's rows.
+  // exception: its sales' numbers, salesmen and amounts are in an index keyed
+  // by the year of the period, in the order of the staging's groups.
   const bool salesmanYear = PeriodOf(k) == Period::Year && FamilyOf(k) == Family::Salesman;
   std::string where = salesmanYear ? "ListNumber like ?" : "+ListNumber like ?";
   data::Params params{"X%"};
@@ -265,9 +264,14 @@ void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
       params.emplace_back(comYearMonth.text());
       break;
     case Period::Year:
-      // The bounds follow from the year and let the period index find its months.
-      where += " and substr(TreasurerPeriod, 1, 4) = ? and TreasurerPeriod >= ? and TreasurerPeriod < ?";
       params.emplace_back(comYearMonth.text());
+      if (salesmanYear) {
+        where += " and substr(TreasurerPeriod, 1, 4) = ?";
+        break;
+      }
+      // The bounds follow from the year and let the period index find its
+      // months; "+" leaves the salesmen's index to them.
+      where += " and +substr(TreasurerPeriod, 1, 4) = ? and TreasurerPeriod >= ? and TreasurerPeriod < ?";
       params.emplace_back(comYearMonth.text());
       params.emplace_back(comYearMonth.text() + "\xFF");
       break;

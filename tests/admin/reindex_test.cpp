@@ -58,6 +58,11 @@ TEST_F(ReindexTest, RecreatesEveryIndexOfTheExistingTablesAndKeepsTheData) {
   // A partial index keeps its condition.
   EXPECT_EQ(db().scalar("select sql from sqlite_master where name='instore_treasurerperiod_barcode'"),
             "CREATE INDEX instore_treasurerperiod_barcode on Instore (TreasurerPeriod, BarCode) where BarCode is not null");
+  // An index on the year of the period keeps its expression.
+  EXPECT_EQ(db().scalar("select sql from sqlite_master where name="
+                        "'instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing'"),
+            "CREATE INDEX instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing on Instore "
+            "(substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing)");
   EXPECT_EQ(db().scalar("select ListNumber from instore where FrugNumber=?", {"F01"}), "RK001");
   EXPECT_EQ(db().scalar("select frugname from Frug where frugnumber=?", {"F01"}), "阿司匹林");
   EXPECT_EQ(db().scalar("pragma integrity_check"), "ok");
