@@ -13,6 +13,9 @@ def load(size):
     for f in glob.glob(os.path.join(folder, "results_%d" % size, "*.json")):
         with open(f) as fh:
             for b in json.load(fh).get("benchmarks", []):
+                # Of repeated runs, the median.
+                if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+                    continue
                 op, kind = b["name"].split("/")[:2]
                 out.setdefault(op, {})[kind] = b
     return out

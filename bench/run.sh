@@ -10,6 +10,11 @@ root=$(dirname "$here")
 build=${QZR_BENCH_BUILD:-$root/build}
 data=${QZR_BENCH_DIR:-/tmp/qzr-bench}
 sizes=${*:-50000 500000 5000000}
+# QZR_BENCH_REPS=3 runs each benchmark three times and keeps the median.
+reps=
+if [ "${QZR_BENCH_REPS:-1}" -gt 1 ]; then
+  reps="--benchmark_repetitions=$QZR_BENCH_REPS --benchmark_report_aggregates_only=true"
+fi
 
 cmake -S "$root" -B "$build" -G Ninja -DQZR_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target qzr_gen qzr_bench_windows -j "${QZR_BENCH_JOBS:-2}"
@@ -31,7 +36,7 @@ for n in $sizes; do
   for name in $(QZR_BENCH_DB="$db" "$build/bin/qzr_bench_windows" --benchmark_list_tests); do
     echo "  $n $name"
     QZR_BENCH_DB="$db" QZR_BENCH_APP="$data/app_$n" "$build/bin/qzr_bench_windows" --benchmark_filter="^$name\$" \
-      --benchmark_format=json >"$out/$(echo "$name" | tr / _).json"
+      $reps --benchmark_format=json >"$out/$(echo "$name" | tr / _).json"
   done
 done
 

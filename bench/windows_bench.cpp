@@ -67,6 +67,18 @@ std::vector<bench::Statement> PeriodBatchesRead(Env& e) {
               {e.lastPeriod})};
 }
 
+// The stock query's own columns (its class, and the pinyin and barcode its
+// key search reads) from the same one grouped read.
+std::vector<bench::Statement> StockQueryRead(Env& e) {
+  return {Sql("select frugnumber,frugname,batchnumber,max(frugtype),max(specification),max(factory),max(frugunit),"
+              "sum(val(quantity)),max(pyjm),max(barcode),"
+              "total(case when substr(listnumber,1,1) in ('R','Q') then val(quantity) end),"
+              "total(case when substr(listnumber,1,1) in ('R','Q') then val(totalprice) end) from instore "
+              "where TreasurerPeriod=? group by frugnumber,frugname,batchnumber "
+              "order by frugnumber,frugname,batchnumber",
+              {e.lastPeriod})};
+}
+
 // The period's batches whose column matches the pattern, by the index that
 // seeks the pattern (a prefix) within the period, or the period index.
 std::function<std::vector<bench::Statement>(Env&)> KeyRead(const char* column, bool prefix) {
@@ -243,7 +255,7 @@ std::vector<Op> DocumentOps() {
 std::vector<Op> Ops() {
   auto menu = [](const char* item) { return [item](Env& e) { e.openMenu(item); }; };
   return {
-      {"stock_query", nullptr, menu("mnuFrugStoreQuery"), false, nullptr, PeriodBatchesRead},
+      {"stock_query", nullptr, menu("mnuFrugStoreQuery"), false, nullptr, StockQueryRead},
       {"stock_detail_by_batch", nullptr, menu("mnuFrugStoreListQuery"), false, nullptr, PeriodBatchesRead},
       {"purchase_sales_stock_report", nullptr, menu("mnuFrugInOutStoreReport"), false, nullptr, PeriodBatchesRead},
       {"month_end_carry_over", nullptr,
