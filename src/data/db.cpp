@@ -181,14 +181,15 @@ int DbConn::exec(std::string_view sql, const Params& params) {
 namespace {
 
 // A column's text into `out`, as Row holds it; true (`out` untouched) for
-// NULL. The column's type is asked once.
+// NULL. The column is looked up once, then read as a value.
 bool readColumn(sqlite3_stmt* st, int i, std::string& out) {
-  switch (sqlite3_column_type(st, i)) {
+  sqlite3_value* v = sqlite3_column_value(st, i);
+  switch (sqlite3_value_type(v)) {
     case SQLITE_NULL: return true;
-    case SQLITE_FLOAT: out = value::NumText(sqlite3_column_double(st, i)); return false;
+    case SQLITE_FLOAT: out = value::NumText(sqlite3_value_double(v)); return false;
     default: {
-      const unsigned char* t = sqlite3_column_text(st, i);
-      if (t) out.assign(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, i)));
+      const unsigned char* t = sqlite3_value_text(v);
+      if (t) out.assign(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_value_bytes(v)));
       return false;
     }
   }
