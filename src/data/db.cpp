@@ -113,7 +113,11 @@ std::unique_ptr<DbConn> DbConn::memory() {
 }
 
 void DbConn::setup() {
-  execSchema("pragma journal_mode=wal; pragma synchronous=full; pragma foreign_keys=off;");
+  // A 64 MB page cache keeps the inner pages of the ledger's indexes in
+  // memory: with five years of books a save's index writes and a document's
+  // load read them from here, not from the file, and a window that reads the
+  // period twice finds it here the second time.
+  execSchema("pragma journal_mode=wal; pragma synchronous=full; pragma foreign_keys=off; pragma cache_size=-65536;");
   sqlite3_busy_timeout(db_, 5000);
   registerFunctions(db_);
   schema::createAll(*this);
