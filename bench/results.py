@@ -43,8 +43,9 @@ for n in sizes:
 print("# Benchmark results\n")
 print("Each operation timed through the program's windows on the test desktop (program) and as the same")
 print("statements replayed bare on SQLite (bare); ratio = program / bare. Growth is the program's time at the")
-print("largest size over the smallest. Peak is the process's resident memory. Written by bench/run.sh; the")
-print("figures below come from one run on a shared machine under heavy load, so compare ratios, not times.\n")
+print("largest size over the smallest. Peak is the process's resident memory. Written by bench/run.sh (with")
+print("QZR_BENCH_REPS, the median of the repeated runs); absolute times vary from machine to machine and with its")
+print("load, so compare ratios.\n")
 head = "| operation |"
 rule = "|---|"
 for n in sizes:
@@ -79,8 +80,8 @@ best_ops = [op for op in sorted(ops) if any("best" in results[n].get(op, {}) for
 if best_ops:
     print("\n## Beside the best plan\n")
     print("Best is the bare time of the best plan known for the same result (for the stock listings one")
-    print("grouped read of the period by its index; for the key searches a seek of the key within the")
-    print("period); the ratio is program / best.\n")
+    print("grouped read of the period by its index, with the columns the window shows; for the key searches a")
+    print("seek of the key within the period); the ratio is program / best.\n")
     head = "| operation |"
     rule = "|---|"
     for n in sizes:
