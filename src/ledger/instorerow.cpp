@@ -40,6 +40,7 @@ InstoreColumns::InstoreColumns(std::initializer_list<const char*> names) {
     marks += marks.empty() ? "?" : ",?";
   }
   sql_ = "insert into instore (" + list + ") values(" + marks + ")";
+  convertTmpSql_ = "insert into ConvertTmp (" + list + ") values(" + marks + ")";
 }
 
 const InstoreColumns& DocumentColumns() {

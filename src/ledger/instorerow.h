@@ -36,10 +36,13 @@ class InstoreColumns {
   InstoreColumns(std::initializer_list<const char*> names);
   const std::vector<InstoreColumn>& columns() const { return columns_; }
   const std::string& insertSql() const { return sql_; }
+  // The same columns into the carry-over's staging table ConvertTmp.
+  const std::string& convertTmpInsertSql() const { return convertTmpSql_; }
 
  private:
   std::vector<InstoreColumn> columns_;
   std::string sql_;
+  std::string convertTmpSql_;
 };
 
 // The column sets of the kinds of rows.

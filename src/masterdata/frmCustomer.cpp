@@ -3,6 +3,7 @@
 #include "app/pinyin.h"
 #include "data/value.h"
 #include "forms/look.h"
+#include "masterdata/frmCustomer_sql.h"
 
 namespace masterdata {
 
@@ -28,11 +29,8 @@ frmCustomer::frmCustomer(ui::Session& session) : MaintenanceForm(session, "frmCu
   s.keyColumn = "providernumber";
   s.keyField = &txtProviderNumber;
   s.grid = &mshResult;
-  s.select =
-      "select providernumber as 客户编号,pyjm as 拼音简码,providername as 客户名称,liaiaddr as 联系地址,"
-      "liaiman as 联系人,liaitele as 联系电话,priceselect as 销售价格,makebill as 是否开票,"
-      "reserve1 as 附加说明,reserve3 as 统计金额,reserve4 as 特约内容,id from customer";
-  s.orderBy = "order by id";
+  s.select = customer_sql::kSelect;
+  s.orderBy = customer_sql::kOrderBy;
   s.colWidths = {500, 800, 1000, 2100, 1500, 700, 1200, 900, 900, 900, 900, 900, 0};
   s.add = &comAdd;
   s.modify = &comModify;

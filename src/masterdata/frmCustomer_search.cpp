@@ -5,6 +5,7 @@
 #include "forms/grid.h"
 #include "forms/look.h"
 #include "masterdata/frmCustomer.h"
+#include "masterdata/frmCustomer_sql.h"
 
 namespace masterdata {
 
@@ -25,18 +26,17 @@ int frmCustomer::SearchRecords(int mode, std::string key) {
   mshResult.clear();
   if (mode == 0) return FillAll();
   if (mode != 1) return 0;
-  const std::string& select = conf().select;
-  auto fill = [&](const char* where, const std::string& pattern) {
-    int n = forms::FillGrid(mshResult, db(), select + " where " + where + " like ? " + conf().orderBy, {pattern});
+  auto fill = [&](const char* sql, const std::string& pattern) {
+    int n = forms::FillGrid(mshResult, db(), sql, {pattern});
     gridFilled(n);
     return n;
   };
   int found = 0;
   if (value::IsNumeric(key)) {
-    found = fill("providernumber", key + "%");
+    found = fill(customer_sql::kByNumber, key + "%");
   } else {
-    found = fill("pyjm", "%" + key + "%");
-    if (!found) found = fill("providername", "%" + key + "%");
+    found = fill(customer_sql::kByPyJm, "%" + key + "%");
+    if (!found) found = fill(customer_sql::kByName, "%" + key + "%");
   }
   if (!found) MsgBox(kNotFound, ui::vbInformation, "客户信息检索");
   return found;

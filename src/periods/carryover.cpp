@@ -1,6 +1,5 @@
 #include "periods/carryover.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,8 +66,6 @@ void carryStock(data::DbConn& db, const std::string& period, const Period& next,
   // Every batch's purchase cost from one read of the period.
   const ledger::PeriodPurchaseSums costs(db, period);
   const ledger::InstoreColumns& columns = ledger::CarryOverColumns();
-  // Staged in ConvertTmp with the same columns first.
-  const std::string stageSql = "insert into ConvertTmp" + columns.insertSql().substr(std::strlen("insert into instore"));
   std::vector<ledger::InstoreRow> opening;
   for (const auto& b : batches) {
     const double closing = b.num("closing");
@@ -87,7 +84,7 @@ void carryStock(data::DbConn& db, const std::string& period, const Period& next,
     r.totalprice = value::Format(value::Val(r.quantity) * value::Val(r.price), "#.00");
     data::Params staged;
     for (const auto& c : columns.columns()) staged.emplace_back(r.*(c.value));
-    db.exec(stageSql, staged);
+    db.exec(columns.convertTmpInsertSql(), staged);  // staged in ConvertTmp first
     opening.push_back(std::move(r));
   }
   step(15);

@@ -14,8 +14,27 @@ namespace {
 
 constexpr int kPurchasePrintSource = 14;
 
-// A purchase-side payment: money paid on a receipt or return, or a write-off.
-constexpr const char* kPurchasePay = "(listnumber like ? or listnumber like ?)";
+// The statements of each key: by period over every receipt, or by date over
+// a range ("+" keeps the planner on the dates); and the purchase-side
+// payments of one key (money paid on a receipt or return, or a write-off).
+struct PurchaseStatements {
+  const char* receipts;
+  const char* paid;
+};
+
+constexpr PurchaseStatements kByPeriod{
+    "select TreasurerPeriod as 会计期间, vbformat(sum(val(TotalPrice)), '#.00') as 采购金额合计, "
+    "' ' as 付款金额合计, ' ' as 新增应付帐款合计 from instore where ListNumber like ? "
+    "group by TreasurerPeriod order by TreasurerPeriod desc",
+    "select vbformat(sum(val(totalprice)), '#.00') from pay "
+    "where (listnumber like ? or listnumber like ?) and TreasurerPeriod = ?"};
+
+constexpr PurchaseStatements kByDate{
+    "select OperDate as 操作日期, vbformat(sum(val(TotalPrice)), '#.00') as 采购金额合计, "
+    "' ' as 付款金额合计, ' ' as 新增应付帐款合计 from instore where +ListNumber like ? "
+    "and OperDate >= ? and OperDate <= ? group by OperDate order by OperDate desc",
+    "select vbformat(sum(val(totalprice)), '#.00') from pay "
+    "where (listnumber like ? or listnumber like ?) and operdate = ?"};
 
 }  // namespace
 
@@ -47,25 +66,18 @@ void frmFrugPurchaseStats::QueryPurchaseStats(int mode) {
     tx.commit();
   }
   forms::EmptyGrid(mshResult);
-  const char* key = mode == 0 ? "TreasurerPeriod" : "OperDate";
-  std::string sql = std::string("select ") + key + " as " + (mode == 0 ? "会计期间" : "操作日期") +
-                    ", vbformat(sum(val(TotalPrice)), '#.00') as 采购金额合计, ' ' as 付款金额合计, "
-                    "' ' as 新增应付帐款合计 from instore where " + KindCondition(mode);
   data::Params params{"R%"};
   if (mode != 0) {
-    sql += " and OperDate >= ? and OperDate <= ?";
     params.emplace_back(dtpStart.value());
     params.emplace_back(dtpEnd.value());
   }
-  sql += std::string(" group by ") + key + " order by " + key + " desc";
-  const data::Rows rows = d.query(sql, params);
+  const data::Rows rows = d.query(mode == 0 ? kByPeriod.receipts : kByDate.receipts, params);
   if (!rows.empty()) FillPurchaseStats(rows, mode);
 }
 
 void frmFrugPurchaseStats::FillPurchaseStats(const data::Rows& rows, int mode) {
   forms::ShowNumberedRows(mshResult, rows);
-  const std::string paySql = std::string("select vbformat(sum(val(totalprice)), '#.00') from pay where ") +
-                             kPurchasePay + " and " + (mode == 0 ? "TreasurerPeriod" : "operdate") + " = ?";
+  const char* paySql = mode == 0 ? kByPeriod.paid : kByDate.paid;
   std::string totals[5];
   for (int r = 1; r < mshResult.rows(); ++r) {
     std::string paid = db().scalar(paySql, {"R%", "FK%", mshResult.textMatrix(r, 1)});

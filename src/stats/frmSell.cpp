@@ -14,6 +14,35 @@ namespace {
 
 constexpr int kSellPrintSource = 26;
 
+// The statements of each key: by period over every sale, or by date over a
+// range ("+" keeps the planner on the dates).
+struct SellStatements {
+  const char* stage;
+  const char* summary;
+};
+
+#define QZ_SELL_SUMMARY_TOTALS                                                                                 \
+  ", vbformat(sum(paymoney), '#.00') as 销售金额, vbformat(sum(costing), '#.00') as 成本合计, "               \
+  "vbformat(sum(paymoney) - sum(costing), '#.00') as 毛利, "                                                   \
+  "vbformat(case when sum(paymoney) = 0 then 0 else (sum(paymoney) - sum(costing)) / sum(paymoney) * 100 end, " \
+  "'#.00') as 毛利率, vbformat(sum(balancemoney), '#.00') as 回款金额, "                                      \
+  "vbformat(sum(paymoney) - sum(balancemoney), '#.00') as 新增应收帐款 "                                       \
+  "from SellerStatsTmp group by storeupman order by storeupman desc"
+
+constexpr SellStatements kByPeriod{
+    "insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select TreasurerPeriod, "
+    "0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where ListNumber like ? "
+    "group by TreasurerPeriod, ListNumber, PayMoney, BalanceMoney",
+    "select storeupman as 会计期间" QZ_SELL_SUMMARY_TOTALS};
+
+constexpr SellStatements kByDate{
+    "insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select OperDate, "
+    "0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where +ListNumber like ? "
+    "and OperDate >= ? and OperDate <= ? group by OperDate, ListNumber, PayMoney, BalanceMoney",
+    "select storeupman as 操作日期" QZ_SELL_SUMMARY_TOTALS};
+
+#undef QZ_SELL_SUMMARY_TOTALS
+
 }  // namespace
 
 frmSell::frmSell(ui::Session& s) : AppForm(s, "frmSell") {
@@ -43,28 +72,14 @@ void frmSell::QuerySellSummary(int mode) {
   d.exec("delete from SellerStatsTmp");
   // One staged row per document and key: the document's total and settled
   // amount once, its lines' costs summed.
-  const char* key = mode == 0 ? "TreasurerPeriod" : "OperDate";
-  std::string insert = std::string("insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select ") +
-                       key +
-                       ", 0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where " +
-                       KindCondition(mode);
+  const SellStatements& sql = mode == 0 ? kByPeriod : kByDate;
   data::Params params{"X%"};
   if (mode != 0) {
-    insert += " and OperDate >= ? and OperDate <= ?";
     params.emplace_back(dtpStart.value());
     params.emplace_back(dtpEnd.value());
   }
-  insert += std::string(" group by ") + key + ", ListNumber, PayMoney, BalanceMoney";
-  d.exec(insert, params);
-  const std::string heading = mode == 0 ? "会计期间" : "操作日期";
-  const data::Rows rows = d.query(
-      "select storeupman as " + heading +
-      ", vbformat(sum(paymoney), '#.00') as 销售金额, vbformat(sum(costing), '#.00') as 成本合计, "
-      "vbformat(sum(paymoney) - sum(costing), '#.00') as 毛利, "
-      "vbformat(case when sum(paymoney) = 0 then 0 else (sum(paymoney) - sum(costing)) / sum(paymoney) * 100 end, "
-      "'#.00') as 毛利率, vbformat(sum(balancemoney), '#.00') as 回款金额, "
-      "vbformat(sum(paymoney) - sum(balancemoney), '#.00') as 新增应收帐款 "
-      "from SellerStatsTmp group by storeupman order by storeupman desc");
+  d.exec(sql.stage, params);
+  const data::Rows rows = d.query(sql.summary);
   tx.commit();
   if (!rows.empty()) FillSellSummary(rows);
 }

@@ -2,8 +2,6 @@
 
 namespace stats {
 
-const char* KindCondition(int mode) { return mode == 0 ? "ListNumber like ?" : "+ListNumber like ?"; }
-
 void DesignWindow(ui::Form& f, const char* caption) {
   f.setCaption(caption);
   f.setBorderStyle(ui::bsFixedSingle);

@@ -5,10 +5,6 @@
 
 namespace stats {
 
-// The kind of document; with a date range "+" keeps the planner on the
-// dates, the kind alone spanning every year.
-const char* KindCondition(int mode);
-
 // The totals windows' frame and grid as designed.
 void DesignWindow(ui::Form& f, const char* caption);
 void DesignGrid(ui::FlexGrid& grid);
