@@ -13,6 +13,7 @@
 
 #include "app/quickreport.h"
 #include "bench/bench_env.h"
+#include "bench/ops.h"
 #include "data/backup.h"
 #include "data/distinct.h"
 #include "data/functions.h"
@@ -30,31 +31,46 @@
 #include "product/windows.h"
 #include "stats/frmSellStats.h"
 
+namespace bench {
+
+void Rolled(Env& e, const std::function<void()>& work) {
+  data::Transaction tx(e.db());
+  work();
+}
+
+// Runs a write as the program runs it, in a transaction of its own, whose
+// commit is turned into a rollback so every run finds the same books. (A
+// transaction around it would make its own a savepoint, which copies every
+// page it touches into a journal the program never writes.)
+void RefuseCommits(sqlite3* h, bool on) {
+  int (*refuse)(void*) = [](void*) { return 1; };
+  sqlite3_commit_hook(h, on ? refuse : nullptr, nullptr);
+}
+
+// QZR_BENCH_COMMIT lets the commit through, to time what the person waits
+// for with the WAL write and checkpoint; the books change, so run it once on
+// a copy (--benchmark_min_time=1x).
+void Discarded(Env& e, const std::function<void()>& work) {
+  if (std::getenv("QZR_BENCH_COMMIT")) return work();
+  RefuseCommits(e.db().handle(), true);
+  try {
+    work();
+  } catch (const data::DbError& err) {
+    if (err.code() != SQLITE_CONSTRAINT_COMMITHOOK) throw;  // only the refused commit
+  }
+  RefuseCommits(e.db().handle(), false);
+}
+
+}  // namespace bench
+
 namespace {
 
 using bench::Env;
-
-// One wait: what a person does, and whether it writes (then it runs in a
-// transaction rolled back afterwards, so every run finds the same books).
-struct Op {
-  const char* name;
-  std::function<void(Env&)> setup;  // untimed, before the runs
-  std::function<void(Env&)> act;
-  bool writes = false;
-  std::function<void(Env&)> bare;  // when the work is no SQL statement
-  // Where one is known: the statements of the best plan for the same
-  // result, run bare (e.g. one grouped read where the window reads per batch).
-  std::function<std::vector<bench::Statement>(Env&)> best;
-  // The write opens its own transaction, as in the program, and is
-  // discarded by refusing its commit (see Discarded).
-  bool ownTransaction = false;
-};
-
-bench::Statement Sql(std::string sql, const std::vector<std::string>& texts) {
-  bench::Statement s{std::move(sql), {}};
-  for (const auto& t : texts) s.values.push_back({SQLITE_TEXT, t});
-  return s;
-}
+using bench::Op;
+using bench::Sql;
+using bench::Rolled;
+using bench::Discarded;
+using bench::RefuseCommits;
 
 // Every batch of the period with its stock and purchase sums: one grouped
 // read by the period index, the least any stock listing must do.
@@ -92,34 +108,6 @@ std::function<std::vector<bench::Statement>(Env&)> KeyRead(const char* column, b
                 column + " like ? group by frugnumber,frugname,batchnumber",
             {e.lastPeriod, prefix ? key + "%" : "%" + key + "%"})};
   };
-}
-
-void Rolled(Env& e, const std::function<void()>& work) {
-  data::Transaction tx(e.db());
-  work();
-}
-
-// Runs a write as the program runs it, in a transaction of its own, whose
-// commit is turned into a rollback so every run finds the same books. (A
-// transaction around it would make its own a savepoint, which copies every
-// page it touches into a journal the program never writes.)
-void RefuseCommits(sqlite3* h, bool on) {
-  int (*refuse)(void*) = [](void*) { return 1; };
-  sqlite3_commit_hook(h, on ? refuse : nullptr, nullptr);
-}
-
-// QZR_BENCH_COMMIT lets the commit through, to time what the person waits
-// for with the WAL write and checkpoint; the books change, so run it once on
-// a copy (--benchmark_min_time=1x).
-void Discarded(Env& e, const std::function<void()>& work) {
-  if (std::getenv("QZR_BENCH_COMMIT")) return work();
-  RefuseCommits(e.db().handle(), true);
-  try {
-    work();
-  } catch (const data::DbError& err) {
-    if (err.code() != SQLITE_CONSTRAINT_COMMITHOOK) throw;  // only the refused commit
-  }
-  RefuseCommits(e.db().handle(), false);
 }
 
 void QuickInOut(Env& e) {
@@ -400,7 +388,8 @@ void StartToLogin(benchmark::State& state) {
 int main(int argc, char** argv) {
   static const std::vector<Op> ops = [] {
     std::vector<Op> all = Ops();
-    for (Op& op : DocumentOps()) all.push_back(std::move(op));
+    for (auto more : {DocumentOps, bench::TallyOps, bench::ListOps, bench::SaveOps})
+      for (Op& op : more()) all.push_back(std::move(op));
     return all;
   }();
   for (const Op& op : ops) {

@@ -1,0 +1,53 @@
+// A wait a person has, as the benchmarks time it, and the pieces the
+// benchmark files share. Each file adds its waits through a function below;
+// windows_bench.cpp registers them all.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/bench_env.h"
+
+namespace bench {
+
+// One wait: what a person does, and whether it writes (then it runs in a
+// transaction rolled back afterwards, so every run finds the same books).
+struct Op {
+  const char* name;
+  std::function<void(Env&)> setup;  // untimed, before the runs
+  std::function<void(Env&)> act;
+  bool writes = false;
+  std::function<void(Env&)> bare;  // when the work is no SQL statement
+  // Where one is known: the statements of the best plan for the same
+  // result, run bare (e.g. one grouped read where the window reads per batch).
+  std::function<std::vector<Statement>(Env&)> best;
+  // The write opens its own transaction, as in the program, and is
+  // discarded by refusing its commit (see Discarded).
+  bool ownTransaction = false;
+};
+
+inline Statement Sql(std::string sql, const std::vector<std::string>& texts) {
+  Statement s{std::move(sql), {}};
+  for (const auto& t : texts) s.values.push_back({SQLITE_TEXT, t});
+  return s;
+}
+
+// Runs a write inside a transaction that is rolled back afterwards.
+void Rolled(Env& e, const std::function<void()>& work);
+
+// Turns every commit on the connection into a rollback while on.
+void RefuseCommits(sqlite3* h, bool on);
+
+// Runs a write that opens its own transaction as the program does, refusing
+// its commit (unless QZR_BENCH_COMMIT is set).
+void Discarded(Env& e, const std::function<void()>& work);
+
+// The waits of each benchmark file.
+std::vector<Op> TallyOps();  // tally_bench.cpp
+std::vector<Op> ListOps();   // lists_bench.cpp
+std::vector<Op> SaveOps();   // saves_bench.cpp
+
+}  // namespace bench
