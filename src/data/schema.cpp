@@ -10,6 +10,7 @@ void createAll(DbConn& db) {
   db.execSchema(core());
   db.execSchema(masterdata());
   db.execSchema(ledger());
+  documentTotals(db);
   db.execSchema(periods());
   db.execSchema(stock());
   db.execSchema(finance());

@@ -1,0 +1,126 @@
+// DocumentTotals: one row per document of the ledger as its lines repeat the
+// document's columns, with the number of its lines, its highest row id and
+// the sum of its lines' cost. Triggers on instore keep it as the lines are
+// written, deleted and changed, so the lists of documents and the
+// all-history statistics read one row per document instead of every line.
+// Only the kinds those readers list are kept: sales side (X), purchase side
+// (R), transfers and gift documents.
+#include <string>
+
+#include "data/db.h"
+#include "data/schema.h"
+
+namespace data::schema {
+
+namespace {
+
+// The columns a document's lines repeat, each a key of its row: a reader
+// that filters or groups by them finds the same documents here as in the
+// lines, whatever it groups by.
+#define QZ_DOC_KEYS                                                                                            \
+  "ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod, " \
+  "MakeBill, ProviderNumber, ProviderPyJm"
+
+// The row of `r` (new or old) among the totals; "is" matches NULLs as a
+// grouping does, and the columns' NOCASE matches as it does.
+#define QZ_DOC_ROW(r)                                                                                         \
+  "ListNumber = " r ".ListNumber and OperDate is " r ".OperDate and StoreUpMan is " r ".StoreUpMan and "      \
+  "ProviderName is " r ".ProviderName and PayMoney is " r ".PayMoney and BalanceMoney is " r ".BalanceMoney " \
+  "and BalanceType is " r ".BalanceType and OperMan is " r ".OperMan and TreasurerPeriod is " r                \
+  ".TreasurerPeriod and MakeBill is " r ".MakeBill and ProviderNumber is " r ".ProviderNumber and "          \
+  "ProviderPyJm is " r ".ProviderPyJm"
+
+#define QZ_DOC_KEPT(r)                                                                                 \
+  "(" r ".ListNumber like 'X%' or " r ".ListNumber like 'R%' or " r ".ListNumber like 'DB%' or " r \
+  ".ListNumber like 'ZP%')"
+
+// A new row, with no lines yet, for `r`'s document when it is of a kept kind
+// and has none.
+#define QZ_DOC_OPEN(r)                                                                                              \
+  "insert into DocumentTotals (Kind, " QZ_DOC_KEYS ", Lines, MaxId, Costing) select upper(substr(" r                 \
+  ".ListNumber, 1, 2)), " r ".ListNumber, " r ".OperDate, " r ".StoreUpMan, " r ".ProviderName, " r ".PayMoney, " r \
+  ".BalanceMoney, " r ".BalanceType, " r ".OperMan, " r ".TreasurerPeriod, " r ".MakeBill, " r ".ProviderNumber, " r \
+  ".ProviderPyJm, 0, " r ".id, 0.0 where " QZ_DOC_KEPT(r) " and not exists (select 1 from DocumentTotals where "    \
+  QZ_DOC_ROW(r) ");"
+
+// `r`'s document counted again from its lines; gone when it has none left.
+#define QZ_DOC_RECOUNT(r)                                                                                        \
+  "update DocumentTotals set (Lines, MaxId, Costing) = (select count(*), max(id), sum(val(Costing)) from instore " \
+  "where " QZ_DOC_ROW(r) ") where " QZ_DOC_ROW(r) "; delete from DocumentTotals where Lines = 0 and " QZ_DOC_ROW(r) ";"
+
+constexpr const char* kTable = R"sql(
+create table DocumentTotals (
+  id INTEGER PRIMARY KEY,
+  Kind TEXT,
+  ListNumber TEXT COLLATE NOCASE,
+  OperDate TEXT COLLATE NOCASE,
+  StoreUpMan TEXT COLLATE NOCASE,
+  ProviderName TEXT COLLATE NOCASE,
+  PayMoney TEXT COLLATE NOCASE,
+  BalanceMoney TEXT COLLATE NOCASE,
+  BalanceType TEXT COLLATE NOCASE,
+  OperMan TEXT COLLATE NOCASE,
+  TreasurerPeriod TEXT COLLATE NOCASE,
+  MakeBill TEXT COLLATE NOCASE,
+  ProviderNumber TEXT COLLATE NOCASE,
+  ProviderPyJm TEXT COLLATE NOCASE,
+  Lines INTEGER,
+  MaxId INTEGER,
+  Costing REAL
+);
+-- A document found by its number (the triggers), and the sales documents in
+-- the order of the all-history totals' groups.
+create index documenttotals_listnumber_treasurerperiod_paymoney_balancemoney
+  on DocumentTotals (ListNumber, TreasurerPeriod, PayMoney, BalanceMoney);
+-- A kind's documents of a date range: the revision lists.
+create index documenttotals_kind_operdate on DocumentTotals (Kind, OperDate);
+-- The sales of a year in the order of the salesman report's groups.
+create index documenttotals_periodyear_listnumber_storeupman_paymoney_balancemoney
+  on DocumentTotals (substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney);
+)sql";
+
+// Filled from the ledger in one grouped read.
+constexpr const char* kFill =
+    "insert into DocumentTotals (Kind, " QZ_DOC_KEYS ", Lines, MaxId, Costing) "
+    "select upper(substr(ListNumber, 1, 2)), " QZ_DOC_KEYS ", count(*), max(id), sum(val(Costing)) from instore "
+    "where " QZ_DOC_KEPT("instore") " group by " QZ_DOC_KEYS;
+
+// A line written adds to its document; one deleted or changed has its
+// document (before and after the change) counted again from the lines.
+constexpr const char* kTriggers =
+    "create trigger instore_documenttotals_insert after insert on instore when " QZ_DOC_KEPT("new") " begin "
+    QZ_DOC_OPEN("new")
+    " update DocumentTotals set Lines = Lines + 1, MaxId = max(MaxId, new.id), Costing = Costing + val(new.Costing) "
+    "where " QZ_DOC_ROW("new") "; end;"
+    "create trigger instore_documenttotals_delete after delete on instore when " QZ_DOC_KEPT("old") " begin "
+    QZ_DOC_RECOUNT("old") " end;"
+    "create trigger instore_documenttotals_update after update of " QZ_DOC_KEYS ", Costing on instore when "
+    QZ_DOC_KEPT("old") " or " QZ_DOC_KEPT("new") " begin " QZ_DOC_RECOUNT("old") QZ_DOC_OPEN("new")
+    QZ_DOC_RECOUNT("new") " end;";
+
+#undef QZ_DOC_RECOUNT
+#undef QZ_DOC_OPEN
+#undef QZ_DOC_KEPT
+#undef QZ_DOC_ROW
+#undef QZ_DOC_KEYS
+
+}  // namespace
+
+void documentTotals(DbConn& db) {
+  const int triggers = std::stoi(db.scalar(
+      "select count(*) from sqlite_master where type = 'trigger' and name in ('instore_documenttotals_insert', "
+      "'instore_documenttotals_delete', 'instore_documenttotals_update')"));
+  if (triggers == 3) return;
+  // Made whole or not at all: the table, its rows from the ledger, then the
+  // triggers that keep it from here on.
+  Transaction tx(db);
+  db.execSchema(
+      "drop trigger if exists instore_documenttotals_insert; drop trigger if exists instore_documenttotals_delete; "
+      "drop trigger if exists instore_documenttotals_update; drop table if exists DocumentTotals;");
+  db.execSchema(kTable);
+  db.exec(kFill);
+  db.execSchema(kTriggers);
+  tx.commit();
+}
+
+}  // namespace data::schema
