@@ -55,9 +55,7 @@ void frmModiSj::mshRefresh() {
     params.emplace_back("%" + customer + "%");
   }
   sql += " group by listnumber order by max(id) desc";
-  const data::Rows rows = db().query(sql, params);
-  if (rows.empty()) return;
-  forms::ShowNumberedRows(mshResult, rows);
+  if (forms::ShowListQuery(mshResult, db(), sql, params).shown == 0) return;
   mshResult.setCurrent(1, 0);
   mshResult.setTextMatrix(0, 7, "");
   for (int c = 0; c < mshResult.cols(); ++c) mshResult.setColWidth(c, kListColumns[c].width);

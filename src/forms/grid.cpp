@@ -1,5 +1,8 @@
 #include "forms/grid.h"
 
+#include <functional>
+#include <string>
+
 #include "data/value.h"
 
 namespace forms {
@@ -44,15 +47,19 @@ void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour col
 
 namespace {
 
-// Binds the reader's rows, from the one it stands on; returns their number.
-int BindReader(ui::FlexGrid& grid, data::Reader& reader) {
+// Binds the reader's rows, from the one it stands on, at most `limit` of them
+// (0: all); returns their number. Each row bound is handed to `each`.
+int BindReader(ui::FlexGrid& grid, data::Reader& reader, int limit = 0,
+               const std::function<void(const data::Reader&)>& each = {}) {
   const std::size_t fields = reader.names().size();
   bool first = true;
   int count = 0;
   grid.bindRecords(reader.names(), [&](auto&& cell) {
+    if (limit > 0 && count == limit) return false;
     if (!first && !reader.next()) return false;
     first = false;
     for (std::size_t i = 0; i < fields; ++i) reader.text(static_cast<int>(i), cell(i));
+    if (each) each(reader);
     ++count;
     return true;
   });
@@ -71,6 +78,30 @@ int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql
   NumberRows(grid);
   PaintHeadingRow(grid, colour);
   return count;
+}
+
+std::string LimitNotice(int shown) { return "查询结果过多，只显示前" + std::to_string(shown) + "条记录！"; }
+
+ListRead ShowListQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
+                       const std::function<void(const data::Reader&)>& each, int limit) {
+  data::Reader reader = db.read(sql, params);
+  ListRead read;
+  if (!reader.next()) return read;
+  {
+    GridBatch batch(grid);
+    read.shown = BindReader(grid, reader, limit, each);
+    grid.setTextMatrix(0, 0, kNumberHeading);
+    NumberRows(grid);
+    PaintHeadingRow(grid);
+  }
+  // The records past the limit still count in the totals.
+  while (read.shown == limit && reader.next()) {
+    read.cut = true;
+    if (!each) break;
+    each(reader);
+  }
+  if (read.cut && grid.form()) grid.form()->MsgBox(LimitNotice(read.shown), ui::vbInformation, "提示");
+  return read;
 }
 
 bool ShowList(ui::FlexGrid& grid, const data::Rows& rows) {

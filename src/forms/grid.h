@@ -2,6 +2,7 @@
 // under their column names, "序号" numbering and running totals kept as text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,29 @@ void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour col
 // Returns the number of records. Database errors are thrown.
 int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {},
                       ui::Colour colour = kHeadingColour);
+
+// The records a list shows at most. Past them it stops filling the grid and
+// says how many it shows, so that a list of a year of ledger lines stays
+// within the memory of a shop's computer.
+inline constexpr int kListRowLimit = 100000;
+
+// What ShowListQuery read.
+struct ListRead {
+  int shown = 0;     // the records bound to the grid
+  bool cut = false;  // the result held more than the limit
+};
+
+// "查询结果过多，只显示前N条记录！"
+std::string LimitNotice(int shown);
+
+// ShowNumberedQuery of at most `limit` records (heading row painted in the
+// heading colours). Every record of the result, shown or past the limit, is
+// handed to `each` in order, so totals cover the whole result. When the
+// result is cut, LimitNotice is shown (information icon, "提示") once the
+// grid is filled. Without rows the grid is left as it is. Database errors
+// are thrown.
+ListRead ShowListQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
+                       const std::function<void(const data::Reader&)>& each = {}, int limit = kListRowLimit);
 
 // Clears the grid; without rows nothing more (false). With rows: BindRows and
 // the headings painted from column 1 (true).
