@@ -185,6 +185,13 @@ data::Rows frmSellStats::stagedRows(const std::string& where, const data::Params
   const std::string order = (k == 5 || k == 6) ? " order by sum(paymoney) desc, storeupman" : " order by storeupman";
   switch (FamilyOf(k)) {
     case Family::Salesman:
+      if (PeriodOf(k) == Period::Year)
+        return d.query("select storeupman as 业务员, " + MoneyColumns(true) +
+                           " from (select StoreUpMan as storeupman, 0 - val(PayMoney) as paymoney, sum(Costing) as "
+                           "costing, 0 - val(BalanceMoney) as balancemoney from DocumentTotals where " +
+                           where + " group by StoreUpMan, ListNumber, PayMoney, BalanceMoney) group by storeupman" +
+                           order,
+                       params);
       d.exec("insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select StoreUpMan, "
              "0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where " +
                  where + " group by StoreUpMan, ListNumber, PayMoney, BalanceMoney",
@@ -244,8 +251,9 @@ void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
 
   // The kind alone spans every year: "+" keeps the planner on the dates or
   // the period, which always narrow further. A salesman's year is the
-  // exception: its sales' numbers, salesmen and amounts are in an index keyed
-  // by the year of the period, in the order of the staging's groups.
+  // exception: it reads DocumentTotals (one row per document, its lines'
+  // cost summed) by its index keyed by the year of the period, in the order
+  // of its groups, with no staging.
   const bool salesmanYear = PeriodOf(k) == Period::Year && FamilyOf(k) == Family::Salesman;
   std::string where = salesmanYear ? "ListNumber like ?" : "+ListNumber like ?";
   data::Params params{"X%"};
