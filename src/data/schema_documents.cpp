@@ -5,9 +5,11 @@
 // all-history statistics read one row per document instead of every line.
 // Only the kinds those readers list are kept: sales side (X), purchase side
 // (R), transfers and gift documents.
+#include <set>
 #include <string>
 
 #include "data/db.h"
+#include "data/distinct.h"
 #include "data/schema.h"
 
 namespace data::schema {
@@ -79,11 +81,15 @@ create index documenttotals_periodyear_listnumber_storeupman_paymoney_balancemon
   on DocumentTotals (substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney);
 )sql";
 
-// Filled from the ledger in one grouped read.
-constexpr const char* kFill =
-    "insert into DocumentTotals (Kind, " QZ_DOC_KEYS ", Lines, MaxId, Costing) "
-    "select upper(substr(ListNumber, 1, 2)), " QZ_DOC_KEYS ", count(*), max(id), sum(val(Costing)) from instore "
-    "where " QZ_DOC_KEPT("instore") " group by " QZ_DOC_KEYS;
+// Filled from the ledger one period at a time (a document's lines share it),
+// so that no grouping sorts more than a month of lines.
+#define QZ_DOC_FILL(period)                                                                                     \
+  "insert into DocumentTotals (Kind, " QZ_DOC_KEYS ", Lines, MaxId, Costing) "                                  \
+  "select upper(substr(ListNumber, 1, 2)), " QZ_DOC_KEYS ", count(*), max(id), sum(val(Costing)) from instore " \
+  "where TreasurerPeriod " period " and " QZ_DOC_KEPT("instore") " group by " QZ_DOC_KEYS
+constexpr const char* kFillPeriod = QZ_DOC_FILL("= ?");
+constexpr const char* kFillNoPeriod = QZ_DOC_FILL("is null");
+#undef QZ_DOC_FILL
 
 // A line written adds to its document; one deleted or changed has its
 // document (before and after the change) counted again from the lines.
@@ -118,7 +124,10 @@ void documentTotals(DbConn& db) {
       "drop trigger if exists instore_documenttotals_insert; drop trigger if exists instore_documenttotals_delete; "
       "drop trigger if exists instore_documenttotals_update; drop table if exists DocumentTotals;");
   db.execSchema(kTable);
-  db.exec(kFill);
+  std::set<std::string> periods;
+  for (const auto& period : DistinctValues(db, DistinctList::Periods))
+    if (periods.insert(period).second) db.exec(kFillPeriod, {period});
+  db.exec(kFillNoPeriod);
   db.execSchema(kTriggers);
   tx.commit();
 }
