@@ -67,7 +67,7 @@ int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql
 // The records a list shows at most. Past them it stops filling the grid and
 // says how many it shows, so that a list of a year of ledger lines stays
 // within the memory of a shop's computer.
-inline constexpr int kListRowLimit = 100000;
+inline constexpr int kListRowLimit = 50000;
 
 // What ShowListQuery read.
 struct ListRead {

@@ -112,7 +112,7 @@ TEST(FormsGrid, AListStopsAtItsLimitAndStillTotalsEveryRecord) {
     EXPECT_EQ(grid.textMatrix(c.shown, 0), std::to_string(c.shown));
     EXPECT_EQ(total, c.total);
   }
-  EXPECT_EQ(forms::LimitNotice(100000), "查询结果过多，只显示前100000条记录！");
+  EXPECT_EQ(forms::LimitNotice(50000), "查询结果过多，只显示前50000条记录！");
 }
 
 TEST(FormsGrid, ASelectWithoutRowsLeavesOneBlankRow) {

@@ -137,14 +137,14 @@ TEST_F(LossListTest, TheRangeOfNumbersListsTheLinesOfThePrefixAsBefore) {
 // and its totals still count every line.
 TEST_F(LossListTest, LinesPastTheLimitAreCountedButNotShown) {
   db().exec(
-      "with recursive n(i) as (select 1 union all select i + 1 from n where i < 100001) "
+      "with recursive n(i) as (select 1 union all select i + 1 from n where i < 50001) "
       "insert into instore (ListNumber, OperDate, Quantity, TotalPrice, TreasurerPeriod) "
       "select 'YS20091215' || printf('%06d', i), '2009-12-15', '-1', '-0.5', '2009年12月' from n");
-  desk.expectMsgBox("查询结果过多，只显示前100000条记录！", "提示", ui::vbInformation);
+  desk.expectMsgBox("查询结果过多，只显示前50000条记录！", "提示", ui::vbInformation);
   auto& f = win();
-  EXPECT_EQ(f.mshResult.rows(), 100001);
-  EXPECT_EQ(f.mshResult.textMatrix(100000, 0), "100000");
-  EXPECT_EQ(totals(f), (Strings{"报损数量：-100001", "报损金额：-50000.50", "报溢数量：0", "报溢金额：0.00"}));
+  EXPECT_EQ(f.mshResult.rows(), 50001);
+  EXPECT_EQ(f.mshResult.textMatrix(50000, 0), "50000");
+  EXPECT_EQ(totals(f), (Strings{"报损数量：-50001", "报损金额：-25000.50", "报溢数量：0", "报溢金额：0.00"}));
 }
 
 TEST_F(LossListTest, PrintsTheGridUnderCodeTwentyTwoWithTheRange) {
