@@ -71,14 +71,16 @@ create table DocumentTotals (
   Costing REAL
 );
 -- A document found by its number (the triggers), and the sales documents in
--- the order of the all-history totals' groups.
-create index documenttotals_listnumber_treasurerperiod_paymoney_balancemoney
-  on DocumentTotals (ListNumber, TreasurerPeriod, PayMoney, BalanceMoney);
+-- the order of the all-history totals' groups, read from the index alone.
+create index documenttotals_listnumber_treasurerperiod_paymoney_balancemoney_costing
+  on DocumentTotals (ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing);
 -- A kind's documents of a date range: the revision lists.
 create index documenttotals_kind_operdate on DocumentTotals (Kind, OperDate);
--- The sales of a year in the order of the salesman report's groups.
-create index documenttotals_periodyear_listnumber_storeupman_paymoney_balancemoney
-  on DocumentTotals (substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney);
+-- The sales of a year in the order of the salesman report's groups, read
+-- from the index alone (the period last, which the year is taken from).
+create index documenttotals_periodyear_listnumber_storeupman_paymoney_balancemoney_costing_treasurerperiod
+  on DocumentTotals (substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing,
+                     TreasurerPeriod);
 )sql";
 
 // Filled from the ledger one period at a time (a document's lines share it),

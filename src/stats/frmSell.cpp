@@ -6,6 +6,7 @@
 #include "forms/look.h"
 #include "forms/rangebar.h"
 #include "stats/captions.h"
+#include "stats/documentsums.h"
 #include "stats/periodtotals.h"
 
 namespace stats {
@@ -15,22 +16,21 @@ namespace {
 constexpr int kSellPrintSource = 26;
 
 // The totals per key of the documents' amounts: each document's total and
-// settled amount once, its lines' costs summed. Per period they are read
-// from DocumentTotals (one row per document, its lines' cost summed), in
-// the order of its number index; per day from the ledger's lines of the
-// range, staged in SellerStatsTmp ("+" keeps the planner on the dates).
+// settled amount once, its lines' costs summed. Per period from
+// DocumentTotals (one row per document, its lines' cost summed) in the
+// order of its number index, summed as they come; per day from the ledger's
+// lines of the range, staged in SellerStatsTmp ("+" keeps the planner on
+// the dates).
+constexpr const char* kDocumentsPerPeriod =
+    "select TreasurerPeriod, 0 - val(PayMoney), sum(Costing), 0 - val(BalanceMoney) from DocumentTotals "
+    "where ListNumber like ? group by TreasurerPeriod, ListNumber, PayMoney, BalanceMoney";
+
 #define QZ_SELL_SUMMARY_TOTALS                                                                                 \
   ", vbformat(sum(paymoney), '#.00') as 销售金额, vbformat(sum(costing), '#.00') as 成本合计, "               \
   "vbformat(sum(paymoney) - sum(costing), '#.00') as 毛利, "                                                   \
   "vbformat(case when sum(paymoney) = 0 then 0 else (sum(paymoney) - sum(costing)) / sum(paymoney) * 100 end, " \
   "'#.00') as 毛利率, vbformat(sum(balancemoney), '#.00') as 回款金额, "                                      \
   "vbformat(sum(paymoney) - sum(balancemoney), '#.00') as 新增应收帐款 "
-
-constexpr const char* kByPeriod =
-    "select storeupman as 会计期间" QZ_SELL_SUMMARY_TOTALS
-    "from (select TreasurerPeriod as storeupman, 0 - val(PayMoney) as paymoney, sum(Costing) as costing, "
-    "0 - val(BalanceMoney) as balancemoney from DocumentTotals where ListNumber like ? "
-    "group by TreasurerPeriod, ListNumber, PayMoney, BalanceMoney) group by storeupman order by storeupman desc";
 
 constexpr const char* kStageByDate =
     "insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select OperDate, "
@@ -72,7 +72,8 @@ void frmSell::QuerySellSummary(int mode) {
   d.exec("delete from SellerStatsTmp");
   data::Rows rows;
   if (mode == 0) {
-    rows = d.query(kByPeriod, {"X%"});
+    rows = SumDocumentsPerKey(d, kDocumentsPerPeriod, {"X%"},
+                              {"会计期间", "销售金额", "成本合计", "毛利", "毛利率", "回款金额", "新增应收帐款"}, true);
   } else {
     // One staged row per document and day.
     d.exec(kStageByDate, {"X%", dtpStart.value(), dtpEnd.value()});

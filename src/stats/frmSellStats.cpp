@@ -12,6 +12,7 @@
 #include "forms/look.h"
 #include "forms/rangebar.h"
 #include "stats/captions.h"
+#include "stats/documentsums.h"
 
 namespace stats {
 
@@ -186,12 +187,10 @@ data::Rows frmSellStats::stagedRows(const std::string& where, const data::Params
   switch (FamilyOf(k)) {
     case Family::Salesman:
       if (PeriodOf(k) == Period::Year)
-        return d.query("select storeupman as 业务员, " + MoneyColumns(true) +
-                           " from (select StoreUpMan as storeupman, 0 - val(PayMoney) as paymoney, sum(Costing) as "
-                           "costing, 0 - val(BalanceMoney) as balancemoney from DocumentTotals where " +
-                           where + " group by StoreUpMan, ListNumber, PayMoney, BalanceMoney) group by storeupman" +
-                           order,
-                       params);
+        return SumDocumentsPerKey(d,
+                                  "select StoreUpMan, 0 - val(PayMoney), sum(Costing), 0 - val(BalanceMoney) from "
+                                  "DocumentTotals where " + where + " group by StoreUpMan, ListNumber, PayMoney, BalanceMoney",
+                                  params, {"业务员", "销售金额", "成本", "毛利", "毛利率", "回款金额", "新增应收帐款"}, false);
       d.exec("insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select StoreUpMan, "
              "0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where " +
                  where + " group by StoreUpMan, ListNumber, PayMoney, BalanceMoney",

@@ -27,8 +27,9 @@ namespace {
 
 constexpr const char* kBatchIndex = "instore_frugnumber_batchnumber_treasurerperiod";
 constexpr const char* kPeriodIndex = "instore_listnumber_treasurerperiod_paymoney_balancemoney_costing_totalprice";
-constexpr const char* kSalesmanIndex = "documenttotals_periodyear_listnumber_storeupman_paymoney_balancemoney";
-constexpr const char* kDocumentsIndex = "documenttotals_listnumber_treasurerperiod_paymoney_balancemoney";
+constexpr const char* kSalesmanIndex =
+    "documenttotals_periodyear_listnumber_storeupman_paymoney_balancemoney_costing_treasurerperiod";
+constexpr const char* kDocumentsIndex = "documenttotals_listnumber_treasurerperiod_paymoney_balancemoney_costing";
 
 struct Plan {
   std::string sql;                 // as run, values in place
