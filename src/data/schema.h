@@ -20,10 +20,6 @@ std::string_view finance();     // Charge, ChargeType, Ksj, PayTmp
 std::string_view quality();     // FirstFactory, FirstFrug, ProtectFrug
 std::string_view stats();       // CustomerCount, SellerStatsTmp, instoreStatsTmp
 
-// DocumentTotals and the instore triggers that keep it; when missing, made
-// and filled from the ledger in one transaction.
-void documentTotals(DbConn& db);
-
 // Creates every missing table and index.
 void createAll(DbConn& db);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/db.h"
+#include "data/documenttotals.h"
 #include "support/temp_db.h"
 
 namespace {
@@ -27,7 +28,8 @@ class DocumentTotalsTest : public testsupport::DbTest {
  protected:
   data::DbConn& db() { return *db_; }
 
-  std::int64_t add(const Line& l) {
+  // The line alone, as a bulk load or an earlier version wrote it.
+  std::int64_t insert(const Line& l) {
     db().exec(
         "insert into instore (ListNumber, OperDate, StoreUpMan, ProviderName, ProviderNumber, ProviderPyJm, "
         "PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod, MakeBill, Costing, Quantity) "
@@ -35,6 +37,12 @@ class DocumentTotalsTest : public testsupport::DbTest {
         {l.list, l.date, l.man ? data::Param(l.man) : data::Param(nullptr), l.pay, l.makebill,
          l.costing ? data::Param(l.costing) : data::Param(nullptr)});
     return db().lastInsertId();
+  }
+  // The line as the ledger's writers write it.
+  std::int64_t add(const Line& l) {
+    const std::int64_t id = insert(l);
+    data::AddLineToDocumentTotals(db(), id, l.list);
+    return id;
   }
 
   static Table rows(const data::Rows& result) {
@@ -123,15 +131,27 @@ TEST_F(DocumentTotalsTest, AnEarlierVersionsDatabaseGetsThemFilledAtItsNextOpen)
   const Table before = kept();
   // As an earlier version left the file: lines without totals.
   db().execSchema(
-      "drop trigger instore_documenttotals_insert; drop trigger instore_documenttotals_delete; "
-      "drop trigger instore_documenttotals_update; drop table DocumentTotals;");
-  add({"XS200912020001", "张三", "-6", "6"});
+      "drop trigger instore_documenttotals_delete; drop trigger instore_documenttotals_update; "
+      "drop table DocumentTotals;");
+  insert({"XS200912020001", "张三", "-6", "6"});
   db_.reset();
   db_ = data::DbConn::open(dbFile());
   EXPECT_EQ(kept(), grouped());
   EXPECT_EQ(kept().size(), before.size() + 1);
-  // And from then on the triggers keep them.
+  // And from then on its writers and triggers keep them.
   add({"XS200912020001", "张三", "-6", "1"});
+  db().exec("delete from instore where id = 1");
+  EXPECT_EQ(kept(), grouped());
+}
+
+TEST_F(DocumentTotalsTest, LinesLoadedInBulkAreCountedAtTheNextOpen) {
+  for (const Line& l : {Line{"XS200912010001", "张三", "-30", "12.5"}, Line{"XS200912010001", "张三", "-30", "7.25"},
+                        Line{"RK200912010001", "张三", "100", nullptr}, Line{"QC20091201", nullptr, nullptr, nullptr}})
+    insert(l);
+  ASSERT_TRUE(kept().empty());
+  db_.reset();
+  db_ = data::DbConn::open(dbFile());
+  EXPECT_EQ(kept().size(), 2u);
   EXPECT_EQ(kept(), grouped());
 }
 

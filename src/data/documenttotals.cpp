@@ -1,18 +1,12 @@
-// DocumentTotals: one row per document of the ledger as its lines repeat the
-// document's columns, with the number of its lines, its highest row id and
-// the sum of its lines' cost. Triggers on instore keep it as the lines are
-// written, deleted and changed, so the lists of documents and the
-// all-history statistics read one row per document instead of every line.
-// Only the kinds those readers list are kept: sales side (X), purchase side
-// (R), transfers and gift documents.
+#include "data/documenttotals.h"
+
 #include <set>
 #include <string>
 
 #include "data/db.h"
 #include "data/distinct.h"
-#include "data/schema.h"
 
-namespace data::schema {
+namespace data {
 
 namespace {
 
@@ -93,18 +87,33 @@ constexpr const char* kFillPeriod = QZ_DOC_FILL("= ?");
 constexpr const char* kFillNoPeriod = QZ_DOC_FILL("is null");
 #undef QZ_DOC_FILL
 
-// A line written adds to its document; one deleted or changed has its
-// document (before and after the change) counted again from the lines.
+// A line written adds to its document, with its cost in the order written.
+#define QZ_DOC_LINE(r)                                                                                            \
+  "t.ListNumber = " r ".ListNumber and t.OperDate is " r ".OperDate and t.StoreUpMan is " r ".StoreUpMan and "    \
+  "t.ProviderName is " r ".ProviderName and t.PayMoney is " r ".PayMoney and t.BalanceMoney is " r ".BalanceMoney " \
+  "and t.BalanceType is " r ".BalanceType and t.OperMan is " r ".OperMan and t.TreasurerPeriod is " r             \
+  ".TreasurerPeriod and t.MakeBill is " r ".MakeBill and t.ProviderNumber is " r ".ProviderNumber and "          \
+  "t.ProviderPyJm is " r ".ProviderPyJm"
+constexpr const char* kAddLine =
+    "update DocumentTotals as t set Lines = t.Lines + 1, MaxId = max(t.MaxId, n.id), Costing = t.Costing + "
+    "val(n.Costing) from instore as n where n.id = ? and " QZ_DOC_LINE("n");
+constexpr const char* kFirstLine =
+    "insert into DocumentTotals (Kind, " QZ_DOC_KEYS ", Lines, MaxId, Costing) select upper(substr(ListNumber, 1, 2)), "
+    QZ_DOC_KEYS ", 1, id, 0.0 + val(Costing) from instore where id = ?";
+#undef QZ_DOC_LINE
+
+// A line deleted or changed has its document (before and after the change)
+// counted again from the lines. (Lines written are added by their writers:
+// a trigger on every insert would keep a statement journal of each line's
+// pages.)
 constexpr const char* kTriggers =
-    "create trigger instore_documenttotals_insert after insert on instore when " QZ_DOC_KEPT("new") " begin "
-    QZ_DOC_OPEN("new")
-    " update DocumentTotals set Lines = Lines + 1, MaxId = max(MaxId, new.id), Costing = Costing + val(new.Costing) "
-    "where " QZ_DOC_ROW("new") "; end;"
     "create trigger instore_documenttotals_delete after delete on instore when " QZ_DOC_KEPT("old") " begin "
     QZ_DOC_RECOUNT("old") " end;"
     "create trigger instore_documenttotals_update after update of " QZ_DOC_KEYS ", Costing on instore when "
     QZ_DOC_KEPT("old") " or " QZ_DOC_KEPT("new") " begin " QZ_DOC_RECOUNT("old") QZ_DOC_OPEN("new")
     QZ_DOC_RECOUNT("new") " end;";
+
+constexpr const char* kAnyKeptLine = "select 1 from instore where " QZ_DOC_KEPT("instore") " limit 1";
 
 #undef QZ_DOC_RECOUNT
 #undef QZ_DOC_OPEN
@@ -114,17 +123,35 @@ constexpr const char* kTriggers =
 
 }  // namespace
 
-void documentTotals(DbConn& db) {
+bool KeepsDocument(std::string_view listNumber) {
+  const auto upper = [&](std::size_t i) {
+    const char c = i < listNumber.size() ? listNumber[i] : '\0';
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  };
+  const char first = upper(0), second = upper(1);
+  return first == 'X' || first == 'R' || (first == 'D' && second == 'B') || (first == 'Z' && second == 'P');
+}
+
+void AddLineToDocumentTotals(DbConn& db, std::int64_t id, std::string_view listNumber) {
+  if (!KeepsDocument(listNumber)) return;
+  if (db.exec(kAddLine, {static_cast<long long>(id)}) == 0) db.exec(kFirstLine, {static_cast<long long>(id)});
+}
+
+void CreateDocumentTotals(DbConn& db) {
   const int triggers = std::stoi(db.scalar(
-      "select count(*) from sqlite_master where type = 'trigger' and name in ('instore_documenttotals_insert', "
-      "'instore_documenttotals_delete', 'instore_documenttotals_update')"));
-  if (triggers == 3) return;
+      "select count(*) from sqlite_master where type = 'trigger' and name in ('instore_documenttotals_delete', "
+      "'instore_documenttotals_update')"));
+  // Books whose lines were loaded without their writers (a bulk load) have
+  // none: they are filled as an earlier version's books are.
+  const bool filled = triggers == 2 && (db.first("select 1 from DocumentTotals limit 1") ||
+                                        !db.first(kAnyKeptLine));
+  if (filled) return;
   // Made whole or not at all: the table, its rows from the ledger, then the
   // triggers that keep it from here on.
   Transaction tx(db);
   db.execSchema(
-      "drop trigger if exists instore_documenttotals_insert; drop trigger if exists instore_documenttotals_delete; "
-      "drop trigger if exists instore_documenttotals_update; drop table if exists DocumentTotals;");
+      "drop trigger if exists instore_documenttotals_delete; drop trigger if exists instore_documenttotals_update; "
+      "drop table if exists DocumentTotals;");
   db.execSchema(kTable);
   std::set<std::string> periods;
   for (const auto& period : DistinctValues(db, DistinctList::Periods))
@@ -134,4 +161,4 @@ void documentTotals(DbConn& db) {
   tx.commit();
 }
 
-}  // namespace data::schema
+}  // namespace data
