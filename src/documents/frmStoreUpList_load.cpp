@@ -113,7 +113,6 @@ void frmStoreUpList::Form_Load() {
   if (!k.priceShown) comPrice.setText("预售价一");
   Label7.setVisible(k.billShown);
   comMakeBill.setVisible(k.billShown);
-  if (!k.billShown) comMakeBill.setText("不开票");
   Label9.setVisible(!k.customers);
   txtDfDh.setVisible(!k.customers);
   Toolbar1.button("NewAdd").setToolTipText(k.newTip);
@@ -126,6 +125,8 @@ void frmStoreUpList::Form_Load() {
     FillBalanceIn();
     FillMakeBillIn();
   }
+  // Returns never invoice, whatever the settings offer first.
+  if (!k.billShown) comMakeBill.setText("不开票");
 
   comStockUpMan.clear();
   for (const auto& row : db().query("select name as 姓名 from seller order by id")) comStockUpMan.addItem(value::Trim(row.at(0)));
@@ -167,16 +168,11 @@ void frmStoreUpList::fillBalance(const std::string& flags) {
 }
 
 void frmStoreUpList::fillMakeBill(const std::string& flags) {
-  // The hidden invoice box of a return keeps its preset when nothing is offered.
-  const std::string preset = comMakeBill.text();
   comMakeBill.clear();
   const char* entries[] = {"开票", "不开票"};
   for (int i = 0; i < 2; ++i)
     if (flags.size() > static_cast<std::size_t>(i) && value::Val(flags.substr(i, 1)) != 0) comMakeBill.addItem(entries[i]);
-  if (comMakeBill.listCount() > 0)
-    comMakeBill.setListIndex(0);
-  else
-    comMakeBill.setText(preset);
+  if (comMakeBill.listCount() > 0) comMakeBill.setListIndex(0);
 }
 
 void frmStoreUpList::comBalance_Click() {

@@ -110,6 +110,7 @@ TEST_F(ReturnsTest, APurchaseReturnIsTypedSavedRevisedAndVoided) {
   // Purchase side: stored as typed, no cost; the supplier refunds the 10 settled.
   EXPECT_EQ(rows(number), "1001|B1|-2|12.50|-25.00|-25.00|-10||结算部分金额");
   EXPECT_EQ(pays(number), "采购退货|001|-10|" + number);
+  EXPECT_EQ(db().scalar("select group_concat(distinct makebill) from instore where listnumber=?", {number}), "不开票");
   EXPECT_EQ(lastLog(), "采购退货单/增加");
   EXPECT_EQ(sql("select newinprice from frug where frugnumber='1001'"), "8");  // a return sets no purchase price
   f.ModifyFlag = 0;
@@ -202,6 +203,27 @@ TEST_F(ReturnsTest, AReceiptAndASaleAreRevisedAndVoidedFromTheList) {
   EXPECT_EQ(lastLog(), "采购入库单/作废");
   EXPECT_EQ(sql("select count(*) from instore"), "0");
   EXPECT_EQ(sql("select count(*) from Log"), "4");
+}
+
+// The invoice choice of a return is hidden and holds 不开票, even when the
+// settings offer 开票 first and the customer picked invoices by default.
+TEST_F(ReturnsTest, AReturnNeverInvoices) {
+  ASSERT_EQ(ctx.BuyMakeBillFlags + ctx.SellMakeBillFlags, "1111");
+  auto& back = kind(1);
+  EXPECT_FALSE(back.comMakeBill.visible());
+  EXPECT_EQ(back.comMakeBill.text(), "不开票");
+  closeQuietly(back);
+
+  auto& f = kind(5);
+  EXPECT_EQ(f.comMakeBill.text(), "不开票");
+  desk.onModal("frmProviderQueryWindow", [&](ui::Form& w) {
+    ASSERT_EQ(dynamic_cast<ui::FlexGrid&>(*w.control("mshResult")).textMatrix(1, 5), "开票");
+    drv.click(*w.control("Command1"));  // 中心药店, the first row
+  });
+  partner(f, "");
+  EXPECT_EQ(f.txtProviderName.text(), "中心药店");
+  EXPECT_EQ(f.comMakeBill.text(), "不开票");
+  f.ModifyFlag = 0;
 }
 
 }  // namespace
