@@ -232,7 +232,7 @@ void frmStoreUpList::LoadList() {
       "frugunit as 单位,confirmnumber as 批准文号,batchnumber as 生产批号,indate as 有效期至," +
           q + "," + p + "," + t +
           ",stockname as 仓库,stockcard as 货位,costing,operdate,operman,providername,providernumber,"
-          "balancetype,paymoney,storeupman,balancemoney,makebill,priceselect,reserve1 from instore "
+          "balancetype,paymoney,storeupman,balancemoney,makebill,priceselect,reserve1,id from instore "
           "where listnumber=? order by id",
       {number});
   if (rows.empty()) return;
@@ -258,9 +258,13 @@ void frmStoreUpList::LoadList() {
   const auto& names = rows.columns->names();
   for (std::size_t c = 0; c < names.size() && c + 1 < static_cast<std::size_t>(L::kColumns); ++c)
     mshResult.setTextMatrix(0, static_cast<int>(c) + 1, names[c]);
-  for (std::size_t r = 0; r < rows.size(); ++r)
+  for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < names.size() && c + 1 < static_cast<std::size_t>(L::kColumns); ++c)
       mshResult.setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r].at(c));
+    // The stored row each line comes from travels with the line (deleted
+    // with it, none on a line added): what the save keeps per line.
+    mshResult.setRowData(static_cast<int>(r) + 1, std::stol(rows[r]["id"]));
+  }
   mshResult.setTextMatrix(0, L::kLineNo, "序号");
   numberLines();
   for (int r = 1; r < mshResult.rows(); ++r) {
