@@ -68,12 +68,17 @@ void frmStoreUpList::count() {
   auto& c = ctx();
   c.TallyTerms = t.terms;
   const int from = c.StoreScanFrom;
+  const int mode = c.ListMode;
   auto& forms = c.forms();
   if (forms.has("frmZpTj")) forms.unload("frmZpTj");
   app::RestartDocumentWindow(c, "frmZpListAdd");
   c.StoreScanFrom = app::storescan::kGift;
+  // The multi-kind window's kind is the shared one: the gift document holds
+  // it while open, and this window gets its own back after.
+  if (instance_ == Instance::Add) c.ListMode = LM::kGift;
   if (forms.has("frmZpListAdd")) forms.instance("frmZpListAdd").show(ui::Modal);
   c.StoreScanFrom = from;
+  c.ListMode = mode;
 }
 
 }  // namespace documents

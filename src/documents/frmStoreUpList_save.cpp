@@ -170,7 +170,7 @@ void frmStoreUpList::SaveList() {
     auto t = [&](int col) { return value::Trim(cell(r, col)); };
     doc.lines.push_back({t(L::kGoods), t(L::kName), t(L::kSpec), t(L::kFactory), t(L::kUnit), t(L::kBatch),
                          t(L::kIndate), t(L::kQuantity), t(L::kPrice), t(L::kAmount), t(L::kConfirm), t(L::kStock),
-                         t(L::kCard)});
+                         t(L::kCard), mshResult.rowData(r)});
   }
   std::string number;
   try {

@@ -194,7 +194,8 @@ void frmZpTj::mshRefresh1() {
 
 void frmZpTj::mshResult_DblClick() {
   const int r = mshResult.row();
-  if (r <= 0) return;
+  // The heading row hands over nothing (the current row stays where it was).
+  if (r <= 0 || mshResult.mouseRow() < mshResult.fixedRows()) return;
   auto& c = ctx();
   auto col = [&](int k) { return value::Trim(mshResult.textMatrix(r, k)); };
   c.TallyCustomerNumber = col(1);

@@ -112,6 +112,30 @@ TEST_F(GiftTest, CountHandsTheTallyOverAndTheSaveBooksTheGiftAndTalliesTheSales)
   });
 }
 
+// While the gift document is open the shared kind is the gift's when Count
+// came from the multi-kind window, whose kind it is; the sales window keeps
+// a kind of its own and leaves the shared one alone.
+TEST_F(GiftTest, CountGivesTheSharedKindToTheGiftDocumentAndBackAfter) {
+  const std::pair<int, int> cases[] = {{5, 51}, {4, 27}};  // the window's kind, ListMode inside
+  for (const auto& [k, inside] : cases) {
+    SCOPED_TRACE(k);
+    ctx.ListMode = k == 4 ? 27 : k;
+    auto& f = kind(k);
+    const int before = ctx.ListMode;
+    partner(f, "103");
+    desk.onModal("frmZpListAdd", [&, inside = inside](ui::Form& w) {
+      EXPECT_EQ(ctx.ListMode, inside);
+      auto& z = dynamic_cast<frmZpListAdd&>(w);
+      z.ModifyFlag = 0;
+      drv.clickButton(z.Toolbar1, "Exit");
+    });
+    drv.clickButton(f.Toolbar1, "Count");
+    EXPECT_EQ(ctx.ListMode, before);
+    f.ModifyFlag = 0;
+    closeQuietly(f);
+  }
+}
+
 TEST_F(GiftTest, TheSaveRefusesWordForWordAndWritesNothing) {
   const Strings good{"1001", "阿莫西林", "10片", "本地药厂", "盒", "B1", "2011-06-30", "2", "12.00", "24.00", ""};
   struct Case {

@@ -26,20 +26,6 @@ class SaveTest : public DocumentTest {
     ledger("RK200912010002", "1001", "B1", "10", "130", "001");
   }
 
-  // Types one purchase line on the current line from the goods key on.
-  void purchaseLine(frmStoreUpList& f, const std::string& key, const std::string& batch, const std::string& quantity,
-                    const std::string& price) {
-    drv.retype(f.Text1, key);
-    enter(f);
-    drv.type(f.Text1, batch + "\r");
-    drv.type(f.Text1, "2011-06-30\r");
-    drv.type(f.Text1, quantity + "\r");
-    drv.type(f.Text1, price + "\r");
-    enter(f);                     // amount
-    drv.choose(f.Combo1, "主仓");  // warehouse
-    drv.press(f.Combo1, ui::Key::Enter);
-    drv.type(f.Text1, "A1\r");  // shelf: the next line
-  }
   void save(frmStoreUpList& f) { drv.clickButton(f.Toolbar1, "Save"); }
   void expectStop(const std::string& text) { desk.expectMsgBox(text, "提示", ui::vbCritical); }
   std::string count(const std::string& sql) { return db().scalar(sql); }
