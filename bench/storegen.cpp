@@ -176,7 +176,15 @@ void Generator::write(Kind kind, const std::string& number, const std::vector<Li
     t.uncounted -= total;
   }
   writeLog(kind, number, lines, payMoney, balanceMoney);
-  if (paid != total && total != 0) writePay(kind, number, total - paid, partner);
+  // The money settled at the save, and now and then a later write-off of
+  // what stays owed; a transfer keeps no account.
+  if (kind == Transfer) return;
+  static const char* const kSettled[] = {"采购付款", "采购退货", "销售收款", "销售退款"};
+  if (paid != 0) writePay(kind, number, number, kSettled[kind], paid, partner);
+  (info.customer ? owes_ : owed_)[partner] += info.customer ? paid - total : total - paid;
+  if (paid != total && rng_.chance(90))
+    writePay(kind, nextNumber(info.customer ? "SK" : "FK"), number, info.customer ? "收款冲帐" : "付款冲帐",
+             total - paid, partner);
 }
 
 void Generator::writeLog(Kind kind, const std::string& number, const std::vector<Line>& lines,
@@ -201,13 +209,15 @@ void Generator::writeLog(Kind kind, const std::string& number, const std::vector
   }
 }
 
-void Generator::writePay(Kind kind, const std::string& document, std::int64_t due, int partner) {
-  if (!rng_.chance(60)) return;
+void Generator::writePay(Kind kind, const std::string& number, const std::string& document, const char* comments,
+                         std::int64_t amount, int partner) {
+  // Amounts keep the sign of the document's: a customer's are negative.
   const bool customer = kKinds[kind].customer;
   const Partner& p = customer ? customers_[partner] : suppliers_[partner];
-  const std::string number = nextNumber(customer ? "SK" : "FK"), amount = Money(customer ? -due : due),
-                    comments = customer ? "收款" : "付款", oper = "管理员";
-  pay_.run({&dayText_, &number, &comments, &p.number, &p.name, &amount, &dayText_, &label_, &p.pyjm,
+  if (number != document) (customer ? owes_ : owed_)[partner] += customer ? amount : -amount;
+  static const std::string oper = "管理员";
+  const std::string money = Money(amount), words = comments;
+  pay_.run({&dayText_, &number, &words, &p.number, &p.name, &money, &dayText_, &label_, &p.pyjm,
             &salesmen_[partner % salesmen_.size()], &document, &oper});
   ++facts_.payRows;
 }
@@ -363,12 +373,14 @@ void Generator::opening() {
   StoreFacts::Kind& k = facts_.kinds["QC"];
   ++k.documents;
   k.rows += openingRows_;
-  // Opening receivables and payables of every partner.
+  // Opening receivables and payables of every partner: what it owes or is
+  // owed at the month end.
   for (const auto* side : {&customers_, &suppliers_}) {
     const std::string list = (side == &customers_ ? "SK" : "FK") + DayCode(year_, month_, 1);
+    const std::vector<std::int64_t>& balances = side == &customers_ ? owes_ : owed_;
     for (std::size_t i = 0; i < side->size(); ++i) {
       const Partner& p = (*side)[i];
-      const std::string amount = Money(rng_.between(0, 500000));
+      const std::string amount = Money(balances[i]);
       cash_.run({&list, &p.number, &p.pyjm, &p.name, &amount, &salesmen_[i % salesmen_.size()], &label_});
     }
   }
@@ -426,6 +438,11 @@ StoreFacts Generator::run() {
     addStock(newBatch(g), reorderQuantity_[g]);
   }
   tallies_.assign(customers_.size(), {});
+  // What the partners owed before the first period.
+  for (auto* balances : {&owes_, &owed_}) {
+    balances->resize(balances == &owes_ ? customers_.size() : suppliers_.size());
+    for (auto& b : *balances) b = rng_.between(0, 500000);
+  }
   for (int i = 0; i < shape_.periods; ++i) period(i);
   writeCustomerTerms();
   WriteLastPrices(db_, goods_);

@@ -64,7 +64,10 @@ class Generator {
   void write(Kind kind, const std::string& number, const std::vector<Line>& lines, int partner);
   void writeLog(Kind kind, const std::string& number, const std::vector<Line>& lines, const std::string& payMoney,
                 const std::string& balanceMoney);
-  void writePay(Kind kind, const std::string& document, std::int64_t due, int partner);
+  // A pay row: settled at the save (number is the document's) or by a
+  // write-off of its own number.
+  void writePay(Kind kind, const std::string& number, const std::string& document, const char* comments,
+                std::int64_t amount, int partner);
   std::string nextNumber(const char* prefix);
   void count(Kind kind, std::size_t lines);
 
@@ -82,6 +85,7 @@ class Generator {
   std::vector<int> firstLive_;   // per goods: the oldest batch that may hold stock
   std::vector<int> reorderAt_, reorderQuantity_;
   std::vector<Partner> customers_, suppliers_;
+  std::vector<std::int64_t> owes_, owed_;  // receivables and payables, in cents
   std::vector<std::string> salesmen_;
   Skewed goodsSkew_, customerSkew_;
   StoreFacts facts_;
