@@ -32,7 +32,7 @@ struct Op {
   // back what the run wrote.
   std::function<void(Env&)> before, after;
   // The wait ends with its commit (the WAL write and its sync), so it runs
-  // on a scratch copy of the books (run.sh gives one; see Committing).
+  // on a scratch copy of the books (run.sh gives one; see ScratchBooks).
   bool commits = false;
   // The books change for good: one run on a fresh copy.
   bool once = false;

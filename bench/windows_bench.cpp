@@ -25,7 +25,6 @@
 #include "documents/frmStoreUpList.h"
 #include "documents/frmStoreUpListModify.h"
 #include "ledger/posting.h"
-#include "product/windows.h"
 #include "stats/frmSellStats.h"
 
 namespace bench {
