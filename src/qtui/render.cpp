@@ -1,9 +1,12 @@
 #include "qtui/render.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QFontInfo>
@@ -137,6 +140,28 @@ void tooNarrow(std::vector<std::string>& out, const ui::Control& c, const QStrin
   out.push_back(c.path() + ": " + ss(text) + " needs " + std::to_string(needs) + " px, has " + std::to_string(has));
 }
 
+// Opens the combo's list (the widget's own, without the model's DropDown)
+// and measures its rows: one per item, each right below the one before.
+void cutListRows(std::vector<std::string>& out, const ui::Control& c, QComboBox* box) {
+  if (!box || box->count() == 0) return;
+  box->QComboBox::showPopup();
+  QAbstractItemView* list = box->view();
+  const int needs = QFontMetrics(box->font()).height() + 4;
+  int expected = list->verticalScrollBar()->value() == list->verticalScrollBar()->minimum()
+                     ? 0
+                     : list->visualRect(box->model()->index(0, box->modelColumn())).top();
+  for (int i = 0; i < box->count(); ++i) {
+    const QRect r = list->visualRect(box->model()->index(i, box->modelColumn()));
+    const QString row = QStringLiteral("list row \"%1\"").arg(box->itemText(i));
+    if (r.top() != expected)
+      out.push_back(c.path() + ": " + ss(row) + " starts at " + std::to_string(r.top()) + " px, not right below " +
+                    std::to_string(expected));
+    tooNarrow(out, c, row, needs, r.height());
+    expected = r.bottom() + 1;
+  }
+  box->hidePopup();
+}
+
 }  // namespace
 
 std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings) {
@@ -219,6 +244,7 @@ std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings) {
       case ui::Kind::ComboBox:
         if (c->kind() == ui::Kind::TextBox && static_cast<ui::TextBox&>(*c).multiLine()) break;
         tooNarrow(out, *c, QStringLiteral("一行"), fm.height() + 2, w->height());
+        if (c->kind() == ui::Kind::ComboBox) cutListRows(out, *c, qobject_cast<QComboBox*>(w));
         break;
       default: break;
     }

@@ -36,9 +36,11 @@ std::vector<std::string> missingGlyphs(const ui::Form& form);
 // The captions of the form's visible controls that do not fit the room their
 // widget gives them, measured in the font they are drawn in: labels, command
 // buttons, check and option buttons (beside their mark), tabs, frame
-// captions, one line of a text or combo box and, with gridHeadings, the
-// headings of grids (fixed rows, as the columns are sized now). One line
-// each: "frmX.Label1: 计量单位名称： needs 84 px, has 80". Empty when all fit.
+// captions, one line of a text or combo box, the rows of a combo's list
+// (opened: one row per item from the top, each a line of the combo's font
+// with room around it) and, with gridHeadings, the headings of grids (fixed
+// rows, as the columns are sized now). One line each: "frmX.Label1:
+// 计量单位名称： needs 84 px, has 80". Empty when all fit.
 std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings = true);
 
 }  // namespace qtui
