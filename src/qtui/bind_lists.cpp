@@ -78,7 +78,15 @@ class ComboBinding : public Binding {
   std::vector<QPalette::ColorRole> backRoles() const override { return {QPalette::Base, QPalette::Button}; }
   std::vector<QPalette::ColorRole> foreRoles() const override { return {QPalette::Text, QPalette::ButtonText}; }
 
+  void applyGeometry() override {
+    // A drop-down keeps its own height: a combo the code only moves (an
+    // editor laid over a grid's cell) is as tall as its box and arrow need.
+    Binding::applyGeometry();
+    if (c_.height() <= 0) widget_->resize(widget_->width(), q_->sizeHint().height());
+  }
+
   void syncOwn(const char* p) override {
+    if (is(p, "Style") || is(p, "Font")) applyGeometry();
     if (is(p, "Style")) {
       bool editable = combo_.style() != ui::cbDropDownList;
       if (q_->isEditable() != editable) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/flexgrid.h"
 #include "ui/form.h"
 
 namespace qtui {
@@ -42,5 +43,12 @@ std::vector<std::string> missingGlyphs(const ui::Form& form);
 // rows, as the columns are sized now). One line each: "frmX.Label1:
 // 计量单位名称： needs 84 px, has 80". Empty when all fit.
 std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings = true);
+
+// What keeps the editor laid over the grid's current cell (a text box, a
+// drop-down, the grey locked box) from showing there on the drawn window:
+// hidden, lower than a line of its font, not over the cell, under another
+// widget or drawn over, without its frame, or a drop-down's arrow outside
+// the cell or not drawn. "" when it shows whole.
+std::string cellEditorFault(ui::Form& form, const ui::FlexGrid& grid, const ui::Control& editor);
 
 }  // namespace qtui

@@ -1,9 +1,11 @@
 // Every window of the product, opened and drawn offscreen: it loads, shows
 // something, its Chinese texts have glyphs in their faces, no caption or
-// row of a combo's list is cut off. Windows added to the registry later are
-// covered without changing this test.
+// row of a combo's list is cut off, and the editors its grids' cells bring
+// up show over their cells. Windows added to the registry later are covered
+// without changing this test.
 #include <functional>
 #include <iostream>
+#include <set>
 
 #include "app_pictures.h"
 #include "demo_form.h"
@@ -135,6 +137,38 @@ TEST_F(AllWindowsTest, EveryRegisteredWindowDrawsItselfWithChineseGlyphs) { draw
 TEST_F(AllWindowsTest, WithAFewRowsOnFileEveryWindowsHeadingsReadWhole) {
   fileAFewRows();
   drawEveryWindow();
+}
+
+// A click on each cell of a grid's first line: the editor it brings up (a
+// text box, a drop-down, the grey locked box) shows over the cell, box,
+// frame and arrow, as the window is drawn.
+TEST_F(AllWindowsTest, EveryCellEditorIsDrawnOverItsCell) {
+  fileAFewRows();
+  int editors = 0;
+  eachWindow(true, [&](const std::string&, ui::Form& form) {
+    std::set<const ui::Control*> shown;
+    for (ui::Control* c : form.controls())
+      if (c->isShown()) shown.insert(c);
+    for (ui::Control* c : form.controls()) {
+      auto* grid = c->kind() == ui::Kind::FlexGrid ? static_cast<ui::FlexGrid*>(c) : nullptr;
+      if (!grid || !shown.count(c) || !c->isEnabled()) continue;
+      for (int col = grid->fixedCols(); col < grid->cols() && form.loaded(); ++col) {
+        if (grid->rows() <= grid->fixedRows()) break;
+        try {
+          drv.clickCell(*grid, grid->fixedRows(), col);
+        } catch (const std::exception&) {
+          continue;
+        }
+        ui::Control* editor = form.loaded() ? form.activeControl() : nullptr;
+        if (!editor || shown.count(editor) ||
+            (editor->kind() != ui::Kind::TextBox && editor->kind() != ui::Kind::ComboBox))
+          continue;
+        ++editors;
+        EXPECT_EQ(qtui::cellEditorFault(form, *grid, *editor), "") << "column " << col;
+      }
+    }
+  });
+  EXPECT_GT(editors, 0) << "no grid brought up an editor";
 }
 
 }  // namespace
