@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "data/schema.h"
+
 namespace admin {
 
 const std::vector<IndexedTable>& MaintainedIndexes() {
@@ -10,7 +12,9 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
       {"Instore",
        {"ListNumber", "FrugNumber", "PyJm", "FrugName", "BatchNumber", "BarCode", "OperDate", "ProviderName",
         "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, ListNumber, ProviderNumber",
-        "ProviderName, OperDate", "ProviderNumber, Reserve2",
+        "ProviderName, OperDate",
+        "ProviderNumber, ProviderName, PayMoney, ListNumber, ProviderPyJm, reserve2 where " +
+            std::string(data::schema::kUntalliedSales),
         "FrugNumber, BatchNumber, TreasurerPeriod",
         "TreasurerPeriod, BarCode where BarCode is not null", "TreasurerPeriod, FrugNumber where FrugNumber is not null",
         "ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing, TotalPrice",
