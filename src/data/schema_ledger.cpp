@@ -107,6 +107,9 @@ create index if not exists instore_listnumber_treasurerperiod_paymoney_balancemo
   on instore (ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing, TotalPrice);
 create index if not exists instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing
   on instore (substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing);
+-- The lines of one kind of document (the two letters of its number) in a
+-- date range: the acceptance and re-check registers find their ids here.
+create index if not exists instore_prefix_operdate on instore (substr(ListNumber, 1, 2), OperDate);
 )sql") + UntalliedSalesIndex();
   return ddl;
 }

@@ -20,6 +20,7 @@
 #include "ledger/numbering.h"
 #include "ledger/posting.h"
 #include "periods/carryover.h"
+#include "quality/frmFrugStockUpCheck.h"
 #include "stock/frmFrugStoreList.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
@@ -285,6 +286,21 @@ TEST_F(PlanTest, TheUntalliedSalesAreReadAndMarkedFromTheirOwnIndex) {
                             plansOf([&] { documents::MarkTallied(db(), "01", "ZP200912150001"); })}) {
     expectLookUps(plans, {kUntalliedIndex});
     EXPECT_NE(plans.front().lines.front().find("(ProviderNumber=?)"), std::string::npos) << plans.front().sql;
+  }
+}
+
+TEST_F(PlanTest, RegistersReadTheirLinesWithTheGoodsInOneStatementOfTheirKindAndDays) {
+  for (int kind = 0; kind <= 4; ++kind) {
+    SCOPED_TRACE(kind);
+    ctx.CheckKind = kind;
+    auto& w = ctx.forms().instance<quality::frmFrugStockUpCheck>("frmFrugStockUpCheck");
+    w.show(ui::Modeless);
+    drv.pickDate(w.dtpStart, "2009-12-01");
+    drv.pickDate(w.dtpEnd, "2009-12-31");
+    const auto run = statementsOf([&] { drv.click(w.Command1); });
+    EXPECT_EQ(run.size(), 1u) << run.back();
+    expectLookUps(plansOf([&] { drv.click(w.Command1); }), {"instore_prefix_operdate"});
+    w.unload();
   }
 }
 
