@@ -28,6 +28,7 @@ class Env {
   app::AppContext& ctx() { return ctx_; }
   data::DbConn& db() { return ctx_.db(); }
   ui::testing::Driver& drv() { return drv_; }
+  ui::testing::TestDesktop& desk() { return desk_; }
 
   // Shows the window of a main-menu entry as its menu command does
   // (its preparation first), unloading an earlier copy.

@@ -45,6 +45,10 @@ void RefuseCommits(sqlite3* h, bool on);
 // its commit (unless QZR_BENCH_COMMIT is set).
 void Discarded(Env& e, const std::function<void()>& work);
 
+// Opens the document window on a saved document for modification, as the
+// revision list's Modify does (ListMode 2, 3, 6 or 7).
+void LoadForModify(Env& e, int mode, const std::string& number);
+
 // The waits of each benchmark file.
 std::vector<Op> TallyOps();  // tally_bench.cpp
 std::vector<Op> ListOps();   // lists_bench.cpp
