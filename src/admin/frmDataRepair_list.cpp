@@ -12,7 +12,7 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
       {"Instore",
        {"ListNumber", "FrugNumber", "PyJm", "FrugName", "BatchNumber", "BarCode", "OperDate", "ProviderName",
         "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, ListNumber, ProviderNumber",
-        "ProviderName, OperDate",
+        "ProviderName, OperDate, ListNumber, TotalPrice",
         "ProviderNumber, ProviderName, PayMoney, ListNumber, ProviderPyJm, reserve2 where " +
             std::string(data::schema::kUntalliedSales),
         "FrugNumber, BatchNumber, TreasurerPeriod",

@@ -83,8 +83,11 @@ create index if not exists instore_reserve2 on instore (reserve2);
 -- receipt, the price reference of all partners or of one.
 create index if not exists instore_frugnumber_listnumber_providernumber
   on instore (FrugNumber, ListNumber, ProviderNumber);
--- A partner's rows by date: the customer's totals of a year or month.
-create index if not exists instore_providername_operdate on instore (ProviderName, OperDate);
+-- A partner's rows by date: the customer's totals of a year or month, read
+-- from the index alone.
+drop index if exists instore_providername_operdate;
+create index if not exists instore_providername_operdate_listnumber_totalprice
+  on instore (ProviderName, OperDate, ListNumber, TotalPrice);
 -- Replaced by the untallied-sales index (below).
 drop index if exists instore_providernumber_reserve2;
 -- A batch's rows of one period: goods first, so a batch's rows of every

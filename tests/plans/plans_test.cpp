@@ -261,12 +261,21 @@ TEST_F(PlanTest, DocumentSaveAndLoadReadTheGoodsAndPartnerRowsOfTheirKind) {
   expectLookUps(plansOf([&] { ledger::PostDocument(db(), ctx.shared(), doc); }), {"instore_frugnumber_listnumber_providernumber"});
 
   // A sale opened for modification: the goods' recent sales, the customer's
-  // totals of the year and month, and the gift-due test's untallied sales
-  // by the customer's tally mark.
+  // totals of the year and month (from the index alone), and the gift-due
+  // test's untallied sales.
   ctx.ListMode = 6;
   ctx.forms().instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = "XS200912030001";
-  expectLookUps(plansOf([&] { ctx.forms().instance("frmStoreUpListAdd").show(ui::Modeless); }),
-                {"instore_frugnumber_listnumber_providernumber", "instore_providername_operdate", kUntalliedIndex});
+  const auto load = plansOf([&] { ctx.forms().instance("frmStoreUpListAdd").show(ui::Modeless); });
+  expectLookUps(load, {"instore_frugnumber_listnumber_providernumber", kUntalliedIndex});
+  int totals = 0;
+  for (const auto& p : load) {
+    if (!mentions(p.sql, "total(-val(totalprice))")) continue;
+    ++totals;
+    EXPECT_NE(p.lines.front().find("COVERING INDEX instore_providername_operdate_listnumber_totalprice "),
+              std::string::npos)
+        << p.lines.front();
+  }
+  EXPECT_EQ(totals, 2);
 }
 
 TEST_F(PlanTest, TheUntalliedSalesAreReadAndMarkedFromTheirOwnIndex) {
