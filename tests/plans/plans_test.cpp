@@ -307,6 +307,7 @@ TEST_F(PlanTest, RegistersReadTheirLinesWithTheGoodsInOneStatementOfTheirKindAnd
     drv.pickDate(w.dtpStart, "2009-12-01");
     drv.pickDate(w.dtpEnd, "2009-12-31");
     const auto run = statementsOf([&] { drv.click(w.Command1); });
+    ASSERT_FALSE(run.empty());
     EXPECT_EQ(run.size(), 1u) << run.back();
     expectLookUps(plansOf([&] { drv.click(w.Command1); }), {"instore_prefix_operdate"});
     w.unload();
