@@ -58,6 +58,10 @@ void Discarded(Env& e, const std::function<void()>& work);
 // QZR_BENCH_DB are a scratch copy they may change.
 bool ScratchBooks();
 
+// Opens the document window on a saved document for modification, as the
+// revision list's Modify does (ListMode 2, 3, 6 or 7).
+void LoadForModify(Env& e, int mode, const std::string& number);
+
 // The waits of each benchmark file.
 std::vector<Op> TallyOps();  // tally_bench.cpp
 std::vector<Op> ListOps();   // lists_bench.cpp

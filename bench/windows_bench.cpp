@@ -59,6 +59,17 @@ void Discarded(Env& e, const std::function<void()>& work) {
   RefuseCommits(e.db().handle(), false);
 }
 
+void LoadForModify(Env& e, int mode, const std::string& number) {
+  auto& forms = e.ctx().forms();
+  forms.unload("frmStoreUpListAdd");
+  forms.instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = number;
+  e.ctx().ListMode = mode;
+  auto& f = forms.instance<documents::frmStoreUpList>("frmStoreUpListAdd");
+  f.show(ui::Modeless);
+  benchmark::DoNotOptimize(f.mshResult.rows());
+  f.ModifyFlag = 0;
+}
+
 }  // namespace bench
 
 namespace {
@@ -69,6 +80,7 @@ using bench::Sql;
 using bench::Rolled;
 using bench::Discarded;
 using bench::RefuseCommits;
+using bench::LoadForModify;
 
 // Every batch of the period with its stock and purchase sums: one grouped
 // read by the period index, the least any stock listing must do.
@@ -200,19 +212,6 @@ std::string LargestDocument(Env& e, const char* prefix) {
       "select listnumber from instore where listnumber like ? group by listnumber order by count(*) desc, "
       "listnumber desc limit 1",
       {std::string(prefix) + "%"});
-}
-
-// Opens the document window on a saved document for modification, as the
-// revision list's Modify does (ListMode 2, 3, 6 or 7).
-void LoadForModify(Env& e, int mode, const std::string& number) {
-  auto& forms = e.ctx().forms();
-  forms.unload("frmStoreUpListAdd");
-  forms.instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = number;
-  e.ctx().ListMode = mode;
-  auto& f = forms.instance<documents::frmStoreUpList>("frmStoreUpListAdd");
-  f.show(ui::Modeless);
-  benchmark::DoNotOptimize(f.mshResult.rows());
-  f.ModifyFlag = 0;
 }
 
 std::vector<Op> DocumentOps() {

@@ -5,6 +5,7 @@
 #include "app/listmode.h"
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
+#include "documents/tally.h"
 
 namespace documents {
 
@@ -13,15 +14,7 @@ namespace LM = app::listmode;
 frmStoreUpList::Tally frmStoreUpList::readTally() {
   Tally t;
   const std::string number = txtProvider.text();
-  // One amount per document: the rows of a document repeat its total.
-  const data::Rows docs = db().query(
-      "select providername,-val(paymoney),providerpyjm,providernumber from instore where listnumber like 'X%' "
-      "and providernumber=? and (reserve2='' or reserve2 is null) "
-      "group by providername,paymoney,listnumber,providerpyjm,providernumber",
-      {number});
-  std::string running = "0.00";
-  for (const auto& row : docs) running = value::Format(value::Val(running) + value::Val(row.at(1)), "0.00");
-  t.uncounted = running;
+  t.uncounted = UntalliedSales(db(), number);
   t.carried = "0.00";
   t.limit = "0.00";
   if (const auto customer = db().first("select * from customer where providernumber=?", {number})) {

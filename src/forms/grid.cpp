@@ -1,5 +1,7 @@
 #include "forms/grid.h"
 
+#include <limits>
+
 #include "data/value.h"
 
 namespace forms {
@@ -44,14 +46,20 @@ void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour col
 
 namespace {
 
-// Binds the reader's rows, from the one it stands on; returns their number.
-int BindReader(ui::FlexGrid& grid, data::Reader& reader) {
+// Binds the reader's rows, from the one it stands on, at most `limit` of
+// them; `more` tells whether the reader had another after the last bound.
+int BindReader(ui::FlexGrid& grid, data::Reader& reader, int limit, bool& more) {
   const std::size_t fields = reader.names().size();
   bool first = true;
   int count = 0;
+  more = false;
   grid.bindRecords(reader.names(), [&](auto&& cell) {
     if (!first && !reader.next()) return false;
     first = false;
+    if (count == limit) {
+      more = true;
+      return false;
+    }
     for (std::size_t i = 0; i < fields; ++i) reader.text(static_cast<int>(i), cell(i));
     ++count;
     return true;
@@ -61,17 +69,25 @@ int BindReader(ui::FlexGrid& grid, data::Reader& reader) {
 
 }  // namespace
 
-int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
-                      ui::Colour colour) {
+Shown ShowNumberedQueryUpTo(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
+                            int limit, ui::Colour colour) {
   data::Reader reader = db.read(sql, params);
-  if (!reader.next()) return 0;
+  if (!reader.next()) return {};
   GridBatch batch(grid);
-  const int count = BindReader(grid, reader);
+  Shown shown;
+  shown.rows = BindReader(grid, reader, limit, shown.more);
   grid.setTextMatrix(0, 0, kNumberHeading);
   NumberRows(grid);
   PaintHeadingRow(grid, colour);
-  return count;
+  return shown;
 }
+
+int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
+                      ui::Colour colour) {
+  return ShowNumberedQueryUpTo(grid, db, sql, params, std::numeric_limits<int>::max(), colour).rows;
+}
+
+std::string OnlyFirstRowsNote(int rows) { return "（仅显示前" + std::to_string(rows) + "条）"; }
 
 bool ShowList(ui::FlexGrid& grid, const data::Rows& rows) {
   if (rows.empty()) {
@@ -95,7 +111,8 @@ int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const d
   int count = 0;
   {
     GridBatch batch(grid);
-    count = BindReader(grid, reader);
+    bool more = false;
+    count = BindReader(grid, reader, std::numeric_limits<int>::max(), more);
     PaintHeadingRow(grid, kHeadingColour, 1);
   }
   grid.setRow(0);

@@ -63,6 +63,24 @@ void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour col
 int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {},
                       ui::Colour colour = kHeadingColour);
 
+// The most records a list of ledger lines binds: a year of a busy store's
+// sales lines would hold more memory than a window may. A window that stops
+// there says so with OnlyFirstRowsNote.
+inline constexpr int kMaxListRows = 100000;
+
+// What ShowNumberedQueryUpTo bound: the records, and whether the select had more.
+struct Shown {
+  int rows = 0;
+  bool more = false;
+};
+
+// ShowNumberedQuery binding at most `limit` records.
+Shown ShowNumberedQueryUpTo(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
+                            int limit, ui::Colour colour = kHeadingColour);
+
+// "（仅显示前N条）", added to a window's caption when its list stops at N records.
+std::string OnlyFirstRowsNote(int rows);
+
 // Clears the grid; without rows nothing more (false). With rows: BindRows and
 // the headings painted from column 1 (true).
 bool ShowList(ui::FlexGrid& grid, const data::Rows& rows);

@@ -4,6 +4,7 @@
 #include "document_fixture.h"
 #include "documents/frmZpList.h"
 #include "documents/frmZpListAdd.h"
+#include "documents/frmZpTj.h"
 #include "documents/revision.h"
 #include "support/fault.h"
 
@@ -237,6 +238,28 @@ TEST_F(GiftTest, TheDetailListTotalsTheGivenLinesAndSearchesByGoodsOrCustomer) {
   drv.press(l.Text1, ui::Key::Enter);
   EXPECT_EQ(l.mshResult.rows(), 2);
   EXPECT_EQ(l.mshResult.textMatrix(1, 1), "");
+}
+
+TEST_F(GiftTest, ASaleNumberedInSmallLettersIsListedCountedAndTakenUpLikeTheOthers) {
+  ledger("xs200912050001", "1001", "B1", "-1", "-20", "103", "2009年12月", "-20");
+  auto& l = ctx.forms().instance<documents::frmZpTj>("frmZpTj");
+  l.show(ui::Modeless);
+  EXPECT_EQ(l.mshResult.textMatrix(3, 1), "103");
+  EXPECT_EQ(l.mshResult.textMatrix(3, 3), "370.00");  // 300 + 100 - 50 + 20
+  l.unload();
+  count("103", [&](frmZpListAdd& z) {
+    EXPECT_EQ(z.Text3.text(), "370.00");
+    fill(z, 1, {"1001", "阿莫西林", "10片", "本地药厂", "盒", "B1", "2011-06-30", "1", "12.00", "12.00", ""});
+    desk.expectMsgBox("赠品单据已成功保存!", "提示", ui::vbInformation);
+    drv.clickButton(z.Toolbar1, "Save");
+    drv.clickButton(z.Toolbar1, "Exit");
+  });
+  EXPECT_EQ(sql("select reserve2 from instore where listnumber='xs200912050001'"), "ZP200912150001");
+  count("103", [&](frmZpListAdd& z) {
+    EXPECT_EQ(z.Text3.text(), "0.00");
+    z.ModifyFlag = 0;
+    drv.clickButton(z.Toolbar1, "Exit");
+  });
 }
 
 // The revision list as far as the document uses it.
