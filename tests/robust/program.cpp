@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/password.h"
+#include "app/frmQuenzar.h"
+#include "app/startup.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
 #include "ui/ui.h"
@@ -45,6 +48,17 @@ Program::Program() {
 }
 
 Program::~Program() = default;
+
+bool StartUp(Program& p, const std::filesystem::path& dataFolder) {
+  // Nothing of the fixture's login: the start fills it.
+  p.ctx.DbConn.reset();
+  static_cast<app::RunState&>(p.ctx) = app::RunState{};
+  p.ctx.AppPath = p.ctx.DataPath = dataFolder.string();
+  p.desk.modalActs["frmLogin"] = [&p](ui::Form& login) {
+    RunScript(p, login, "retype txtUserName 1111; retype txtPassword " + app::InitialPassword() + "; click Command1");
+  };
+  return app::Main(p.ctx);
+}
 
 ui::Form& Program::open(const std::string& name) {
   ui::Form& f = ctx.forms().get(name);
@@ -103,6 +117,11 @@ void RunScript(Program& p, ui::Form& start, const std::string& script) {
     if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
     if (verb == "show") {
       form = &p.open(name);
+      continue;
+    }
+    if (verb == "menu") {
+      auto& main = p.ctx.forms().instance<app::frmQuenzar>("frmQuenzar");
+      p.drv.clickMenu(main.menu(name));
       continue;
     }
     if (verb == "on") {
