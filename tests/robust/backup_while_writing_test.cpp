@@ -66,7 +66,7 @@ TEST(BackupWhileWriting, EveryCopyHoldsTheBooksAtOneMoment) {
   OpenShop(p.db());
   const RowMarks marks = ReadRowMarks(p.db());
   p.db().exec("vacuum into ?", {file.string()});
-  Seller seller{fork()};
+  Seller seller{ForkChild()};
   ASSERT_GE(seller.pid, 0);
   if (seller.pid == 0) sellUntilKilled(file);
   p.ctx.DbConn = data::DbConn::open(file);

@@ -155,7 +155,7 @@ void saveDocument(Program& p, const Books& b, const DocumentWindow& w, std::mt19
 // message, the program ended, the books never opened. Its exit status says
 // which of these failed (0 when none).
 int secondCopy(const Books& b) {
-  const pid_t pid = fork();
+  const pid_t pid = ForkChild();
   if (pid == 0) {
     int status = 0;
     {
@@ -323,7 +323,7 @@ TEST(Crash, KilledAtRandomTheProgramRestartsAndKeepsEveryDocumentAndBackupWholeO
     if (i > 0) {
       EXPECT_TRUE(fs::exists(app::InstanceLockFile(b.folder.string()))) << "no lock file left by the kill";
     }
-    const pid_t pid = fork();
+    const pid_t pid = ForkChild();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       close(up[0]);

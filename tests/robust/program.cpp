@@ -1,5 +1,9 @@
 #include "robust/program.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -58,6 +62,13 @@ bool StartUp(Program& p, const std::filesystem::path& dataFolder) {
     RunScript(p, login, "retype txtUserName 1111; retype txtPassword " + app::InitialPassword() + "; click Command1");
   };
   return app::Main(p.ctx);
+}
+
+int ForkChild() {
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(1);
+  return pid;
 }
 
 ui::Form& Program::open(const std::string& name) {

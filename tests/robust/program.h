@@ -77,6 +77,10 @@ class Program {
 // program (a second copy refused, a failed login or database).
 bool StartUp(Program& p, const std::filesystem::path& dataFolder);
 
+// fork(), the child killed when the test process ends, so that a test cut
+// short by a failure or a time limit leaves no copy of the program working on.
+int ForkChild();
+
 // Tables the queries fill for their lists (named ...Tmp): nobody's work.
 std::vector<std::string> ScratchTables(data::DbConn& db);
 
