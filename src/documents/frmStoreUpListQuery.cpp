@@ -52,6 +52,7 @@ void frmStoreUpListQuery::design() {
   Command1.setCaption("   打 印");
   Command1.move(4800, 5160, 1215, 495);
   Command2.setCaption("   取 消");
+  Command2.setCancel(true);  // Esc
   Command2.move(6120, 5160, 1215, 495);
   Picture1.setPicture("icon:print");
   Picture1.move(4920, 5280, 300, 300);
