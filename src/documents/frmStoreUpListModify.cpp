@@ -125,6 +125,8 @@ void frmStoreUpListModify::design() {
   mshResult.setFixedRows(1);
   mshResult.setFixedCols(1);
   mshResult.setSelectionMode(ui::flexSelectionByRow);
+  // The row acted on is the one clicked: no other row shows as chosen.
+  mshResult.setHighlightClickedRowOnly(true);
 }
 
 int frmStoreUpListModify::listKind() const { return ctx().ListMode; }

@@ -213,6 +213,29 @@ TEST_F(RevisionTest, TheViewShowsTheLinesWithTheKindsSigns) {
   }
 }
 
+TEST_F(RevisionTest, OnlyTheRowLastClickedShowsAsChosen) {
+  auto& l = list(2);
+  auto chosen = [&] {
+    Strings rows;
+    for (int r = 1; r < l.mshResult.rows(); ++r)
+      if (l.mshResult.highlighted(r, 3)) rows.push_back(l.mshResult.textMatrix(r, 2));
+    return rows;
+  };
+  ASSERT_EQ(l.mshResult.rows(), 3);
+  EXPECT_EQ(chosen(), Strings{});  // the cursor stands on row 1, yet nothing is chosen
+  expectStop("请选择记录！");
+  drv.clickButton(l.Toolbar1, "Modify");
+
+  drv.clickCell(l.mshResult, 2, 1);
+  EXPECT_EQ(chosen(), (Strings{"RK200912010001"}));
+  drv.press(l.mshResult, ui::Key::Up);  // the cursor moves, the choice does not
+  EXPECT_EQ(chosen(), Strings{});
+  EXPECT_EQ(l.pListNumber, "RK200912010001");
+  drv.clickCell(l.mshResult, 2, 1);
+  drv.click(l.Command1);  // a new fill
+  EXPECT_EQ(chosen(), Strings{});
+}
+
 TEST_F(RevisionTest, ADoubleClickShowsTheDocumentReadOnly) {
   auto& l = list(2);
   desk.onModal<frmStoreUpListQuery>("frmStoreUpListQuery", [&](frmStoreUpListQuery& v) {
