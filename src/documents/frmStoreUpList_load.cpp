@@ -252,9 +252,9 @@ void frmStoreUpList::LoadList() {
   comPrice.setText(head["priceselect"]);
   txtDfDh.setText(head["reserve1"]);
   TjCash(txtProviderName.text());
-  auto money = [&](const char* column) {
-    return negate ? value::Format(-head.num(column), "0.00") : head[column];
-  };
+  // A sales-side total and settled amount are stored negated; they show as
+  // the plain number with the sign changed (-12.50 shows 12.5).
+  auto money = [&](const char* column) { return negate ? value::NumText(-head.num(column)) : head[column]; };
   txtTotalPayMoney.setText(money("paymoney"));
   txtBalanceMoney.setText(money("balancemoney"));
 
@@ -265,6 +265,10 @@ void frmStoreUpList::LoadList() {
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < names.size() && c + 1 < static_cast<std::size_t>(L::kColumns); ++c)
       mshResult.setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r].at(c));
+  // Prices and amounts show as they were typed, with two decimals (a sale's
+  // amount comes back from its stored -750 as 750).
+  for (int r = 1; r < mshResult.rows(); ++r)
+    for (int col : {L::kPrice, L::kAmount}) mshResult.setTextMatrix(r, col, value::Format(std::string_view(cell(r, col)), "0.00"));
   mshResult.setTextMatrix(0, L::kLineNo, "序号");
   numberLines();
   for (int r = 1; r < mshResult.rows(); ++r) {
