@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
 #include "documents/revision.h"
+#include "forms/grid.h"
 #include "forms/look.h"
 
 namespace documents {
@@ -53,6 +54,10 @@ void frmStoreUpList::wireHeader() {
   comStockUpMan.onClick = [this] { ModifyFlag = 1; };
   comStockUpMan.onKeyPress = [this](int& key) {
     if (key == ui::Key::Enter && txtDfDh.visible()) txtDfDh.setFocus();
+  };
+  // The header's last box: Enter goes on to the first line's goods cell.
+  txtDfDh.onKeyPress = [this](int& key) {
+    if (key == ui::Key::Enter) forms::EnterFirstCell(mshResult);
   };
   txtProvider.onChange = [this] {
     txtProviderName.setText("");
