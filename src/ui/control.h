@@ -105,8 +105,8 @@ class Control {
   // Moves the focus here (LostFocus of the old control, then GotFocus). On a
   // form not yet shown it only marks the control to get the focus on
   // activation. Returns false, doing nothing, when the control cannot take it.
-  // Called while a key of its own window is being handled (Enter moving on),
-  // it selects the control's whole text first, as Tab does.
+  // Called while Enter pressed in its own window is being handled (a walk
+  // moving on), it selects the control's whole text first, as Tab does.
   bool setFocus();
 
   Event<> onClick;

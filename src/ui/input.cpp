@@ -78,9 +78,9 @@ void deliver(Control& c, int keyCode, int shift, char32_t ch) {
   if (ku != 0 && now && now->hasFocus()) now->onKeyUp(ku, shift);
 }
 
-// The kind of act under way, for the length of one input call: a key in a
-// window (focus moved by its handlers selects a box's whole text) or a
-// pointer act (keyForm null). Nested acts, in a modal window opened by a
+// The kind of act under way, for the length of one input call: Enter in a
+// window (focus moved by its handlers selects a box's whole text) or any
+// other act (keyForm null). Nested acts, in a modal window opened by a
 // handler, set their own and give the outer one back.
 class Act {
  public:
@@ -150,7 +150,8 @@ bool dblClick(Control& c) {
 
 bool key(Control& c, int keyCode, int shift) {
   if (!reachable(c) || !ensureFocus(c)) return false;
-  Act act(c, true);
+  // Enter moves on from box to box (Tab selects by itself).
+  Act act(c, keyCode == Key::Enter);
   Form& f = *c.form();
   if (keyCode == Key::Tab && !(shift & (vbCtrlMask | vbAltMask))) {
     if (Control* next = f.nextTabStop(&c, shift & vbShiftMask ? -1 : +1)) tabTo(*next);
@@ -184,7 +185,7 @@ bool typeChar(Control& c, char32_t ch) {
   if (ch == '\t') return key(c, Key::Tab);
   if (ch == '\b') return key(c, Key::Back);
   if (!reachable(c) || !ensureFocus(c)) return false;
-  Act act(c, true);
+  Act act(c, false);
   int shift = 0;
   int code = keyOfChar(ch, shift);
   deliver(c, code, shift, ch);

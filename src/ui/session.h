@@ -93,8 +93,8 @@ class Session {
   bool acceptsInput(const Form& form) const;
   // Message box with the application's title when title is empty.
   int MsgBox(std::string_view text, int flags = vbOKOnly, std::string_view title = {});
-  // The window whose control is taking a key from the user now (null while
-  // no key is, or during a click): code that moves the focus inside it
+  // The window whose control is taking Enter from the user now (null while
+  // none is, or during any other act): code that moves the focus inside it
   // moves it as the keyboard does. ui::input sets it for each act.
   Form* keyboardForm() const { return keyForm_; }
   void setKeyboardForm(Form* f) { keyForm_ = f; }
