@@ -1,5 +1,7 @@
 // The program: one executable; its books live in the data folder.
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <filesystem>
 
 #include "app/context.h"
@@ -29,6 +31,9 @@ QImage programPicture(const std::string& name) {
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QCoreApplication::setApplicationName("qzr");
+  // The desktop's menu entry (qzr.desktop) and the windows' icon: the logo.
+  QGuiApplication::setDesktopFileName("qzr");
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programPicture(app::LogoPicture(0)))));
   qtui::useChinese();
   qtui::QtDesktop desktop;
   desktop.pictures().setSource(programPicture);

@@ -56,9 +56,11 @@ constexpr const char* kPurchaseColumns =
     "vbformat(paymoney,'#.00') as 单据金额,vbformat(balancemoney,'#.00') as 结算金额,balancetype as 结算类型,"
     "operman as 操作员,treasurerperiod as 会计期间,max(id)";
 
+// The sales side stores its amounts negated: they show with the sign
+// changed, still as "#.00" (a stored -1010 shows 1010.00).
 constexpr const char* kSalesColumns =
     "operdate as 日期,listnumber as 单据编号,storeupman as 销售员,providername as 客户名称,count(*) as 品种数量,"
-    "-vbformat(paymoney,'#.00') as 单据金额,-vbformat(balancemoney,'#.00') as 结算金额,balancetype as 结算类型,"
+    "vbformat(-paymoney,'#.00') as 单据金额,vbformat(-balancemoney,'#.00') as 结算金额,balancetype as 结算类型,"
     "operman as 操作员,treasurerperiod as 会计期间,max(id)";
 
 constexpr const char* kGiftColumns =
@@ -125,6 +127,8 @@ void frmStoreUpListModify::design() {
   mshResult.setFixedRows(1);
   mshResult.setFixedCols(1);
   mshResult.setSelectionMode(ui::flexSelectionByRow);
+  // The row acted on is the one clicked: no other row shows as chosen.
+  mshResult.setHighlightClickedRowOnly(true);
 }
 
 int frmStoreUpListModify::listKind() const { return ctx().ListMode; }

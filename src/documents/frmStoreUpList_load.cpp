@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
 #include "documents/revision.h"
+#include "forms/grid.h"
 #include "forms/look.h"
 
 namespace documents {
@@ -53,6 +54,10 @@ void frmStoreUpList::wireHeader() {
   comStockUpMan.onClick = [this] { ModifyFlag = 1; };
   comStockUpMan.onKeyPress = [this](int& key) {
     if (key == ui::Key::Enter && txtDfDh.visible()) txtDfDh.setFocus();
+  };
+  // The header's last box: Enter goes on to the first line's goods cell.
+  txtDfDh.onKeyPress = [this](int& key) {
+    if (key == ui::Key::Enter) forms::EnterFirstCell(mshResult);
   };
   txtProvider.onChange = [this] {
     txtProviderName.setText("");
@@ -248,9 +253,9 @@ void frmStoreUpList::LoadList() {
   comPrice.setText(head["priceselect"]);
   txtDfDh.setText(head["reserve1"]);
   TjCash(txtProviderName.text());
-  auto money = [&](const char* column) {
-    return negate ? value::Format(-head.num(column), "0.00") : head[column];
-  };
+  // A sales-side total and settled amount are stored negated; they show as
+  // the plain number with the sign changed (-12.50 shows 12.5).
+  auto money = [&](const char* column) { return negate ? value::NumText(-head.num(column)) : head[column]; };
   txtTotalPayMoney.setText(money("paymoney"));
   txtBalanceMoney.setText(money("balancemoney"));
 
@@ -265,6 +270,10 @@ void frmStoreUpList::LoadList() {
     // with it, none on a line added): what the save keeps per line.
     mshResult.setRowData(static_cast<int>(r) + 1, std::stol(rows[r]["id"]));
   }
+  // Prices and amounts show as they were typed, with two decimals (a sale's
+  // amount comes back from its stored -750 as 750).
+  for (int r = 1; r < mshResult.rows(); ++r)
+    for (int col : {L::kPrice, L::kAmount}) mshResult.setTextMatrix(r, col, value::Format(std::string_view(cell(r, col)), "0.00"));
   mshResult.setTextMatrix(0, L::kLineNo, "序号");
   numberLines();
   for (int r = 1; r < mshResult.rows(); ++r) {

@@ -148,4 +148,11 @@ void AppendTotal(ui::FlexGrid& grid, int labelCol, const std::string& label, int
   grid.setCurrent(1, 0);
 }
 
+void EnterFirstCell(ui::FlexGrid& grid) {
+  if (!grid.isShown() || !grid.isEnabled() || grid.rows() <= grid.fixedRows() || grid.cols() <= grid.fixedCols())
+    return;
+  grid.setCurrent(grid.fixedRows(), grid.fixedCols());
+  grid.onClick();
+}
+
 }  // namespace forms

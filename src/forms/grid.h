@@ -90,6 +90,12 @@ bool ShowList(ui::FlexGrid& grid, const data::Rows& rows);
 // ones). Returns the number of records. Database errors are thrown.
 int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {});
 
+// Enter in a document's last header box: the first line's first cell
+// becomes current and the grid's Click runs, as a click on that cell would
+// (the window's cell editor opens there). Nothing while the grid is
+// disabled (a saved document) or has no line.
+void EnterFirstCell(ui::FlexGrid& grid);
+
 // Empties the grid: texts and colours cleared, only the heading row left.
 void EmptyGrid(ui::FlexGrid& grid);
 

@@ -39,6 +39,10 @@ frmFrugLoss::frmFrugLoss(ui::Session& s) : AppForm(s, "frmFrugLoss") {
   Text1.onKeyPress = [this](int& key) {
     if (key == ui::Key::Enter) editorEnter();
   };
+  // The reason is the header's only box: Enter goes on to the first line.
+  txtAddDesReason.onKeyPress = [this](int& key) {
+    if (key == ui::Key::Enter) forms::EnterFirstCell(mshResult);
+  };
 }
 
 std::string frmFrugLoss::mode() const { return ctx().LossOrOver == 1 ? "商品报溢单" : "商品报损单"; }

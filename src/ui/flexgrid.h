@@ -126,6 +126,15 @@ class FlexGrid : public Control {
   void setBackColorBkg(Colour c);
   GridSelectionMode selectionMode() const { return selectionMode_; }
   void setSelectionMode(GridSelectionMode m) { selectionMode_ = m; }
+  // For lists whose window remembers the row of the last click: the
+  // selection is drawn only on the row picked by a click on one of its
+  // cells, and only while it is still the current row; a current row set by
+  // code or moved by keys, a new fill, Clear or a sort show none.
+  bool highlightClickedRowOnly() const { return clickedOnly_; }
+  void setHighlightClickedRowOnly(bool v);
+  // The cell is drawn in the selection colours (BackColorSel, ForeColorSel):
+  // a scrollable cell inside a selection of more than one cell.
+  bool highlighted(int row, int col) const;
   // Off: no change notices to a front end until it is turned on again.
   bool redraw() const { return redraw_; }
   void setRedraw(bool v);
@@ -241,6 +250,8 @@ class FlexGrid : public Control {
   Colour gridColor_ = 0xC0C0C0, backColorBkg_ = vbApplicationWorkspace;
   GridSelectionMode selectionMode_ = flexSelectionFree;
   bool redraw_ = true;
+  bool clickedOnly_ = false;
+  int clickedRow_ = -1;  // the row the last click picked, -1 for none
 };
 
 template <class CellText>

@@ -11,6 +11,7 @@ namespace ui {
 void FlexGrid::clear() {
   for (auto& r : rows_)
     for (auto& c : r.cells) emptyCell(c);
+  clickedRow_ = -1;
   gridChanged("Clear");
 }
 
@@ -35,6 +36,7 @@ void FlexGrid::removeItem(int index) {
   if (index < fixedRows_) throw Error("Cannot remove a fixed row");
   if (rows() - fixedRows_ == 1) throw Error("Cannot remove last non-fixed row");
   rows_.erase(rows_.begin() + index);
+  clickedRow_ = -1;
   row_ = std::min(row_, rows() - 1);
   rowSel_ = std::min(rowSel_, rows() - 1);
   mouseRow_ = std::min(mouseRow_, rows() - 1);
@@ -97,6 +99,7 @@ void FlexGrid::setSort(int how) {
     }
     return false;
   });
+  clickedRow_ = -1;
   gridChanged("Sort");
 }
 
@@ -134,6 +137,7 @@ void FlexGrid::finishBind() {
   topRow_ = fixedRows_;
   leftCol_ = fixedCols_;
   mouseRow_ = mouseCol_ = 0;
+  clickedRow_ = -1;
   gridChanged("Data");
 }
 
@@ -165,11 +169,34 @@ void FlexGrid::clickCell(int r, int c) {
   checkCell(r, c);
   mouseRow_ = r;
   mouseCol_ = c;
-  if (r >= fixedRows_ && c >= fixedCols_) {
+  const bool scrollable = r >= fixedRows_ && c >= fixedCols_;
+  if (scrollable) {
     setCurrent(r, c);
     if (selectionMode_ == flexSelectionByRow) colSel_ = cols_ - 1;
   }
+  if (clickedOnly_ && clickedRow_ != (scrollable ? r : -1)) {
+    clickedRow_ = scrollable ? r : -1;
+    gridChanged("RowSel");
+  }
   onClick();
+}
+
+void FlexGrid::setHighlightClickedRowOnly(bool v) {
+  clickedOnly_ = v;
+  clickedRow_ = -1;
+  gridChanged("RowSel");
+}
+
+bool FlexGrid::highlighted(int r, int c) const {
+  if (r < fixedRows_ || c < fixedCols_ || r >= rows() || c >= cols_) return false;
+  if (clickedOnly_ && (clickedRow_ < 0 || row_ != clickedRow_)) return false;
+  int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+  int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+  if (selectionMode_ == flexSelectionByRow) c0 = fixedCols_, c1 = cols_ - 1;
+  if (selectionMode_ == flexSelectionByColumn) r0 = fixedRows_, r1 = rows() - 1;
+  // A single cell shows only the focus rectangle.
+  if (r0 == r1 && c0 == c1) return false;
+  return r >= r0 && r <= r1 && c >= c0 && c <= c1;
 }
 
 void FlexGrid::keyDownAction(int keyCode, int shift) {

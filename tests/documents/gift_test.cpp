@@ -137,6 +137,17 @@ TEST_F(GiftTest, CountGivesTheSharedKindToTheGiftDocumentAndBackAfter) {
   }
 }
 
+TEST_F(GiftTest, EnterInTheNoteGoesOnToTheFirstLine) {
+  count("103", [&](frmZpListAdd& z) {
+    drv.type(z.txtAddDesReason, "春节\r");
+    EXPECT_TRUE(z.Text1.hasFocus());
+    EXPECT_EQ(z.mshResult.row(), 1);
+    EXPECT_EQ(z.mshResult.col(), G::kGoods);
+    z.ModifyFlag = 0;
+    drv.clickButton(z.Toolbar1, "Exit");
+  });
+}
+
 TEST_F(GiftTest, TheSaveRefusesWordForWordAndWritesNothing) {
   const Strings good{"1001", "阿莫西林", "10片", "本地药厂", "盒", "B1", "2011-06-30", "2", "12.00", "24.00", ""};
   struct Case {

@@ -167,7 +167,7 @@ TEST_F(ReturnsTest, ASalesReturnIsTypedSavedRevisedAndVoided) {
   // Two boxes back, 15 of the 20 refunded.
   revise(7, number, [&](frmStoreUpList& m) {
     EXPECT_EQ(m.caption(), "修改销售退货单");
-    EXPECT_EQ(line(m, 1, 9, 11), (Strings{"-1", "10.00", "-10"}));
+    EXPECT_EQ(line(m, 1, 9, 11), (Strings{"-1", "10.00", "-10.00"}));
     requantity(m, "-2");
     settle(m, "结算部分金额", "-15");
   });

@@ -100,7 +100,7 @@ TEST_F(RevisionTest, EachKindListsItsOwnPrefixAndFamily) {
   EXPECT_EQ(s.Label3.caption(), "客户单位检索：");
   EXPECT_EQ(headings(s.mshResult, 3, 4), (Strings{"销售员", "客户名称"}));
   EXPECT_EQ(column(s.mshResult, 2), (Strings{"XS200912010001"}));
-  EXPECT_EQ(column(s.mshResult, 6), (Strings{"10"}));  // shown positive
+  EXPECT_EQ(column(s.mshResult, 6), (Strings{"10.00"}));  // shown positive
   drv.close(s);
 
   auto& g = list(50);
@@ -190,10 +190,11 @@ TEST_F(RevisionTest, TheViewShowsTheLinesWithTheKindsSigns) {
     Strings quantityAmount;
   };
   const Case cases[] = {
-      {6, "XS200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "5", "10"}},
-      {7, "XT200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "-3", "-6"}},
-      {61, "XS200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "5", "10"}},
-      {3, "RT200912010001", "采购入库单查询窗口", "供应商：", {"购进数量", "-2", "-24"}},
+      // Amounts with two decimals, as a document shows them; a gift keeps its own form.
+      {6, "XS200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "5", "10.00"}},
+      {7, "XT200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "-3", "-6.00"}},
+      {61, "XS200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "5", "10.00"}},
+      {3, "RT200912010001", "采购入库单查询窗口", "供应商：", {"购进数量", "-2", "-24.00"}},
       {50, "ZP200912010001", "赠品单查询窗口", "客  户：", {"销售数量", "2", "3"}},
   };
   for (const auto& c : cases) {
@@ -211,6 +212,62 @@ TEST_F(RevisionTest, TheViewShowsTheLinesWithTheKindsSigns) {
     drv.click(v.Command2);
     EXPECT_FALSE(ctx.forms().isLoaded("frmStoreUpListQuery"));
   }
+}
+
+TEST_F(RevisionTest, AReopenedSaleShowsItsAmountsAsTypedAndItsTotalsAsPlainNumbers) {
+  // Stored as the sales save writes them: line amounts and totals negated, shortest.
+  ledger("XS200912020001", "1001", "B1", "-3", "-750", "101", "2009年12月", "-1010.5");
+  ledger("XS200912020001", "1002", "B2", "-2", "-260.5", "101", "2009年12月", "-1010.5");
+  db().exec("update instore set price=abs(totalprice/quantity),balancemoney='-12.50',operman='管理员' "
+            "where listnumber='XS200912020001'");
+  auto& l = list(6);
+  ASSERT_EQ(l.mshResult.textMatrix(1, 2), "XS200912020001");
+  EXPECT_EQ((Strings{l.mshResult.textMatrix(1, 6), l.mshResult.textMatrix(1, 7)}), (Strings{"1010.50", "12.50"}));
+  drv.clickCell(l.mshResult, 1, 1);
+  desk.onModal<frmStoreUpList>("frmStoreUpListAdd", [&](frmStoreUpList& m) {
+    EXPECT_EQ(line(m, 1, L::kQuantity, L::kAmount), (Strings{"3", "250.00", "750.00"}));
+    EXPECT_EQ(line(m, 2, L::kQuantity, L::kAmount), (Strings{"2", "130.25", "260.50"}));
+    EXPECT_EQ(m.txtTotalPayMoney.text(), "1010.5");
+    EXPECT_EQ(m.txtBalanceMoney.text(), "12.5");
+    m.ModifyFlag = 0;
+    drv.close(m);
+  });
+  drv.clickButton(l.Toolbar1, "Modify");
+  drv.close(l);
+
+  // A receipt keeps its stored texts; its lines too show two decimals.
+  auto& r = list(2);
+  drv.clickCell(r.mshResult, 2, 1);
+  desk.onModal<frmStoreUpList>("frmStoreUpListAdd", [&](frmStoreUpList& m) {
+    EXPECT_EQ(line(m, 1, L::kQuantity, L::kAmount), (Strings{"10", "", "120.00"}));
+    EXPECT_EQ(m.txtTotalPayMoney.text(), "150");
+    m.ModifyFlag = 0;
+    drv.close(m);
+  });
+  drv.clickButton(r.Toolbar1, "Modify");
+}
+
+TEST_F(RevisionTest, OnlyTheRowLastClickedShowsAsChosen) {
+  auto& l = list(2);
+  auto chosen = [&] {
+    Strings rows;
+    for (int r = 1; r < l.mshResult.rows(); ++r)
+      if (l.mshResult.highlighted(r, 3)) rows.push_back(l.mshResult.textMatrix(r, 2));
+    return rows;
+  };
+  ASSERT_EQ(l.mshResult.rows(), 3);
+  EXPECT_EQ(chosen(), Strings{});  // the cursor stands on row 1, yet nothing is chosen
+  expectStop("请选择记录！");
+  drv.clickButton(l.Toolbar1, "Modify");
+
+  drv.clickCell(l.mshResult, 2, 1);
+  EXPECT_EQ(chosen(), (Strings{"RK200912010001"}));
+  drv.press(l.mshResult, ui::Key::Up);  // the cursor moves, the choice does not
+  EXPECT_EQ(chosen(), Strings{});
+  EXPECT_EQ(l.pListNumber, "RK200912010001");
+  drv.clickCell(l.mshResult, 2, 1);
+  drv.click(l.Command1);  // a new fill
+  EXPECT_EQ(chosen(), Strings{});
 }
 
 TEST_F(RevisionTest, ADoubleClickShowsTheDocumentReadOnly) {

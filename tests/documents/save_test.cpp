@@ -283,10 +283,10 @@ TEST_F(SaveTest, ASavedSaleReopensForModificationAndSavesUnderItsNumber) {
   auto& m = kind(6);
   EXPECT_EQ(m.labListNumber.caption(), number);
   EXPECT_EQ(m.txtProviderName.text(), "中心药店");
-  EXPECT_EQ(m.txtTotalPayMoney.text(), "240.00");
+  EXPECT_EQ(m.txtTotalPayMoney.text(), "240");  // the stored -240 with its sign changed
   EXPECT_EQ(headings(m.mshResult, 9, 10), (Strings{"销售数量", "销售单价"}));
   EXPECT_EQ(line(m, 1, 1, 11), (Strings{"1001", "阿莫西林", "10片", "本地药厂", "盒", "国药准字1001", "B1", "2011-06-30",
-                                        "20", "12.00", "240"}));
+                                        "20", "12.00", "240.00"}));
   EXPECT_EQ(m.mshResult.rows(), 2);
   EXPECT_EQ(m.ModifyFlag, 1);
   // The batch has nothing left, but the sale's own 20 count again.
