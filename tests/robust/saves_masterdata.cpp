@@ -58,6 +58,7 @@ const robust::SaveTable goodsSaves{
     {"goods", "new", "frmFrug", kGoodsCodes, "click comAdd; " + std::string(kTypeGoods) + " >> click comSave"},
     {"goods", "modify", "frmFrug", kGoodsCodes.sql + ";" + kGoods, "cell mshResult 1 1; click comModify; retype txtFactory 华南制药; >> click comSave"},
     {"goods", "delete", "frmFrug", kGoods, "cell mshResult 1 1; >> click comDelete"},
+    {"goods", "clear all", "frmFrug", kGoods, "on frmGlyMM type Text1 407253, click Command1; >> click Command2"},
 };
 
 }  // namespace
