@@ -8,6 +8,7 @@
 #include "forms/keysearch.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace documents {
 
@@ -16,6 +17,7 @@ namespace LM = app::listmode;
 namespace {
 
 constexpr const char* kChoose = "请选择记录！";
+constexpr const char* kEntryError = "数据录入错误！";
 
 constexpr int kPrintSource = 21;
 
@@ -275,7 +277,7 @@ void frmStoreUpListModify::remove() {
       failed = true;
     }
     if (failed)
-      MsgBox("数据录入错误！", ui::vbCritical, "提示");
+      MsgBox(kEntryError, ui::vbCritical, "提示");
     else if (gone)
       MsgBox("单据号为【" + number + "】的单据已不存在，未作废任何数据！", ui::vbCritical, "提示");
     else
@@ -286,10 +288,12 @@ void frmStoreUpListModify::remove() {
 
 void frmStoreUpListModify::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
+  // A failing read of the tests or of the list says so; the void's own
+  // writes say it after their rollback.
   if (key == "Modify")
-    modify();
+    forms::RunTrapped(*this, [this] { modify(); }, kEntryError);
   else if (key == "Remove")
-    remove();
+    forms::RunTrapped(*this, [this] { remove(); }, kEntryError);
   else if (key == "Print")
     app::PrintGrid(ctx(), kPrintSource, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit")

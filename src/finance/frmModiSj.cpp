@@ -6,6 +6,7 @@
 #include "finance/receipts.h"
 #include "forms/grid.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace finance {
 
@@ -137,8 +138,10 @@ void frmModiSj::remove() {
 
 void frmModiSj::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
-  if (key == "Modify") modify();
-  else if (key == "Remove") remove();
+  // A failing read (of the list again after a void) says so; a void's
+  // failing writes say it after their rollback.
+  if (key == "Modify") forms::RunTrapped(*this, [this] { modify(); }, "数据录入错误！");
+  else if (key == "Remove") forms::RunTrapped(*this, [this] { remove(); }, "数据录入错误！");
   else if (key == "Print") app::PrintGrid(ctx(), 47, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit") unload();
 }

@@ -8,6 +8,7 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace periods {
 
@@ -133,7 +134,12 @@ bool OpeningList::periodSet() {
 }
 
 void OpeningList::toolbarClicked(ui::ToolButton& button) {
-  const std::string& key = button.key();
+  // A failing read (of the period, of the list again after a delete) says
+  // so; a delete's failing writes say it after their rollback.
+  forms::RunTrapped(*this, [this, &button] { command(button.key()); }, "数据录入错误！");
+}
+
+void OpeningList::command(const std::string& key) {
   const Config& c = config();
   const bool nothingChosen = Id.empty() || (c.headingRowRefused && mshResult.row() < 1);
   if (key == "NewAdd") {

@@ -5,6 +5,7 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/batchstock.h"
 #include "stock/linechecks.h"
 
@@ -85,7 +86,8 @@ void frmFrugLoss::toolbarClicked(ui::ToolButton& button) {
     if (!unload()) return;
     show(ui::Modal);
   } else if (key == "Save") {
-    SaveList();
+    // A failing read of the checks says so as a failing write does.
+    forms::RunTrapped(*this, [this] { SaveList(); }, "数据录入错误！");
   } else if (key == "Add") {
     ModifyFlag = 1;
     AddLine();

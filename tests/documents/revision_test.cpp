@@ -1,11 +1,14 @@
 // The revision list: its kinds, filters and refresh, the tests before a
 // modification or a void, the void itself and a second void of a document
 // already gone; the read-only view of a document by kind.
+#include <sqlite3.h>
+
 #include "app/listmode.h"
 #include "document_fixture.h"
 #include "documents/frmKpScan.h"
 #include "documents/frmStoreUpListModify.h"
 #include "documents/frmStoreUpListQuery.h"
+#include "support/fault.h"
 
 namespace doctest {
 namespace {
@@ -177,6 +180,39 @@ TEST_F(RevisionTest, ModifyAndVoidAreRefusedByOperatorPeriodAndWriteOff) {
   expectStop("该单据已有冲帐记录，不能删除！");
   drv.clickButton(l.Toolbar1, "Remove");
   EXPECT_EQ(count("select count(*) from instore where listnumber='XS200912010001'"), "1");
+}
+
+// The write-off test's read failing, refused or interrupted, in every kind:
+// modify and void say "数据录入错误！", change nothing and work afterwards.
+TEST_F(RevisionTest, AFailingWriteOffTestSaysSoAndLeavesTheListUsable) {
+  ledger("XT200912010001", "1001", "B1", "1", "10", "101");
+  ledger("DB200912010001", "1001", "B1", "-1", "-10", "101");
+  db().exec("update instore set operman='管理员'");
+  for (int mode : {2, 3, 6, 7, 61}) {
+    SCOPED_TRACE(mode);
+    ctx.forms().unload("frmStoreUpListModify");
+    auto& l = list(mode);
+    drv.clickCell(l.mshResult, 1, 1);
+    const std::string number = l.pListNumber;
+    const std::string rows = count("select count(*) from instore");
+    {
+      testsupport::StatementFault fault(db());
+      for (const char* key : {"Modify", "Remove"}) {
+        for (int code : {SQLITE_ABORT, SQLITE_INTERRUPT}) {
+          fault.failStatement(1, code);
+          expectStop("数据录入错误！");
+          drv.clickButton(l.Toolbar1, key);
+          EXPECT_NE(fault.statements().at(0).find("from pay"), std::string::npos);
+        }
+      }
+    }
+    EXPECT_EQ(count("select count(*) from instore"), rows);
+    desk.expectMsgBox("确实作废单据号为【" + number + (mode <= 3 ? "】的采购单吗[Y/N]?" : "】的销售单吗[Y/N]?"), "提示", 0,
+                      ui::vbYes);
+    desk.expectMsgBox("单据作废完成！", "提示", ui::vbInformation);
+    drv.clickButton(l.Toolbar1, "Remove");
+    EXPECT_EQ(count("select count(*) from instore where listnumber='" + number + "'"), "0");
+  }
 }
 
 TEST_F(RevisionTest, TheViewShowsTheLinesWithTheKindsSigns) {

@@ -2,6 +2,8 @@
 // receipt and a sale, the header and line checks word for word, the stock
 // check with the document's own rows left out on modification, the price
 // floor, a failed save, and reopening a saved document for modification.
+#include <sqlite3.h>
+
 #include "document_fixture.h"
 #include "documents/revision.h"
 #include "support/fault.h"
@@ -246,6 +248,49 @@ TEST_F(SaveTest, AFailedSaveShowsTheDatabasesMessageAndKeepsTheDocument) {
   desk.expectMsgBox("当期入库单据已成功保存，是否打印[Y/N]", "提示", 0, ui::vbNo);
   save(f);
   EXPECT_EQ(f.labListNumber.caption(), "RK200912150001");
+}
+
+// A read of the checks that fails (the salesman, the goods, the batch's
+// stock), refused or interrupted, ends the save in the error's own words;
+// nothing is written and the document saves once the database answers.
+TEST_F(SaveTest, AFailingReadOfTheChecksIsSaidInTheErrorsOwnWords) {
+  struct Case {
+    int kind;
+    std::vector<std::string> reads;  // the save's first statements, in order
+  };
+  for (const Case& c : {Case{0, {"from seller", "from frug"}}, Case{4, {"from seller", "from frug", "from instore"}}}) {
+    SCOPED_TRACE(c.kind);
+    auto& f = kind(c.kind);
+    partner(f, c.kind == 0 ? "001" : "101");
+    drv.choose(f.comStockUpMan, "张三");
+    drv.clickCell(f.mshResult, 1, L::kGoods);
+    if (c.kind == 0) {
+      purchaseLine(f, "amxl", "P1", "4", "11");
+      drv.clickButton(f.Toolbar1, "Del");
+    } else {
+      desk.onModal("frmFrugStoreWindowOut", [&](ui::Form& w) { drv.press(*w.control("mshResult"), ui::Key::Enter); });
+      drv.type(f.Text1, "amxl\r");
+      drv.type(f.Text1, "3\r");
+    }
+    const std::string rows = count("select count(*) from instore");
+    testsupport::StatementFault fault(db());
+    for (std::size_t n = 1; n <= c.reads.size(); ++n) {
+      for (int code : {SQLITE_ABORT, SQLITE_INTERRUPT}) {
+        fault.failStatement(static_cast<int>(n), code);
+        expectStop(sqlite3_errstr(code));
+        save(f);
+        ASSERT_GE(fault.statements().size(), n);
+        EXPECT_NE(fault.statements()[n - 1].find(c.reads[n - 1]), std::string::npos) << fault.statements()[n - 1];
+        EXPECT_EQ(count("select count(*) from instore"), rows);
+        EXPECT_TRUE(f.Toolbar1.button("Save").enabled());
+        EXPECT_EQ(f.labListNumber.caption(), "");
+      }
+    }
+    fault.failStatement(0, 0);
+    if (c.kind == 0) desk.expectMsgBox("当期入库单据已成功保存，是否打印[Y/N]", "提示", 0, ui::vbNo);
+    save(f);
+    EXPECT_NE(f.labListNumber.caption(), "");
+  }
 }
 
 TEST_F(SaveTest, ADayWithEveryNumberUsedRefusesTheSaveAndKeepsTheDocument) {
