@@ -185,6 +185,12 @@ double PeakMemoryMb() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
+long MinorFaults() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
+}
+
 double ChildrenPeakMemoryMb() {
   rusage u{};
   getrusage(RUSAGE_CHILDREN, &u);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/context.h"
+#include "app/memory.h"
 #include "app/pictures.h"
 #include "app/startup.h"
 #include "product/windows.h"
@@ -27,6 +28,7 @@ QImage programPicture(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::KeepFreedMemory();
   QApplication qapp(argc, argv);
   QCoreApplication::setApplicationName("qzr");
   qtui::useChinese();
