@@ -186,9 +186,10 @@ double PeakMemoryMb() {
 }
 
 long MinorFaults() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_minflt;
+  rusage self{}, children{};
+  getrusage(RUSAGE_SELF, &self);
+  getrusage(RUSAGE_CHILDREN, &children);
+  return self.ru_minflt + children.ru_minflt;
 }
 
 double ChildrenPeakMemoryMb() {
