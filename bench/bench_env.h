@@ -82,6 +82,9 @@ class Replay {
 
 // The process's peak resident memory in MB.
 double PeakMemoryMb();
+// Minor page faults so far (memory touched for the first time): the
+// process's and those of the programs it started and waited for.
+long MinorFaults();
 // The largest peak of the programs it started and waited for, 0 for none.
 double ChildrenPeakMemoryMb();
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/memory.h"
 #include "app/quickreport.h"
 #include "bench/bench_env.h"
 #include "bench/ops.h"
@@ -326,11 +327,14 @@ void Program(benchmark::State& state, const Op& op) {
   if (NeedsScratch(state, op)) return;
   Env& e = Env::get();
   if (op.setup) op.setup(e);
+  const long faults = bench::MinorFaults();
   for (auto _ : state) {
     Untimed(state, op.before, e);
     op.act(e);
     Untimed(state, op.after, e);
   }
+  state.counters["faults"] =
+      benchmark::Counter(static_cast<double>(bench::MinorFaults() - faults), benchmark::Counter::kAvgIterations);
   state.counters["peak_MB"] = ProgramPeakMb();
 }
 
@@ -408,6 +412,8 @@ void Best(benchmark::State& state, const Op& op) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program does.
+  app::KeepFreedMemory();
   static const std::vector<Op> ops = [] {
     std::vector<Op> all = Ops();
     for (auto more : {DocumentOps, bench::TallyOps, bench::ListOps, bench::SaveOps})

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/context.h"
+#include "app/memory.h"
 #include "app/pictures.h"
 #include "app/startup.h"
 #include "product/windows.h"
@@ -29,6 +30,7 @@ QImage programPicture(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::KeepFreedMemory();
   QApplication qapp(argc, argv);
   QCoreApplication::setApplicationName("qzr");
   // The desktop's menu entry (qzr.desktop) and the windows' icon: the logo.

@@ -9,8 +9,10 @@
 namespace ui {
 
 void FlexGrid::clear() {
-  for (auto& r : rows_)
-    for (auto& c : r.cells) emptyCell(c);
+  for (auto& r : rows_) {
+    for (auto& c : r.cells) c.clear();
+    r.styles.reset();
+  }
   clickedRow_ = -1;
   gridChanged("Clear");
 }
@@ -22,7 +24,7 @@ void FlexGrid::addItem(const std::string& text, int index) {
   std::size_t from = 0;
   for (int c = 0; c < cols_; ++c) {
     std::size_t tab = text.find('\t', from);
-    row.cells[c].text = text.substr(from, tab == std::string::npos ? std::string::npos : tab - from);
+    row.cells[c] = text.substr(from, tab == std::string::npos ? std::string::npos : tab - from);
     if (tab == std::string::npos) break;
     from = tab + 1;
   }
@@ -94,7 +96,7 @@ void FlexGrid::setSort(int how) {
   bool descending = how % 2 == 0;
   std::stable_sort(rows_.begin() + fixedRows_, rows_.end(), [&](const Row& a, const Row& b) {
     for (int c = c1; c <= c2; ++c) {
-      int r = compareCells(a.cells[c].text, b.cells[c].text, how);
+      int r = compareCells(a.cells[c], b.cells[c], how);
       if (r != 0) return descending ? r > 0 : r < 0;
     }
     return false;
@@ -119,11 +121,11 @@ std::size_t FlexGrid::bindHeadings(const std::vector<std::string>& headings) {
     appendRow();
   else
     emptyRow(rows_[0]);
-  for (std::size_t i = 0; i < headings.size(); ++i) rows_[0].cells[fixedCols_ + i].text = headings[i];
+  for (std::size_t i = 0; i < headings.size(); ++i) rows_[0].cells[fixedCols_ + i] = headings[i];
   return static_cast<std::size_t>(fixedCols_);
 }
 
-std::vector<FlexGrid::Cell>& FlexGrid::boundRow(std::size_t r) {
+std::vector<std::string>& FlexGrid::boundRow(std::size_t r) {
   if (r >= rows_.size()) return appendRow();
   emptyRow(rows_[r]);
   return rows_[r].cells;
@@ -145,7 +147,7 @@ void FlexGrid::bind(const std::vector<std::string>& headings, const std::vector<
   const std::size_t first = prepareBind(headings, data.size());
   for (std::size_t r = 0; r < data.size(); ++r) {
     auto& cells = rows_[1 + r].cells;
-    for (std::size_t i = 0; i < data[r].size() && first + i < cells.size(); ++i) cells[first + i].text = data[r][i];
+    for (std::size_t i = 0; i < data[r].size() && first + i < cells.size(); ++i) cells[first + i] = data[r][i];
   }
   finishBind();
 }
