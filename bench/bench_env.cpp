@@ -185,4 +185,17 @@ double PeakMemoryMb() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
+long MinorFaults() {
+  rusage self{}, children{};
+  getrusage(RUSAGE_SELF, &self);
+  getrusage(RUSAGE_CHILDREN, &children);
+  return self.ru_minflt + children.ru_minflt;
+}
+
+double ChildrenPeakMemoryMb() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
 }  // namespace bench

@@ -28,6 +28,7 @@ class Env {
   app::AppContext& ctx() { return ctx_; }
   data::DbConn& db() { return ctx_.db(); }
   ui::testing::Driver& drv() { return drv_; }
+  ui::testing::TestDesktop& desk() { return desk_; }
 
   // Shows the window of a main-menu entry as its menu command does
   // (its preparation first), unloading an earlier copy.
@@ -81,5 +82,10 @@ class Replay {
 
 // The process's peak resident memory in MB.
 double PeakMemoryMb();
+// Minor page faults so far (memory touched for the first time): the
+// process's and those of the programs it started and waited for.
+long MinorFaults();
+// The largest peak of the programs it started and waited for, 0 for none.
+double ChildrenPeakMemoryMb();
 
 }  // namespace bench

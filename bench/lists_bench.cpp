@@ -43,14 +43,14 @@ std::function<std::vector<Statement>(Env&)> YearDocuments(const char* kind) {
   };
 }
 
-// The year's lines of a kind from the range of its numbers.
-std::function<std::vector<Statement>(Env&)> YearLines(const char* from, const char* to) {
-  return [from, to](Env& e) {
+// The year's lines of a kind from one range of the index by kind and date.
+std::function<std::vector<Statement>(Env&)> YearLines(const char* kind) {
+  return [kind](Env& e) {
     return std::vector<Statement>{
         Sql("select operdate,operman,adddesreason,providername,frugname,specification,factory,frugunit,batchnumber,"
-            "indate,quantity,price,totalprice from instore where listnumber>=? and listnumber<? and +operdate>=? "
-            "and +operdate<=? order by operdate desc,id",
-            {from, to, YearStart(e), e.lastDay})};
+            "indate,quantity,price,totalprice from instore where substr(listnumber,1,2)=? and operdate>=? "
+            "and operdate<=? order by operdate desc,id",
+            {kind, YearStart(e), e.lastDay})};
   };
 }
 
@@ -71,9 +71,9 @@ std::vector<Op> ListOps() {
        },
        Query<documents::frmKpScan>("frmKpScan"), false, nullptr, YearDocuments("XS")},
       {"gift_detail_list_year", YearOf<documents::frmZpList>("mnuPresentList"),
-       Query<documents::frmZpList>("frmZpList"), false, nullptr, YearLines("ZP", "ZQ")},
+       Query<documents::frmZpList>("frmZpList"), false, nullptr, YearLines("ZP")},
       {"loss_list_year", YearOf<stock::frmFrugLossList>("mnuFrugLossListQuery"),
-       Query<stock::frmFrugLossList>("frmFrugLossList"), false, nullptr, YearLines("YS", "YT")},
+       Query<stock::frmFrugLossList>("frmFrugLossList"), false, nullptr, YearLines("YS")},
       {"receipt_revision_list_year", YearOf<finance::frmModiSj>("mnuModiSj"),
        Query<finance::frmModiSj>("frmModiSj")},
       {"receipt_line_list_year", YearOf<finance::frmSjList>("mnuSjMx"), Query<finance::frmSjList>("frmSjList")},

@@ -27,6 +27,15 @@ struct Op {
   // The write opens its own transaction, as in the program, and is
   // discarded by refusing its commit (see Discarded).
   bool ownTransaction = false;
+  // Untimed, around each timed run (of the program and of its bare twin):
+  // puts the window where the wait starts (a document typed in) and takes
+  // back what the run wrote.
+  std::function<void(Env&)> before, after;
+  // The wait ends with its commit (the WAL write and its sync), so it runs
+  // on a scratch copy of the books (run.sh gives one; see ScratchBooks).
+  bool commits = false;
+  // The books change for good: one run on a fresh copy.
+  bool once = false;
 };
 
 inline Statement Sql(std::string sql, const std::vector<std::string>& texts) {
@@ -44,6 +53,14 @@ void RefuseCommits(sqlite3* h, bool on);
 // Runs a write that opens its own transaction as the program does, refusing
 // its commit (unless QZR_BENCH_COMMIT is set).
 void Discarded(Env& e, const std::function<void()>& work);
+
+// The waits that commit need QZR_BENCH_SCRATCH=1: the books named by
+// QZR_BENCH_DB are a scratch copy they may change.
+bool ScratchBooks();
+
+// Opens the document window on a saved document for modification, as the
+// revision list's Modify does (ListMode 2, 3, 6 or 7).
+void LoadForModify(Env& e, int mode, const std::string& number);
 
 // The waits of each benchmark file.
 std::vector<Op> TallyOps();  // tally_bench.cpp

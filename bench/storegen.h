@@ -1,11 +1,16 @@
 // A busy store's books of a chosen size, generated into a database the
-// program's own schema made: goods with batches and expiry dates, customers,
-// suppliers, documents of every kind over monthly periods with the month-end
-// opening rows, payments, the month-end gift tallies of customers' sales
-// and the operation log. The same seed gives the same database.
+// program's own schema made: goods with batches and expiry dates, a
+// warehouse, customers on the default price mode's levels, suppliers,
+// documents of every kind over monthly periods with the month-end opening
+// rows, payments, the month-end gift tallies of customers' sales, receipts
+// issued to customers, the acceptance of received lines and the operation
+// log. A few goods and customers take most of the lines; every tenth
+// customer (the second, the twelfth, ...) is never tallied, so its sales of
+// all the years stay untallied. The same seed gives the same database.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "data/db.h"
@@ -27,15 +32,20 @@ struct StoreFacts {
   std::int64_t ledgerRows = 0;
   std::int64_t logRows = 0;
   std::int64_t payRows = 0;
+  std::int64_t receiptRows = 0;   // Ksj lines
+  std::int64_t receipts = 0;
+  std::int64_t acceptedRows = 0;  // receipt lines with their acceptance
+  std::int64_t untalliedSalesRows = 0;
+  struct Kind {
+    std::int64_t documents = 0, rows = 0;
+  };
+  std::map<std::string, Kind> kinds;  // by list-number prefix
   int goods = 0;
   int batchesLastPeriod = 0;     // opening rows of the last period
   std::int64_t rowsLastPeriod = 0;
   std::string lastPeriod;        // "2025年12月"
   std::string lastDay;           // "2025-12-28"
-  std::string sampleGoods;       // a goods number with stock in the last period
-  std::string sampleBatch;       // one of its batches there
-  std::string sampleBarcode;
-  std::string samplePyJm;
+  std::string neverTallied;      // the never-tallied customer with the most sales
 };
 
 // Fills an empty database made by data::DbConn::create. Runs as one

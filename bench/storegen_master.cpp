@@ -32,6 +32,9 @@ std::string Padded(int n, int width) {
 
 }  // namespace
 
+const char* const kInspectors[3] = {"质检员周敏", "质检员吴磊", "质检员郑洋"};
+const char* const kWarehouse = "主仓库";
+
 std::vector<Goods> MakeGoods(Rng& rng, int count) {
   std::vector<Goods> goods(count);
   for (int i = 0; i < count; ++i) {
@@ -51,6 +54,7 @@ std::vector<Goods> MakeGoods(Rng& rng, int count) {
     g.insurance = rng.chance(60) ? "是" : "不是";
     g.prescription = rng.chance(40) ? "处方药" : "非处方药";
     g.costCents = rng.between(150, 20000);
+    g.lastCostCents = g.costCents;
     g.retailCents = g.costCents * rng.between(115, 160) / 100;
   }
   return goods;
@@ -62,6 +66,18 @@ std::vector<Partner> MakePartners(Rng& rng, int count, const char* kind, const c
     out[i].number = prefix + Padded(i + 1, 4);
     out[i].name = std::string(kind) + std::to_string(i + 1) + "号";
     out[i].pyjm = Letters(rng, 2, 5);
+  }
+  return out;
+}
+
+std::vector<Partner> MakeCustomers(Rng& rng, int count) {
+  std::vector<Partner> out = MakePartners(rng, count, "客户", "1");
+  for (Partner& c : out) {
+    const int p = rng.below(100);
+    const int level = p < 30 ? 0 : p < 70 ? 1 : p < 85 ? 2 : p < 95 ? 3 : 4;
+    c.level = kLevels[level];
+    c.levelRate = kLevelRates[level];
+    c.makebill = rng.chance(20) ? "开票" : "不开票";
   }
   return out;
 }
@@ -79,7 +95,7 @@ void WriteMasterData(sqlite3* db, const std::vector<Goods>& goods, const std::ve
               "insert into Frug (frugnumber,pyjm,frugname,frugtype,jx,specification,factory,confirmnumber,frugunit,"
               "frugpercent,newinprice,tradeprice,retailprice,lowlimit,highlimit,barcode,commonname,bigclass,"
               "medicalinsurance,prescription) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-  const std::string percent = "20", low = "10", high = "200";
+  const std::string percent = std::to_string(kInvoicePercent), low = "10", high = "200";
   for (const Goods& g : goods) {
     const std::string in = Money(g.costCents), trade = Money(g.costCents * 115 / 100), retail = Money(g.retailCents);
     frug.run({&g.number, &g.pyjm, &g.name, &g.type, &g.jx, &g.spec, &g.factory, &g.confirm, &g.unit, &percent, &in,
@@ -87,10 +103,9 @@ void WriteMasterData(sqlite3* db, const std::vector<Goods>& goods, const std::ve
   }
   Insert customer(db, "insert into Customer (providernumber,pyjm,providername,liaiaddr,liaiman,liaitele,priceselect,"
                       "makebill) values (?,?,?,'',?,'',?,?)");
-  const std::string level = "零售价", bill = "不开票";
   for (std::size_t i = 0; i < customers.size(); ++i) {
     const Partner& c = customers[i];
-    customer.run({&c.number, &c.pyjm, &c.name, &salesmen[i % salesmen.size()], &level, &bill});
+    customer.run({&c.number, &c.pyjm, &c.name, &salesmen[i % salesmen.size()], &c.level, &c.makebill});
   }
   Insert provider(db, "insert into Provider (providernumber,pyjm,providername,liaiaddr,liaiman,liaitele) "
                       "values (?,?,?,'','','')");
@@ -100,11 +115,30 @@ void WriteMasterData(sqlite3* db, const std::vector<Goods>& goods, const std::ve
     const std::string number = Padded(static_cast<int>(i) + 1, 3);
     seller.run({&number, &salesmen[i]});
   }
+  Insert staff(db, "insert into Service (worknumber,name,tele,worklevel,office,worknote) values (?,?,'','',?,'')");
+  const std::string office = "质管部";
+  for (int i = 0; i < 3; ++i) {
+    const std::string number = Padded(i + 1, 3), name = kInspectors[i];
+    staff.run({&number, &name, &office});
+  }
+  Insert stock(db, "insert into StockName (stockname,xnote) values (?,?)");
+  for (const char* w : {kWarehouse, "退货仓"}) {
+    const std::string name = w, note = "";
+    stock.run({&name, &note});
+  }
   Insert type(db, "insert into FrugType (typenumber,pyjm,typename,worknote) values (?,'',?,'')");
   int n = 0;
   for (const char* t : kTypes) {
     const std::string number = Padded(++n, 2), name = t;
     type.run({&number, &name});
+  }
+}
+
+void WriteLastPrices(sqlite3* db, const std::vector<Goods>& goods) {
+  Insert price(db, "update Frug set newinprice=? where frugnumber=?");
+  for (const Goods& g : goods) {
+    const std::string in = Money(g.lastCostCents);
+    price.run({&in, &g.number});
   }
 }
 

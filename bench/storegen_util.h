@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -24,6 +25,8 @@ class Rng {
   int below(int n) { return n <= 1 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
   int between(int lo, int hi) { return lo + below(hi - lo + 1); }
   bool chance(int percent) { return below(100) < percent; }
+  bool chancePerMille(int perMille) { return below(1000) < perMille; }
+  double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }  // [0, 1)
   template <class T, std::size_t N>
   const T& pick(const T (&items)[N]) {
     return items[below(static_cast<int>(N))];
@@ -32,6 +35,24 @@ class Rng {
  private:
   std::uint64_t s_;
 };
+
+// Picks items with a skewed weight: the item of rank r weighs 1/(r+1)^s, so
+// a few items take most picks (the best sellers, the best customers).
+class Skewed {
+ public:
+  // order[r] is the item of rank r.
+  Skewed(std::vector<int> order, double s);
+  int pick(Rng& rng) const;
+  // The item's part of all picks, from 0 to 1.
+  double share(int item) const { return share_[item]; }
+
+ private:
+  std::vector<int> order_;
+  std::vector<double> cumulative_, share_;
+};
+
+// 0..n-1 in an order shuffled by the seed.
+std::vector<int> Shuffled(Rng& rng, int n);
 
 // One prepared insert, run many times; a value of nullptr binds NULL.
 class Insert {
@@ -49,6 +70,9 @@ class Insert {
 
 // Cents as the program writes amounts: "12.5", "-3", "0.05".
 std::string Money(std::int64_t cents);
+// Cents as the windows show them: "12.50" ("0.00"), or ".50" ("#.00").
+std::string Fixed2(std::int64_t cents);
+std::string HashFixed2(std::int64_t cents);
 
 // "2021-03-07" and the list-number day "20210307".
 std::string DayText(int year, int month, int day);

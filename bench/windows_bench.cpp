@@ -3,7 +3,7 @@
 // (Bare). Run on a generated database: QZR_BENCH_DB=... qzr_bench_windows.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/memory.h"
 #include "app/quickreport.h"
 #include "bench/bench_env.h"
 #include "bench/ops.h"
@@ -25,13 +26,11 @@
 #include "documents/frmStoreUpList.h"
 #include "documents/frmStoreUpListModify.h"
 #include "ledger/posting.h"
-#include "app/firststart.h"
-#include "app/frmLogin.h"
-#include "app/startup.h"
-#include "product/windows.h"
 #include "stats/frmSellStats.h"
 
 namespace bench {
+
+bool ScratchBooks() { return std::getenv("QZR_BENCH_SCRATCH") != nullptr; }
 
 void Rolled(Env& e, const std::function<void()>& work) {
   data::Transaction tx(e.db());
@@ -61,6 +60,17 @@ void Discarded(Env& e, const std::function<void()>& work) {
   RefuseCommits(e.db().handle(), false);
 }
 
+void LoadForModify(Env& e, int mode, const std::string& number) {
+  auto& forms = e.ctx().forms();
+  forms.unload("frmStoreUpListAdd");
+  forms.instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = number;
+  e.ctx().ListMode = mode;
+  auto& f = forms.instance<documents::frmStoreUpList>("frmStoreUpListAdd");
+  f.show(ui::Modeless);
+  benchmark::DoNotOptimize(f.mshResult.rows());
+  f.ModifyFlag = 0;
+}
+
 }  // namespace bench
 
 namespace {
@@ -71,6 +81,7 @@ using bench::Sql;
 using bench::Rolled;
 using bench::Discarded;
 using bench::RefuseCommits;
+using bench::LoadForModify;
 
 // Every batch of the period with its stock and purchase sums: one grouped
 // read by the period index, the least any stock listing must do.
@@ -221,19 +232,6 @@ std::string LargestDocument(Env& e, const char* prefix) {
       {std::string(prefix) + "%"});
 }
 
-// Opens the document window on a saved document for modification, as the
-// revision list's Modify does (ListMode 2, 3, 6 or 7).
-void LoadForModify(Env& e, int mode, const std::string& number) {
-  auto& forms = e.ctx().forms();
-  forms.unload("frmStoreUpListAdd");
-  forms.instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = number;
-  e.ctx().ListMode = mode;
-  auto& f = forms.instance<documents::frmStoreUpList>("frmStoreUpListAdd");
-  f.show(ui::Modeless);
-  benchmark::DoNotOptimize(f.mshResult.rows());
-  f.ModifyFlag = 0;
-}
-
 std::vector<Op> DocumentOps() {
   std::vector<Op> ops;
   static std::vector<std::string> names;
@@ -321,26 +319,79 @@ std::vector<Op> Ops() {
   };
 }
 
+// Runs the op's untimed preparation or clean-up between timed runs.
+void Untimed(benchmark::State& state, const std::function<void(Env&)>& step, Env& e) {
+  if (!step) return;
+  state.PauseTiming();
+  step(e);
+  state.ResumeTiming();
+}
+
+bool NeedsScratch(benchmark::State& state, const Op& op) {
+  if (!op.commits || bench::ScratchBooks()) return false;
+  state.SkipWithError("commits: run with QZR_BENCH_SCRATCH=1 on a scratch copy of the books (bench/run.sh does)");
+  return true;
+}
+
+// The peak of the program: the process's own, or that of the program it
+// started and waited for (the start-up).
+double ProgramPeakMb() {
+  const double child = bench::ChildrenPeakMemoryMb();
+  return child > 0 ? child : bench::PeakMemoryMb();
+}
+
 void Program(benchmark::State& state, const Op& op) {
+  if (NeedsScratch(state, op)) return;
   Env& e = Env::get();
   if (op.setup) op.setup(e);
-  for (auto _ : state) op.act(e);
-  state.counters["peak_MB"] = bench::PeakMemoryMb();
+  const long faults = bench::MinorFaults();
+  for (auto _ : state) {
+    Untimed(state, op.before, e);
+    op.act(e);
+    Untimed(state, op.after, e);
+  }
+  state.counters["faults"] =
+      benchmark::Counter(static_cast<double>(bench::MinorFaults() - faults), benchmark::Counter::kAvgIterations);
+  state.counters["peak_MB"] = ProgramPeakMb();
+}
+
+// The statements of a run that changes the books for good, captured with
+// its commit refused, so the replay is the one run that commits.
+std::vector<bench::Statement> CaptureRefused(Env& e, const Op& op) {
+  RefuseCommits(e.db().handle(), true);
+  auto statements = bench::Capture(e.db(), [&] {
+    try {
+      op.act(e);
+    } catch (const data::DbError& err) {
+      if (err.code() != SQLITE_CONSTRAINT_COMMITHOOK) throw;
+    }
+  });
+  RefuseCommits(e.db().handle(), false);
+  return statements;
 }
 
 void Bare(benchmark::State& state, const Op& op) {
+  if (NeedsScratch(state, op)) return;
   Env& e = Env::get();
   if (op.setup) op.setup(e);
   if (op.bare) {
-    for (auto _ : state) op.bare(e);
+    for (auto _ : state) {
+      Untimed(state, op.before, e);
+      op.bare(e);
+      Untimed(state, op.after, e);
+    }
     state.counters["peak_MB"] = bench::PeakMemoryMb();
     return;
   }
   std::vector<bench::Statement> statements;
-  if (op.writes && !op.ownTransaction)
+  if (op.before) op.before(e);
+  if (op.once)
+    statements = CaptureRefused(e, op);
+  else if (op.writes && !op.ownTransaction)
     Rolled(e, [&] { statements = bench::Capture(e.db(), [&] { op.act(e); }); });
   else
     statements = bench::Capture(e.db(), [&] { op.act(e); });
+  if (op.after) op.after(e);
   // QZR_BENCH_BARE_DB replays on another copy of the books (e.g. one
   // without some index) to time the same statements there.
   sqlite3* h = e.db().handle();
@@ -351,14 +402,17 @@ void Bare(benchmark::State& state, const Op& op) {
     h = other;
   }
   bench::Replay replay(h);
-  const bool savepoint = op.writes && !op.ownTransaction;
-  if (op.ownTransaction) RefuseCommits(h, true);
+  const bool savepoint = op.writes && !op.ownTransaction && !op.commits;
+  const bool refused = op.ownTransaction && !op.commits;
+  if (refused) RefuseCommits(h, true);
   for (auto _ : state) {
+    Untimed(state, op.before, e);
     if (savepoint) sqlite3_exec(h, "savepoint bare", nullptr, nullptr, nullptr);
     replay.run(statements);
     if (savepoint) sqlite3_exec(h, "rollback to bare; release bare", nullptr, nullptr, nullptr);
+    Untimed(state, op.after, e);
   }
-  if (op.ownTransaction) RefuseCommits(h, false);
+  if (refused) RefuseCommits(h, false);
   state.counters["statements"] = static_cast<double>(statements.size());
   sqlite3_close_v2(other);
   state.counters["peak_MB"] = bench::PeakMemoryMb();
@@ -372,59 +426,41 @@ void Best(benchmark::State& state, const Op& op) {
   state.counters["peak_MB"] = bench::PeakMemoryMb();
 }
 
-// From Main to the login window on the screen, in a fresh program whose
-// folder holds the generated database (QZR_BENCH_APP).
-void StartToLogin(benchmark::State& state) {
-  const char* appPath = std::getenv("QZR_BENCH_APP");
-  if (!appPath) {
-    state.SkipWithError("QZR_BENCH_APP names no program folder");
-    return;
-  }
-  for (auto _ : state) {
-    ui::testing::TestDesktop desk;
-    desk.onFailure = [](const std::string&) {};
-    reports::RecordingOutput out;
-    app::AppContext ctx{desk, out};
-    product::RegisterWindows(ctx.forms());
-    ctx.AppPath = appPath;
-    ui::testing::Driver drv{desk};
-    const auto start = std::chrono::steady_clock::now();
-    double seconds = 0;
-    desk.onModal<app::frmLogin>("frmLogin", [&](app::frmLogin& f) {
-      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      drv.click(f.Command2);
-    });
-    app::Main(ctx);
-    state.SetIterationTime(seconds);
-  }
-  state.counters["peak_MB"] = bench::PeakMemoryMb();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program does.
+  app::KeepFreedMemory();
   static const std::vector<Op> ops = [] {
     std::vector<Op> all = Ops();
     for (auto more : {DocumentOps, bench::TallyOps, bench::ListOps, bench::SaveOps})
       for (Op& op : more()) all.push_back(std::move(op));
     return all;
   }();
+  // --scratch lists the waits that need a scratch copy of the books: "once"
+  // for those that change it for good (a fresh copy each run).
+  if (argc > 1 && std::string(argv[1]) == "--scratch") {
+    for (const Op& op : ops)
+      if (op.commits) std::printf("%s %s\n", op.name, op.once ? "once" : "scratch");
+    return 0;
+  }
   for (const Op& op : ops) {
-    benchmark::RegisterBenchmark((std::string(op.name) + "/program").c_str(), Program, op)
-        ->Unit(benchmark::kMillisecond)
-        ->MeasureProcessCPUTime()
-        ->UseRealTime();
-    benchmark::RegisterBenchmark((std::string(op.name) + "/bare").c_str(), Bare, op)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    auto* program = benchmark::RegisterBenchmark((std::string(op.name) + "/program").c_str(), Program, op)
+                        ->Unit(benchmark::kMillisecond)
+                        ->MeasureProcessCPUTime()
+                        ->UseRealTime();
+    auto* bare = benchmark::RegisterBenchmark((std::string(op.name) + "/bare").c_str(), Bare, op)
+                     ->Unit(benchmark::kMillisecond)
+                     ->UseRealTime();
+    if (op.once) {
+      program->Iterations(1);
+      bare->Iterations(1);
+    }
     if (op.best)
       benchmark::RegisterBenchmark((std::string(op.name) + "/best").c_str(), Best, op)
           ->Unit(benchmark::kMillisecond)
           ->UseRealTime();
   }
-  benchmark::RegisterBenchmark("start_to_login/program", StartToLogin)
-      ->Unit(benchmark::kMillisecond)
-      ->UseManualTime();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

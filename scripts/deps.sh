@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libsqlite3-dev libxlsxwriter-dev libsodium-dev libfmt-dev
-      libgtest-dev libgmock-dev libbenchmark-dev
+      libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
       fonts-noto-cjk fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei
       qt6-translations-l10n poppler-utils xvfb xauth unzip)
 missing=()

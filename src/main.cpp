@@ -1,8 +1,11 @@
 // The program: one executable; its books live in the data folder.
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <filesystem>
 
 #include "app/context.h"
+#include "app/memory.h"
 #include "app/pictures.h"
 #include "app/startup.h"
 #include "product/windows.h"
@@ -27,8 +30,12 @@ QImage programPicture(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::KeepFreedMemory();
   QApplication qapp(argc, argv);
   QCoreApplication::setApplicationName("qzr");
+  // The desktop's menu entry (qzr.desktop) and the windows' icon: the logo.
+  QGuiApplication::setDesktopFileName("qzr");
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programPicture(app::LogoPicture(0)))));
   qtui::useChinese();
   qtui::QtDesktop desktop;
   desktop.pictures().setSource(programPicture);

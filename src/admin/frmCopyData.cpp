@@ -58,6 +58,7 @@ void frmCopyData::design() {
   Picture4.setPicture("icon:ok");
   Command2.move(3000, 3420, 1455, 435);
   Command2.setCaption("  取消");
+  Command2.setCancel(true);  // Esc
   Picture3.move(3120, 3510, 240, 240);
   Picture3.setBorderStyle(0);
   Picture3.setPicture("icon:cancel");

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "data/schema.h"
+
 namespace admin {
 
 const std::vector<IndexedTable>& MaintainedIndexes() {
@@ -10,11 +12,13 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
       {"Instore",
        {"ListNumber", "FrugNumber", "PyJm", "FrugName", "BatchNumber", "BarCode", "OperDate", "ProviderName",
         "ProviderNumber", "TreasurerPeriod", "Reserve2", "FrugNumber, ListNumber, ProviderNumber",
-        "ProviderName, OperDate", "ProviderNumber, Reserve2",
+        "ProviderName, OperDate, ListNumber, TotalPrice",
+        "ProviderNumber, ProviderName, PayMoney, ListNumber, ProviderPyJm, reserve2 where " +
+            std::string(data::schema::kUntalliedSales),
         "FrugNumber, BatchNumber, TreasurerPeriod",
         "TreasurerPeriod, BarCode where BarCode is not null", "TreasurerPeriod, FrugNumber where FrugNumber is not null",
         "ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing, TotalPrice",
-        "PeriodYear, ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing"}},
+        "PeriodYear, ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing", "Prefix, OperDate"}},
       {"Frug", {"FrugNumber", "FrugName", "PyJm", "BarCode"}},
       {"Charge", {"ListNumber", "TreasurerPeriod"}},
       {"Customer", {"ProviderNumber", "ProviderName", "PyJm"}},
@@ -34,15 +38,20 @@ constexpr std::string_view kWhere = " where ";
 // The columns of an entry, without its condition.
 std::string_view ColumnsOf(std::string_view entry) { return entry.substr(0, entry.find(kWhere)); }
 
-// A key an index computes from a column, named in an entry by the first.
-constexpr std::string_view kPeriodYear = "PeriodYear";
-constexpr std::string_view kPeriodYearKey = "substr(TreasurerPeriod, 1, 4)";
+// The keys an index computes from a column, named in an entry by a word.
+struct ComputedKey {
+  std::string_view word, key;
+};
+constexpr ComputedKey kComputedKeys[] = {{"PeriodYear", "substr(TreasurerPeriod, 1, 4)"},
+                                         {"Prefix", "substr(ListNumber, 1, 2)"}};
 
 // The keys of an entry as the index holds them.
 std::string KeysOf(std::string_view entry) {
   std::string keys(ColumnsOf(entry));
-  const auto at = keys.find(kPeriodYear);
-  if (at != std::string::npos) keys.replace(at, kPeriodYear.size(), kPeriodYearKey);
+  for (const ComputedKey& k : kComputedKeys) {
+    const auto at = keys.find(k.word);
+    if (at != std::string::npos) keys.replace(at, k.word.size(), k.key);
+  }
   return keys;
 }
 

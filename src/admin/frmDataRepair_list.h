@@ -13,13 +13,14 @@ namespace admin {
 // index is named table_column in lower case, as the schema names it; an
 // entry of several columns ("A, B") is one index over them, named table_a_b;
 // " where ..." after the columns makes it an index of the rows it names;
-// "PeriodYear" is the year of the period, substr(TreasurerPeriod, 1, 4).
+// "PeriodYear" is the year of the period, substr(TreasurerPeriod, 1, 4);
+// "Prefix" the kind of document, the two letters of substr(ListNumber, 1, 2).
 struct IndexedTable {
   std::string table;
   std::vector<std::string> columns;
 };
 
-// The nine tables and their 40 indexes, in maintenance order.
+// The nine tables and their 41 indexes, in maintenance order.
 const std::vector<IndexedTable>& MaintainedIndexes();
 
 // The index name of a column: "instore_listnumber"; of several columns

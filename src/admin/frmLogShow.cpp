@@ -101,6 +101,7 @@ void frmLogShow::design() {
   Label4.move(240, 6540, 4000, 255);
 
   Command1.setCaption("  取消");
+  Command1.setCancel(true);  // Esc
   Command1.move(8280, 6420, 1320, 450);
   Picture3.setPicture("icon:cancel");
   Picture3.setBorderStyle(0);

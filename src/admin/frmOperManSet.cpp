@@ -8,6 +8,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace admin {
 
@@ -35,8 +36,10 @@ frmOperManSet::frmOperManSet(ui::Session& session) : app::AppForm(session, "frmO
   mshResult.onClick = [this] { rowClicked(); };
   comAdd.onClick = [this] { addClicked(); };
   comModify.onClick = [this] { modifyClicked(); };
-  comDelete.onClick = [this] { deleteClicked(); };
-  comSave.onClick = [this] { saveClicked(); };
+  // A failing statement of a save or delete (its checks' reads and the list
+  // read afterwards included) says so; its writes are rolled back by then.
+  comDelete.onClick = [this] { forms::RunTrapped(*this, [this] { deleteClicked(); }, kEntryError); };
+  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { saveClicked(); }, kEntryError); };
   Command1.onClick = [this] { printClicked(); };
   Command2.onClick = [this] { unload(); };
   forms::OverlayButton(Picture1, comAdd);

@@ -107,6 +107,7 @@ void frmPassWordSet::design() {
   Command1.setCaption("    更改密码");
   Command1.move(600, 2880, 1700, 480);
   Command2.setCaption("   取消");
+  Command2.setCancel(true);  // Esc
   Command2.move(2880, 2880, 1700, 480);
   const std::pair<ui::PictureBox*, const char*> icons[] = {{&Picture2, "icon:ok"}, {&Picture3, "icon:cancel"}};
   int x = 700;

@@ -38,6 +38,7 @@ void frmGlyMM::design() {
   Command1.setCaption("确定");
   Command2.move(2160, 1140, 1095, 375);
   Command2.setCaption("取消");
+  Command2.setCancel(true);  // Esc
 }
 
 bool RequireAdministrator(AppContext& ctx) {

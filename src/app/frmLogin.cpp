@@ -72,6 +72,7 @@ void frmLogin::design() {
   Picture1.setPicture("icon:ok");
   Command2.move(3360, 4080, 1095, 375);
   Command2.setCaption("  取 消");
+  Command2.setCancel(true);  // Esc
   Picture2.move(3480, 4200, 240, 240);
   Picture2.setBorderStyle(0);
   Picture2.setPicture("icon:cancel");

@@ -8,6 +8,8 @@
 namespace app {
 
 struct RunState {
+  bool operator==(const RunState&) const = default;
+
   // Operator (set by the login).
   std::string OperNumber;
   std::string OperName;

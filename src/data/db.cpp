@@ -128,6 +128,7 @@ void DbConn::fail(int rc) const {
 }
 
 sqlite3_stmt* DbConn::prepare(std::string_view sql) {
+  if (beforeRun_) beforeRun_(sql);
   std::string key(sql);
   auto it = cache_.find(key);
   if (it != cache_.end()) {
@@ -285,6 +286,7 @@ std::string DbConn::scalar(std::string_view sql, const Params& params) {
 }
 
 void DbConn::execSchema(std::string_view ddl) {
+  if (beforeRun_) beforeRun_(ddl);
   std::string text(ddl);
   char* err = nullptr;
   int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err);

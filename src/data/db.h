@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -169,6 +170,11 @@ class DbConn {
 
   std::int64_t lastInsertId() const;
   bool inTransaction() const { return txDepth_ > 0; }
+  // For fault tests: called with the text of every statement run (exec,
+  // query, read, scalar, the transactions' own statements, schema text)
+  // before it starts; what it throws fails that run, which has then done
+  // nothing. Empty (no call) unless a test sets it.
+  void setBeforeRun(std::function<void(std::string_view sql)> hook) { beforeRun_ = std::move(hook); }
   const std::filesystem::path& file() const { return file_; }
   sqlite3* handle() const { return db_; }
 
@@ -186,6 +192,7 @@ class DbConn {
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
   int txDepth_ = 0;
   int savepointSeq_ = 0;
+  std::function<void(std::string_view)> beforeRun_;
 };
 
 // All or nothing: begun on construction, rolled back on destruction unless

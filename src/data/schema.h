@@ -9,6 +9,12 @@ class DbConn;
 
 namespace schema {
 
+// The rows of the untallied-sales index: sales-side rows (numbers beginning
+// with X, in either letter case) that no gift document has counted yet. A
+// read of them repeats this condition word for word, so the index serves it.
+inline constexpr std::string_view kUntalliedSales =
+    "substr(ListNumber,1,1)='X' collate nocase and ifnull(reserve2,'')=''";
+
 // Each returns the DDL of one subsystem's tables and indexes:
 // "create table if not exists ...; create index if not exists ...;".
 std::string_view core();        // Log, pay, OperMan, RemoveInstore, Unit

@@ -3,10 +3,25 @@
 // column names with their letter case.
 #include "data/schema.h"
 
+#include <string>
+
 namespace data::schema {
 
+namespace {
+
+// The sales no gift document has counted, one customer's or everyone's: a
+// document's lines come together, in the order its amount is grouped, with
+// the tally mark in the index.
+std::string UntalliedSalesIndex() {
+  return "create index if not exists instore_providernumber_providername_paymoney_listnumber_providerpyjm_reserve2 "
+         "on instore (ProviderNumber, ProviderName, PayMoney, ListNumber, ProviderPyJm, reserve2) where " +
+         std::string(kUntalliedSales) + ";";
+}
+
+}  // namespace
+
 std::string_view ledger() {
-  return R"sql(
+  static const std::string ddl = std::string(R"sql(
 create table if not exists instore (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   ListNumber TEXT COLLATE NOCASE,
@@ -68,11 +83,13 @@ create index if not exists instore_reserve2 on instore (reserve2);
 -- receipt, the price reference of all partners or of one.
 create index if not exists instore_frugnumber_listnumber_providernumber
   on instore (FrugNumber, ListNumber, ProviderNumber);
--- A partner's rows by date: the customer's totals of a year or month.
-create index if not exists instore_providername_operdate on instore (ProviderName, OperDate);
--- A customer's sales not yet tallied by a gift document: the tally mark is
--- read from the index, so only the untallied rows are fetched.
-create index if not exists instore_providernumber_reserve2 on instore (ProviderNumber, reserve2);
+-- A partner's rows by date: the customer's totals of a year or month, read
+-- from the index alone.
+drop index if exists instore_providername_operdate;
+create index if not exists instore_providername_operdate_listnumber_totalprice
+  on instore (ProviderName, OperDate, ListNumber, TotalPrice);
+-- Replaced by the untallied-sales index (below).
+drop index if exists instore_providernumber_reserve2;
 -- A batch's rows of one period: goods first, so a batch's rows of every
 -- period sit together and one look-up finds them.
 create index if not exists instore_frugnumber_batchnumber_treasurerperiod
@@ -93,7 +110,11 @@ create index if not exists instore_listnumber_treasurerperiod_paymoney_balancemo
   on instore (ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing, TotalPrice);
 create index if not exists instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing
   on instore (substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing);
-)sql";
+-- The lines of one kind of document (the two letters of its number) in a
+-- date range: the acceptance and re-check registers find their ids here.
+create index if not exists instore_prefix_operdate on instore (substr(ListNumber, 1, 2), OperDate);
+)sql") + UntalliedSalesIndex();
+  return ddl;
 }
 
 }  // namespace data::schema

@@ -188,7 +188,9 @@ class frmStoreUpList : public app::AppForm, public app::LookupCaller, public app
   void publishTally(const Tally& t);
 
   // frmStoreUpList_save.cpp
+  // Any failure ends the save where it happens, said in its own words.
   void SaveList();
+  void saveDocument();
   bool checkHeader();
   bool checkLines();
   void afterSave(const std::string& number);

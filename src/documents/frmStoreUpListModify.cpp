@@ -8,6 +8,7 @@
 #include "forms/keysearch.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace documents {
 
@@ -16,6 +17,7 @@ namespace LM = app::listmode;
 namespace {
 
 constexpr const char* kChoose = "请选择记录！";
+constexpr const char* kEntryError = "数据录入错误！";
 
 constexpr int kPrintSource = 21;
 
@@ -59,9 +61,11 @@ constexpr const char* kPurchaseColumns =
     "vbformat(paymoney,'#.00') as 单据金额,vbformat(balancemoney,'#.00') as 结算金额,balancetype as 结算类型,"
     "operman as 操作员,treasurerperiod as 会计期间,max(MaxId) as \"max(id)\"";
 
+// The sales side stores its amounts negated: they show with the sign
+// changed, still as "#.00" (a stored -1010 shows 1010.00).
 constexpr const char* kSalesColumns =
     "operdate as 日期,listnumber as 单据编号,storeupman as 销售员,providername as 客户名称,sum(Lines) as 品种数量,"
-    "-vbformat(paymoney,'#.00') as 单据金额,-vbformat(balancemoney,'#.00') as 结算金额,balancetype as 结算类型,"
+    "vbformat(-paymoney,'#.00') as 单据金额,vbformat(-balancemoney,'#.00') as 结算金额,balancetype as 结算类型,"
     "operman as 操作员,treasurerperiod as 会计期间,max(MaxId) as \"max(id)\"";
 
 constexpr const char* kGiftColumns =
@@ -128,6 +132,8 @@ void frmStoreUpListModify::design() {
   mshResult.setFixedRows(1);
   mshResult.setFixedCols(1);
   mshResult.setSelectionMode(ui::flexSelectionByRow);
+  // The row acted on is the one clicked: no other row shows as chosen.
+  mshResult.setHighlightClickedRowOnly(true);
 }
 
 int frmStoreUpListModify::listKind() const { return ctx().ListMode; }
@@ -202,7 +208,9 @@ void frmStoreUpListModify::mshRefresh() {
 }
 
 bool frmStoreUpListModify::ShowListRows(const std::string& sql, const data::Params& params) {
-  if (forms::ShowListQuery(mshResult, db(), sql, params).shown == 0) return false;
+  const forms::Shown shown = forms::ShowNumberedQueryUpTo(mshResult, db(), sql, params, forms::kMaxListRows);
+  forms::NoteFirstRows(*this, shown);
+  if (shown.rows == 0) return false;
   mshResult.setColWidth(11, 0);
   mshResult.setCurrent(1, 1);
   return true;
@@ -273,7 +281,7 @@ void frmStoreUpListModify::remove() {
       failed = true;
     }
     if (failed)
-      MsgBox("数据录入错误！", ui::vbCritical, "提示");
+      MsgBox(kEntryError, ui::vbCritical, "提示");
     else if (gone)
       MsgBox("单据号为【" + number + "】的单据已不存在，未作废任何数据！", ui::vbCritical, "提示");
     else
@@ -284,10 +292,12 @@ void frmStoreUpListModify::remove() {
 
 void frmStoreUpListModify::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
+  // A failing read of the tests or of the list says so; the void's own
+  // writes say it after their rollback.
   if (key == "Modify")
-    modify();
+    forms::RunTrapped(*this, [this] { modify(); }, kEntryError);
   else if (key == "Remove")
-    remove();
+    forms::RunTrapped(*this, [this] { remove(); }, kEntryError);
   else if (key == "Print")
     app::PrintGrid(ctx(), kPrintSource, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit")

@@ -14,6 +14,8 @@ namespace LM = app::listmode;
 namespace {
 
 constexpr int kPrintSource = 38;
+constexpr int kPriceColumn = 9;
+constexpr int kAmountColumn = 10;
 constexpr ui::Colour kDarkRed = ui::rgb(0xC0, 0x00, 0x00);
 constexpr ui::Colour kButtons = ui::rgb(0xC0, 0xFF, 0xFF);
 // Column widths; -1 keeps the grid's default.
@@ -52,6 +54,7 @@ void frmStoreUpListQuery::design() {
   Command1.setCaption("   打 印");
   Command1.move(4800, 5160, 1215, 495);
   Command2.setCaption("   取 消");
+  Command2.setCancel(true);  // Esc
   Command2.move(6120, 5160, 1215, 495);
   Picture1.setPicture("icon:print");
   Picture1.move(4920, 5280, 300, 300);
@@ -129,6 +132,13 @@ void frmStoreUpListQuery::mshRefresh() {
   labProvider.setCaption(value::Trim(rows[0]["providername"]));
   labListNumber.setCaption(value::Trim(rows[0]["listnumber"]));
   forms::ShowNumberedRows(mshResult, rows);
+  // A stock document's prices and amounts show with two decimals, as typed
+  // (a sale's amount comes back from its stored -750 as 750); a gift
+  // document keeps the form it stores.
+  if (!gift_)
+    for (int r = 1; r < mshResult.rows(); ++r)
+      for (int col : {kPriceColumn, kAmountColumn})
+        mshResult.setTextMatrix(r, col, value::Format(std::string_view(mshResult.textMatrix(r, col)), "0.00"));
   setWidths();
 }
 

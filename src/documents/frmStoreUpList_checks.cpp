@@ -9,59 +9,25 @@
 
 namespace documents {
 
-namespace {
-
-// The expiry-date rule without its settings test: the text normalised to
-// "YYYY-MM-DD" in place; false when refused. `reachedTest` tells whether the
-// text got as far as the date test (the refusals before it write nothing).
-bool NormaliseIndate(std::string& text, bool& reachedTest) {
-  reachedTest = false;
-  text = value::Trim(text);
-  if (value::Len(text) < 6) return false;
-  if (value::IsNumeric(text)) {
-    const std::size_t len = text.size();
-    if (len == 7) return false;
-    if (len == 6 || len == 8) {
-      const double year = value::Val(text.substr(0, 4));
-      const double month = value::Val(text.substr(4, 2));
-      if (year < 2007 || year > 2050 || month < 1 || month > 12) return false;
-      std::string day;
-      if (len == 6) {
-        const int m = static_cast<int>(month);
-        day = m == 2 ? "28" : (m == 4 || m == 6 || m == 9 || m == 11) ? "30" : "31";
-      } else {
-        day = text.substr(6, 2);
-        const double d = value::Val(day);
-        if (d < 1 || d > 31) return false;
-      }
-      text = text.substr(0, 4) + "-" + text.substr(4, 2) + "-" + day;
-    }
-  }
-  reachedTest = true;
-  std::string normalised;
-  if (!value::IsDate(text, &normalised)) return false;
-  text = normalised;
-  return true;
-}
-
-}  // namespace
-
 bool frmStoreUpList::VerifyIndate(std::string& Indate, int xRow, int xCol) {
   const auto& c = ctx();
-  bool reached = false;
+  const stock::IndateCheck check = stock::CheckIndate(Indate);
   if (value::Val(c.IndateOptional) == 1 || c.SystemMode == 1) {
     // Not enforced: anything passes, but a date in an accepted shape is
     // still stored as YYYY-MM-DD.
-    std::string copy = Indate;
-    if (NormaliseIndate(copy, reached)) {
-      Indate = copy;
+    if (check.valid) {
+      Indate = *check.text;
       mshResult.setTextMatrix(xRow, xCol, Indate);
     }
     return true;
   }
-  const bool ok = NormaliseIndate(Indate, reached);
-  if (reached) mshResult.setTextMatrix(xRow, xCol, Indate);
-  return ok;
+  // A refusal before the date test leaves the cell as typed; one at the date
+  // test shows the text as rebuilt ("20151301" stands as "2015-13-01").
+  if (check.text) {
+    Indate = *check.text;
+    mshResult.setTextMatrix(xRow, xCol, Indate);
+  }
+  return check.valid;
 }
 
 bool frmStoreUpList::VerifyQuantity(const std::string& FrugName, std::string& CompareStr) {

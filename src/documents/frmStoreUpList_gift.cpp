@@ -5,6 +5,7 @@
 #include "app/listmode.h"
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
+#include "documents/tally.h"
 
 namespace documents {
 
@@ -13,15 +14,7 @@ namespace LM = app::listmode;
 frmStoreUpList::Tally frmStoreUpList::readTally() {
   Tally t;
   const std::string number = txtProvider.text();
-  // One amount per document: the rows of a document repeat its total.
-  const data::Rows docs = db().query(
-      "select providername,-val(paymoney),providerpyjm,providernumber from instore where listnumber like 'X%' "
-      "and providernumber=? and (reserve2='' or reserve2 is null) "
-      "group by providername,paymoney,listnumber,providerpyjm,providernumber",
-      {number});
-  std::string running = "0.00";
-  for (const auto& row : docs) running = value::Format(value::Val(running) + value::Val(row.at(1)), "0.00");
-  t.uncounted = running;
+  t.uncounted = UntalliedSales(db(), number);
   t.carried = "0.00";
   t.limit = "0.00";
   if (const auto customer = db().first("select * from customer where providernumber=?", {number})) {
@@ -68,12 +61,17 @@ void frmStoreUpList::count() {
   auto& c = ctx();
   c.TallyTerms = t.terms;
   const int from = c.StoreScanFrom;
+  const int mode = c.ListMode;
   auto& forms = c.forms();
   if (forms.has("frmZpTj")) forms.unload("frmZpTj");
   app::RestartDocumentWindow(c, "frmZpListAdd");
   c.StoreScanFrom = app::storescan::kGift;
+  // The multi-kind window's kind is the shared one: the gift document holds
+  // it while open, and this window gets its own back after.
+  if (instance_ == Instance::Add) c.ListMode = LM::kGift;
   if (forms.has("frmZpListAdd")) forms.instance("frmZpListAdd").show(ui::Modal);
   c.StoreScanFrom = from;
+  c.ListMode = mode;
 }
 
 }  // namespace documents

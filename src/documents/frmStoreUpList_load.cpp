@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
 #include "documents/revision.h"
+#include "forms/grid.h"
 #include "forms/look.h"
 
 namespace documents {
@@ -53,6 +54,10 @@ void frmStoreUpList::wireHeader() {
   comStockUpMan.onClick = [this] { ModifyFlag = 1; };
   comStockUpMan.onKeyPress = [this](int& key) {
     if (key == ui::Key::Enter && txtDfDh.visible()) txtDfDh.setFocus();
+  };
+  // The header's last box: Enter goes on to the first line's goods cell.
+  txtDfDh.onKeyPress = [this](int& key) {
+    if (key == ui::Key::Enter) forms::EnterFirstCell(mshResult);
   };
   txtProvider.onChange = [this] {
     txtProviderName.setText("");
@@ -113,7 +118,6 @@ void frmStoreUpList::Form_Load() {
   if (!k.priceShown) comPrice.setText("预售价一");
   Label7.setVisible(k.billShown);
   comMakeBill.setVisible(k.billShown);
-  if (!k.billShown) comMakeBill.setText("不开票");
   Label9.setVisible(!k.customers);
   txtDfDh.setVisible(!k.customers);
   Toolbar1.button("NewAdd").setToolTipText(k.newTip);
@@ -126,6 +130,8 @@ void frmStoreUpList::Form_Load() {
     FillBalanceIn();
     FillMakeBillIn();
   }
+  // Returns never invoice, whatever the settings offer first.
+  if (!k.billShown) comMakeBill.setText("不开票");
 
   comStockUpMan.clear();
   for (const auto& row : db().query("select name as 姓名 from seller order by id")) comStockUpMan.addItem(value::Trim(row.at(0)));
@@ -167,16 +173,11 @@ void frmStoreUpList::fillBalance(const std::string& flags) {
 }
 
 void frmStoreUpList::fillMakeBill(const std::string& flags) {
-  // The hidden invoice box of a return keeps its preset when nothing is offered.
-  const std::string preset = comMakeBill.text();
   comMakeBill.clear();
   const char* entries[] = {"开票", "不开票"};
   for (int i = 0; i < 2; ++i)
     if (flags.size() > static_cast<std::size_t>(i) && value::Val(flags.substr(i, 1)) != 0) comMakeBill.addItem(entries[i]);
-  if (comMakeBill.listCount() > 0)
-    comMakeBill.setListIndex(0);
-  else
-    comMakeBill.setText(preset);
+  if (comMakeBill.listCount() > 0) comMakeBill.setListIndex(0);
 }
 
 void frmStoreUpList::comBalance_Click() {
@@ -236,7 +237,7 @@ void frmStoreUpList::LoadList() {
       "frugunit as 单位,confirmnumber as 批准文号,batchnumber as 生产批号,indate as 有效期至," +
           q + "," + p + "," + t +
           ",stockname as 仓库,stockcard as 货位,costing,operdate,operman,providername,providernumber,"
-          "balancetype,paymoney,storeupman,balancemoney,makebill,priceselect,reserve1 from instore "
+          "balancetype,paymoney,storeupman,balancemoney,makebill,priceselect,reserve1,id from instore "
           "where listnumber=? order by id",
       {number});
   if (rows.empty()) return;
@@ -252,9 +253,9 @@ void frmStoreUpList::LoadList() {
   comPrice.setText(head["priceselect"]);
   txtDfDh.setText(head["reserve1"]);
   TjCash(txtProviderName.text());
-  auto money = [&](const char* column) {
-    return negate ? value::Format(-head.num(column), "0.00") : head[column];
-  };
+  // A sales-side total and settled amount are stored negated; they show as
+  // the plain number with the sign changed (-12.50 shows 12.5).
+  auto money = [&](const char* column) { return negate ? value::NumText(-head.num(column)) : head[column]; };
   txtTotalPayMoney.setText(money("paymoney"));
   txtBalanceMoney.setText(money("balancemoney"));
 
@@ -262,9 +263,17 @@ void frmStoreUpList::LoadList() {
   const auto& names = rows.columns->names();
   for (std::size_t c = 0; c < names.size() && c + 1 < static_cast<std::size_t>(L::kColumns); ++c)
     mshResult.setTextMatrix(0, static_cast<int>(c) + 1, names[c]);
-  for (std::size_t r = 0; r < rows.size(); ++r)
+  for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < names.size() && c + 1 < static_cast<std::size_t>(L::kColumns); ++c)
       mshResult.setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r].at(c));
+    // The stored row each line comes from travels with the line (deleted
+    // with it, none on a line added): what the save keeps per line.
+    mshResult.setRowData(static_cast<int>(r) + 1, std::stol(rows[r]["id"]));
+  }
+  // Prices and amounts show as they were typed, with two decimals (a sale's
+  // amount comes back from its stored -750 as 750).
+  for (int r = 1; r < mshResult.rows(); ++r)
+    for (int col : {L::kPrice, L::kAmount}) mshResult.setTextMatrix(r, col, value::Format(std::string_view(cell(r, col)), "0.00"));
   mshResult.setTextMatrix(0, L::kLineNo, "序号");
   numberLines();
   for (int r = 1; r < mshResult.rows(); ++r) {

@@ -15,6 +15,7 @@
 #include "ledger/batchstock.h"
 #include "ledger/posting.h"
 #include "forms/keysearch.h"
+#include "forms/trap.h"
 
 namespace documents {
 
@@ -121,6 +122,11 @@ bool frmStoreUpList::checkLines() {
 }
 
 void frmStoreUpList::SaveList() {
+  // The toolbar passes over its own failures: the save says its own.
+  forms::RunTrapped(*this, [this] { saveDocument(); });
+}
+
+void frmStoreUpList::saveDocument() {
   if (!FindKind(FormListMode) || !checkHeader()) return;
   SumPayMoney();
   const std::string type = value::Trim(comBalance.text());
@@ -170,17 +176,11 @@ void frmStoreUpList::SaveList() {
     auto t = [&](int col) { return value::Trim(cell(r, col)); };
     doc.lines.push_back({t(L::kGoods), t(L::kName), t(L::kSpec), t(L::kFactory), t(L::kUnit), t(L::kBatch),
                          t(L::kIndate), t(L::kQuantity), t(L::kPrice), t(L::kAmount), t(L::kConfirm), t(L::kStock),
-                         t(L::kCard)});
+                         t(L::kCard), mshResult.rowData(r)});
   }
-  std::string number;
-  try {
-    number = ledger::PostDocument(db(), ctx().shared(), doc).listNumber;
-  } catch (const std::exception& e) {
-    // Nothing was written: the document stays on the screen to be saved again.
-    MsgBox(e.what(), ui::vbCritical, "提示");
-    return;
-  }
-  afterSave(number);
+  // On a failure nothing was written: the document stays on the screen to be
+  // saved again.
+  afterSave(ledger::PostDocument(db(), ctx().shared(), doc).listNumber);
 }
 
 void frmStoreUpList::afterSave(const std::string& number) {

@@ -19,8 +19,14 @@ void frmStoreUpList::Toolbar1_ButtonClick(ui::ToolButton& button) {
       auto& forms = ctx().forms();
       const std::string me = name();
       if (!unload()) return;
-      ui::Form* main = forms.isLoaded("frmQuenzar") ? forms.find("frmQuenzar") : nullptr;
-      forms.instance(me).show(ui::Modeless, main);
+      if (instance_ == Instance::Add) {
+        // The multi-kind window is always modal: the menus stay out of reach
+        // while its next document is typed.
+        forms.instance(me).show(ui::Modal);
+      } else {
+        ui::Form* main = forms.isLoaded("frmQuenzar") ? forms.find("frmQuenzar") : nullptr;
+        forms.instance(me).show(ui::Modeless, main);
+      }
     } else if (key == "Save") {
       SaveList();
     } else if (key == "Add") {

@@ -16,14 +16,13 @@ constexpr int kPrintSource = 45;
 constexpr int kQuantityField = 10;
 constexpr int kAmountField = 12;
 
-// The gift documents' numbers are a range of the number index; the prefix
-// test keeps the letter case as before ("zp" is no gift document). The date
-// is left to the rows ("+"), so the planner reads the range.
+// The gift lines of the dates are one range of the index by the number's
+// two letters and the date.
 constexpr const char* kSelect =
     "select operdate as 日期,operman as 操作员,adddesreason as 附加说明,providername as 客户名称,"
     "frugname as 赠品名称,specification as 规格含量,factory as 生产厂家,frugunit as 单位,batchnumber as 生产批号,"
     "indate as 有效期至,-quantity as 数量,price as 进价,totalprice as 金额 from instore "
-    "where listnumber>='ZP' and listnumber<'ZQ' and substr(listnumber,1,2)='ZP' and +operdate>=? and +operdate<=?";
+    "where substr(listnumber,1,2)='ZP' and operdate>=? and operdate<=?";
 // Lines of one day keep the order they were written in.
 constexpr const char* kOrder = "order by operdate desc,id";
 
@@ -144,8 +143,10 @@ void frmZpList::query(const std::string& typed, const forms::KeyColumns& columns
     r.text(kAmountField, field);
     amount += value::Val(value::Format(value::Val(field), "#.00"));
   };
-  const bool found = forms::ShowListByKey(mshResult, db(), kSelect, kOrder, range,
-                                          key.empty() ? std::nullopt : std::optional(key), columns, total);
+  const forms::Shown shown = forms::ShowListByKey(mshResult, db(), kSelect, kOrder, range,
+                                                  key.empty() ? std::nullopt : std::optional(key), columns, total);
+  forms::NoteFirstRows(*this, shown);
+  const bool found = shown.rows > 0;
   if (!found && !key.empty()) MsgBox(help, ui::vbInformation, title);
   if (!found) return;
   // The grid keeps its own headings ("平均进价", not the select's "进价").

@@ -40,6 +40,10 @@ frmZpListAdd::frmZpListAdd(ui::Session& s) : AppForm(s, "frmZpListAdd") {
   mshResult.onScroll = [this] { Text1.setVisible(false); };
   Text1.onChange = [this] { Text1_Change(); };
   Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
+  // The note is the header's last box: Enter goes on to the first line.
+  txtAddDesReason.onKeyPress = [this](int& key) {
+    if (key == ui::Key::Enter) forms::EnterFirstCell(mshResult);
+  };
 }
 
 void frmZpListAdd::design() {

@@ -84,7 +84,9 @@ class frmZpListAdd : public app::AppForm, public app::LookupCaller, public app::
   void FocusGiftCell(int row, int col);
   void Toolbar1_ButtonClick(ui::ToolButton& button);
   // frmZpListAdd_save.cpp
+  // Any failure ends the save where it happens, said in its own words.
   void SaveGiftList();
+  void saveGift();
   bool checkGiftLines();
   std::string cell(int row, int col) const { return mshResult.textMatrix(row, col); }
 };

@@ -6,6 +6,7 @@
 #include "data/value.h"
 #include "documents/frmZpListAdd.h"
 #include "documents/giftposting.h"
+#include "forms/trap.h"
 #include "ledger/batchstock.h"
 
 namespace documents {
@@ -62,6 +63,10 @@ bool frmZpListAdd::checkGiftLines() {
 }
 
 void frmZpListAdd::SaveGiftList() {
+  forms::RunTrapped(*this, [this] { saveGift(); });
+}
+
+void frmZpListAdd::saveGift() {
   auto& c = ctx();
   if (value::Trim(txtProvider.text()).empty()) {
     MsgBox("【客户编号】不能为空，请重新输入！", ui::vbCritical, "提示");
@@ -103,14 +108,8 @@ void frmZpListAdd::SaveGiftList() {
     doc.lines.push_back({t(kGoods), t(kName), t(kSpec), t(kFactory), t(kUnit), t(kBatch), t(kIndate), t(kQuantity),
                          t(kPrice), t(kAmount), t(kConfirm)});
   }
-  std::string number;
-  try {
-    number = PostGiftDocument(db(), c.shared(), doc);
-  } catch (const std::exception& e) {
-    // Nothing was written: the document stays editable to be saved again.
-    MsgBox(e.what(), ui::vbCritical, "提示");
-    return;
-  }
+  // On a failure nothing was written: the document stays editable to be saved again.
+  const std::string number = PostGiftDocument(db(), c.shared(), doc);
   MsgBox("赠品单据已成功保存!", ui::vbInformation, "提示");
   ModifyFlag = 0;
   for (const char* key : {"Save", "Add", "Del"}) Toolbar1.button(key).setEnabled(false);

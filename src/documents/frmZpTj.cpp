@@ -2,6 +2,7 @@
 
 #include "app/gridprint.h"
 #include "data/value.h"
+#include "documents/tally.h"
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
@@ -89,11 +90,7 @@ void frmZpTj::setGrid() {
 void frmZpTj::BuildTjTemp() {
   data::Transaction tx(db());
   db().exec("delete from sellerstatstmp");
-  db().exec(
-      "insert into sellerstatstmp (storeupman,paymoney,pyjm,providernumber) "
-      "select providername,-val(paymoney),providerpyjm,providernumber from instore "
-      "where substr(listnumber,1,1)='X' and (reserve2='' or reserve2 is null) "
-      "group by providername,paymoney,listnumber,providerpyjm,providernumber");
+  AddUntalliedSales(db());
   for (const data::Row& c : db().query("select providernumber,providername,pyjm from customer order by rowid")) {
     if (db().first("select 1 from sellerstatstmp where providernumber=?", {c.at(0)})) continue;
     db().exec("insert into sellerstatstmp (storeupman,pyjm,providernumber) values (?,?,?)", {c.at(1), c.at(2), c.at(0)});
@@ -194,7 +191,8 @@ void frmZpTj::mshRefresh1() {
 
 void frmZpTj::mshResult_DblClick() {
   const int r = mshResult.row();
-  if (r <= 0) return;
+  // The heading row hands over nothing (the current row stays where it was).
+  if (r <= 0 || mshResult.mouseRow() < mshResult.fixedRows()) return;
   auto& c = ctx();
   auto col = [&](int k) { return value::Trim(mshResult.textMatrix(r, k)); };
   c.TallyCustomerNumber = col(1);

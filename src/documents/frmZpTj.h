@@ -38,8 +38,8 @@ class frmZpTj : public app::AppForm {
   void Form_Activate() override;
 
  private:
-  // The scratch table: one row per untallied sales-side document, and one
-  // without amount per customer that has none.
+  // The scratch table: the untallied sales of each customer number, name
+  // and pinyin code, and one row without amount per customer that has none.
   void BuildTjTemp();
   void search();
   void showDue();

@@ -1,6 +1,7 @@
 #include "documents/giftposting.h"
 
 #include "data/value.h"
+#include "documents/tally.h"
 #include "ledger/instorerow.h"
 #include "ledger/numbering.h"
 
@@ -50,10 +51,7 @@ std::string PostGiftDocument(data::DbConn& db, const app::SharedContext& ctx, co
     ledger::WriteInstoreRow(db, ledger::LossGiftColumns(), row);
   }
   db.exec("update customer set reserve2=? where providernumber=?", {doc.balance, doc.providernumber});
-  db.exec(
-      "update instore set reserve2=? where substr(listnumber,1,1)='X' and providernumber=? "
-      "and (reserve2='' or reserve2 is null)",
-      {number, doc.providernumber});
+  MarkTallied(db, doc.providernumber, number);
   app::WriteLog(db, ctx, "赠品单", "增加", "", app::GetListText(db, "instore", number), "Instore");
   tx.commit();
   return number;

@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace finance {
 
@@ -94,8 +95,10 @@ void frmChargeListQuery::chooseRow() {
 
 void frmChargeListQuery::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
-  if (key == "Modify") modifyCharge();
-  else if (key == "Delete") voidCharge();
+  // A failing read (of the list again after a void) says so; a void's
+  // failing writes say it after their rollback.
+  if (key == "Modify") forms::RunTrapped(*this, [this] { modifyCharge(); }, "数据录入错误！");
+  else if (key == "Delete") forms::RunTrapped(*this, [this] { voidCharge(); }, "数据录入错误！");
   else if (key == "Print") printList();
   else if (key == "Exit") unload();
 }

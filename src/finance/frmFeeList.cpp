@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace finance {
 
@@ -158,11 +159,16 @@ void frmFeeList::remove() {
 }
 
 void frmFeeList::toolbarClicked(ui::ToolButton& button) {
-  if (button.key() == "Modify") modify();
-  else if (button.key() == "Remove") remove();
-  else if (button.key() == "Print")
+  const std::string& key = button.key();
+  // A failing read (the list read again after a change among them) says so;
+  // the void's own writes say it after their rollback.
+  if (key == "Modify")
+    forms::RunTrapped(*this, [this] { modify(); }, "数据录入错误！");
+  else if (key == "Remove")
+    forms::RunTrapped(*this, [this] { remove(); }, "数据录入错误！");
+  else if (key == "Print")
     app::PrintGrid(ctx(), 33, caption(), forms::RangeText(dtpStart, dtpEnd));
-  else if (button.key() == "Exit") unload();
+  else if (key == "Exit") unload();
 }
 
 }  // namespace finance

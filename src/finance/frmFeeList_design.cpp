@@ -33,6 +33,8 @@ void frmFeeList::design() {
   mshResult.setFixedRows(1);
   mshResult.setFixedCols(1);
   mshResult.setSelectionMode(ui::flexSelectionByRow);
+  // The row acted on is the one clicked: no other row shows as chosen.
+  mshResult.setHighlightClickedRowOnly(true);
 }
 
 }  // namespace finance

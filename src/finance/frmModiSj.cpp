@@ -6,6 +6,7 @@
 #include "finance/receipts.h"
 #include "forms/grid.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace finance {
 
@@ -55,7 +56,10 @@ void frmModiSj::mshRefresh() {
     params.emplace_back("%" + customer + "%");
   }
   sql += " group by listnumber order by max(id) desc";
-  if (forms::ShowListQuery(mshResult, db(), sql, params).shown == 0) return;
+  const forms::Shown shown =
+      forms::ShowNumberedQueryUpTo(mshResult, db(), sql, params, forms::kMaxListRows);
+  forms::NoteFirstRows(*this, shown);
+  if (shown.rows == 0) return;
   mshResult.setCurrent(1, 0);
   mshResult.setTextMatrix(0, 7, "");
   for (int c = 0; c < mshResult.cols(); ++c) mshResult.setColWidth(c, kListColumns[c].width);
@@ -135,8 +139,10 @@ void frmModiSj::remove() {
 
 void frmModiSj::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
-  if (key == "Modify") modify();
-  else if (key == "Remove") remove();
+  // A failing read (of the list again after a void) says so; a void's
+  // failing writes say it after their rollback.
+  if (key == "Modify") forms::RunTrapped(*this, [this] { modify(); }, "数据录入错误！");
+  else if (key == "Remove") forms::RunTrapped(*this, [this] { remove(); }, "数据录入错误！");
   else if (key == "Print") app::PrintGrid(ctx(), 47, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit") unload();
 }

@@ -32,6 +32,8 @@ void frmModiSj::design() {
   mshResult.setFixedRows(1);
   mshResult.setFixedCols(1);
   mshResult.setSelectionMode(ui::flexSelectionByRow);
+  // The row acted on is the one clicked: no other row shows as chosen.
+  mshResult.setHighlightClickedRowOnly(true);
 }
 
 }  // namespace finance

@@ -11,6 +11,7 @@
 #include "finance/frmFeeList.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/numbering.h"
 
 namespace finance {
@@ -316,9 +317,6 @@ void frmReturnMoneyList::save() {
   } catch (const ledger::SequenceExhausted& e) {
     MsgBox(e.what(), ui::vbCritical, "提示");
     return;
-  } catch (const std::exception&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
-    return;
   }
   MsgBox(sup ? "采购付款单保存完成！" : "销售收款单保存完成！", ui::vbInformation, "提示");
   labListNumber.setCaption(listNumber);
@@ -328,9 +326,16 @@ void frmReturnMoneyList::save() {
 }
 
 void frmReturnMoneyList::toolbarClicked(ui::ToolButton& button) {
-  if (button.key() == "NewAdd") newAdd();
-  else if (button.key() == "Save") save();
-  else if (button.key() == "Exit") unload();
+  // A failing statement ends the command where it happens; a save's writes
+  // are rolled back by then.
+  forms::RunTrapped(
+      *this,
+      [this, &button] {
+        if (button.key() == "NewAdd") newAdd();
+        else if (button.key() == "Save") save();
+        else if (button.key() == "Exit") unload();
+      },
+      "数据录入错误！");
 }
 
 }  // namespace finance

@@ -102,7 +102,10 @@ bool frmSjList::queryLines(int mode, const char* column, std::string key) {
     r.text(7, field);
     amount += value::Val(value::Format(value::Val(field), "#.00"));
   };
-  if (forms::ShowListQuery(mshResult, db(), sql, params, total).shown == 0) return mode == 0;
+  const forms::Shown shown =
+      forms::ShowNumberedQueryUpTo(mshResult, db(), sql, params, forms::kMaxListRows, forms::kHeadingColour, total);
+  forms::NoteFirstRows(*this, shown);
+  if (shown.rows == 0) return mode == 0;
   Label5.setCaption("商品数量：" + value::NumText(quantity));
   Label4.setCaption("商品金额：" + value::Format(amount, "0.00"));
   mshResult.setCurrent(1, 0);

@@ -31,6 +31,7 @@ void frmSjQuery::design() {
   Picture1.move(7880, 5715, 300, 300);
   Picture1.setTabStop(false);
   Command2.setCaption("   取 消");
+  Command2.setCancel(true);  // Esc
   Command2.move(9480, 5640, 1400, 450);
   Picture3.setPicture("icon:cancel");
   Picture3.setBorderStyle(0);

@@ -1,6 +1,7 @@
 #include "forms/grid.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "data/value.h"
@@ -47,17 +48,21 @@ void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour col
 
 namespace {
 
-// Binds the reader's rows, from the one it stands on, at most `limit` of them
-// (0: all); returns their number. Each row bound is handed to `each`.
-int BindReader(ui::FlexGrid& grid, data::Reader& reader, int limit = 0,
-               const std::function<void(const data::Reader&)>& each = {}) {
+// Binds the reader's rows, from the one it stands on, at most `limit` of
+// them, each handed to `each`; `more` tells whether the reader had another
+// after the last bound (it then stands on it).
+int BindReader(ui::FlexGrid& grid, data::Reader& reader, int limit, bool& more, const EachRecord& each = {}) {
   const std::size_t fields = reader.names().size();
   bool first = true;
   int count = 0;
+  more = false;
   grid.bindRecords(reader.names(), [&](auto&& cell) {
-    if (limit > 0 && count == limit) return false;
     if (!first && !reader.next()) return false;
     first = false;
+    if (count == limit) {
+      more = true;
+      return false;
+    }
     for (std::size_t i = 0; i < fields; ++i) reader.text(static_cast<int>(i), cell(i));
     if (each) each(reader);
     ++count;
@@ -68,40 +73,36 @@ int BindReader(ui::FlexGrid& grid, data::Reader& reader, int limit = 0,
 
 }  // namespace
 
-int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
-                      ui::Colour colour) {
+Shown ShowNumberedQueryUpTo(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
+                            int limit, ui::Colour colour, const EachRecord& each) {
   data::Reader reader = db.read(sql, params);
-  if (!reader.next()) return 0;
-  GridBatch batch(grid);
-  const int count = BindReader(grid, reader);
-  grid.setTextMatrix(0, 0, kNumberHeading);
-  NumberRows(grid);
-  PaintHeadingRow(grid, colour);
-  return count;
-}
-
-std::string LimitNotice(int shown) { return "查询结果过多，只显示前" + std::to_string(shown) + "条记录！"; }
-
-ListRead ShowListQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
-                       const std::function<void(const data::Reader&)>& each, int limit) {
-  data::Reader reader = db.read(sql, params);
-  ListRead read;
-  if (!reader.next()) return read;
+  if (!reader.next()) return {};
+  Shown shown;
   {
     GridBatch batch(grid);
-    read.shown = BindReader(grid, reader, limit, each);
+    shown.rows = BindReader(grid, reader, limit, shown.more, each);
     grid.setTextMatrix(0, 0, kNumberHeading);
     NumberRows(grid);
-    PaintHeadingRow(grid);
+    PaintHeadingRow(grid, colour);
   }
   // The records past the limit still count in the totals.
-  while (read.shown == limit && reader.next()) {
-    read.cut = true;
-    if (!each) break;
-    each(reader);
-  }
-  if (read.cut && grid.form()) grid.form()->MsgBox(LimitNotice(read.shown), ui::vbInformation, "提示");
-  return read;
+  if (shown.more && each)
+    for (bool record = true; record; record = reader.next()) each(reader);
+  return shown;
+}
+
+int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
+                      ui::Colour colour) {
+  return ShowNumberedQueryUpTo(grid, db, sql, params, std::numeric_limits<int>::max(), colour).rows;
+}
+
+std::string OnlyFirstRowsNote(int rows) { return "（仅显示前" + std::to_string(rows) + "条）"; }
+
+void NoteFirstRows(ui::Form& window, const Shown& shown) {
+  std::string caption = window.caption();
+  const auto note = caption.rfind("（仅显示前");
+  if (note != std::string::npos) caption.erase(note);
+  window.setCaption(shown.more ? caption + OnlyFirstRowsNote(shown.rows) : caption);
 }
 
 bool ShowList(ui::FlexGrid& grid, const data::Rows& rows) {
@@ -126,7 +127,8 @@ int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const d
   int count = 0;
   {
     GridBatch batch(grid);
-    count = BindReader(grid, reader);
+    bool more = false;
+    count = BindReader(grid, reader, std::numeric_limits<int>::max(), more);
     PaintHeadingRow(grid, kHeadingColour, 1);
   }
   grid.setRow(0);
@@ -160,6 +162,13 @@ void AppendTotal(ui::FlexGrid& grid, int labelCol, const std::string& label, int
   grid.setTextMatrix(r, labelCol, label);
   grid.setTextMatrix(r, totalCol, value::Format(total, "#.00"));
   grid.setCurrent(1, 0);
+}
+
+void EnterFirstCell(ui::FlexGrid& grid) {
+  if (!grid.isShown() || !grid.isEnabled() || grid.rows() <= grid.fixedRows() || grid.cols() <= grid.fixedCols())
+    return;
+  grid.setCurrent(grid.fixedRows(), grid.fixedCols());
+  grid.onClick();
 }
 
 }  // namespace forms

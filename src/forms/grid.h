@@ -64,28 +64,32 @@ void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour col
 int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {},
                       ui::Colour colour = kHeadingColour);
 
-// The records a list shows at most. Past them it stops filling the grid and
-// says how many it shows, so that a list of a year of ledger lines stays
-// within the memory of a shop's computer.
-inline constexpr int kListRowLimit = 50000;
+// The most records a list of ledger lines binds: a year of a busy store's
+// sales lines would hold more memory than a window may. A window that stops
+// there says so with OnlyFirstRowsNote.
+inline constexpr int kMaxListRows = 100000;
 
-// What ShowListQuery read.
-struct ListRead {
-  int shown = 0;     // the records bound to the grid
-  bool cut = false;  // the result held more than the limit
+// What ShowNumberedQueryUpTo bound: the records, and whether the select had more.
+struct Shown {
+  int rows = 0;
+  bool more = false;
 };
 
-// "查询结果过多，只显示前N条记录！"
-std::string LimitNotice(int shown);
+// A record read, handed over for totals.
+using EachRecord = std::function<void(const data::Reader&)>;
 
-// ShowNumberedQuery of at most `limit` records (heading row painted in the
-// heading colours). Every record of the result, shown or past the limit, is
-// handed to `each` in order, so totals cover the whole result. When the
-// result is cut, LimitNotice is shown (information icon, "提示") once the
-// grid is filled. Without rows the grid is left as it is. Database errors
-// are thrown.
-ListRead ShowListQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
-                       const std::function<void(const data::Reader&)>& each = {}, int limit = kListRowLimit);
+// ShowNumberedQuery binding at most `limit` records. Every record of the
+// result, bound or past the limit, is handed to `each` in order, so totals
+// kept by it cover the whole result.
+Shown ShowNumberedQueryUpTo(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
+                            int limit, ui::Colour colour = kHeadingColour, const EachRecord& each = {});
+
+// "（仅显示前N条）", added to a window's caption when its list stops at N records.
+std::string OnlyFirstRowsNote(int rows);
+
+// The window's caption with OnlyFirstRowsNote when `shown` stopped short,
+// without it otherwise (a note of an earlier query taken away).
+void NoteFirstRows(ui::Form& window, const Shown& shown);
 
 // Clears the grid; without rows nothing more (false). With rows: BindRows and
 // the headings painted from column 1 (true).
@@ -95,6 +99,12 @@ bool ShowList(ui::FlexGrid& grid, const data::Rows& rows);
 // current. Without: the grid is left empty (one blank row under the fixed
 // ones). Returns the number of records. Database errors are thrown.
 int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {});
+
+// Enter in a document's last header box: the first line's first cell
+// becomes current and the grid's Click runs, as a click on that cell would
+// (the window's cell editor opens there). Nothing while the grid is
+// disabled (a saved document) or has no line.
+void EnterFirstCell(ui::FlexGrid& grid);
 
 // Empties the grid: texts and colours cleared, only the heading row left.
 void EmptyGrid(ui::FlexGrid& grid);

@@ -32,16 +32,18 @@ std::array<KeyTry, 2> KeyTries(std::string_view head, std::string_view tail, con
   return tries;
 }
 
-bool ShowListByKey(ui::FlexGrid& grid, data::DbConn& db, std::string_view head, std::string_view tail,
-                   const data::Params& params, const std::optional<std::string>& key, const KeyColumns& columns,
-                   const std::function<void(const data::Reader&)>& each) {
+Shown ShowListByKey(ui::FlexGrid& grid, data::DbConn& db, std::string_view head, std::string_view tail,
+                    const data::Params& params, const std::optional<std::string>& key, const KeyColumns& columns,
+                    const EachRecord& each) {
   const auto show = [&](const std::string& sql, const data::Params& bound) {
-    return ShowListQuery(grid, db, sql, bound, each).shown > 0;
+    return ShowNumberedQueryUpTo(grid, db, sql, bound, kMaxListRows, kHeadingColour, each);
   };
   if (!key) return show(std::string(head) + " " + std::string(tail), params);
-  for (const KeyTry& t : KeyTries(head, tail, params, *key, "and", columns))
-    if (show(t.sql, t.params)) return true;
-  return false;
+  for (const KeyTry& t : KeyTries(head, tail, params, *key, "and", columns)) {
+    const Shown shown = show(t.sql, t.params);
+    if (shown.rows > 0) return shown;
+  }
+  return {};
 }
 
 data::Rows FindByKey(data::DbConn& db, std::string_view head, std::string_view tail, const data::Params& params,

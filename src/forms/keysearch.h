@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/db.h"
+#include "forms/grid.h"
 #include "ui/ui.h"
 
 namespace forms {
@@ -40,13 +41,13 @@ struct KeyTry {
 std::array<KeyTry, 2> KeyTries(std::string_view head, std::string_view tail, const data::Params& params,
                                const std::string& key, std::string_view joiner, const KeyColumns& columns);
 
-// A list's records into the grid (ShowListQuery): without a key those of
-// head + " " + tail, otherwise those of the rule's first try that finds any
-// (" and <column> like ?"); `each` is handed the records of the statement
-// that found them. False when nothing was found.
-bool ShowListByKey(ui::FlexGrid& grid, data::DbConn& db, std::string_view head, std::string_view tail,
-                   const data::Params& params, const std::optional<std::string>& key, const KeyColumns& columns,
-                   const std::function<void(const data::Reader&)>& each = {});
+// A list's records into the grid, at most kMaxListRows (ShowNumberedQueryUpTo):
+// without a key those of head + " " + tail, otherwise those of the rule's
+// first try that finds any (" and <column> like ?"); `each` is handed the
+// records of the statement that found them. No rows when nothing was found.
+Shown ShowListByKey(ui::FlexGrid& grid, data::DbConn& db, std::string_view head, std::string_view tail,
+                    const data::Params& params, const std::optional<std::string>& key, const KeyColumns& columns,
+                    const EachRecord& each = {});
 
 // Runs head + " <joiner> <column> like ? " + tail for the rule's two tries
 // (params first, the pattern last) and returns the first result with rows,

@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <utility>
 
 #include "app/writepay.h"
 #include "data/value.h"
@@ -21,26 +20,30 @@ std::string Negated(const std::string& text) { return Stored(-value::Val(text));
 
 // What a modified document's old rows carry that its lines do not show.
 struct CarriedOver {
-  std::string reserve2;  // the gift document that counted the sale
+  // The gift document that counted the sale: it counted the document as a
+  // whole, so every row of the document keeps it, a line added too (a row
+  // without it would bring the whole document back into the tally).
+  std::string reserve2;
+  // The acceptance record of one receipt row, kept for the line loaded from it.
   struct Acceptance {
+    std::string frugnumber, batchnumber;
     std::optional<std::string> quality, result, date, man;
   };
-  std::map<std::pair<std::string, std::string>, Acceptance> acceptance;  // by goods and batch
+  std::map<std::int64_t, Acceptance> acceptance;  // by the old row's id
 };
 
 CarriedOver ReadCarriedOver(data::DbConn& db, const std::string& number) {
   CarriedOver out;
   const data::Rows rows = db.query(
-      "select frugnumber,batchnumber,reserve2,qualitycondition,checkresult,checkdate,checkman from instore "
+      "select id,frugnumber,batchnumber,reserve2,qualitycondition,checkresult,checkdate,checkman from instore "
       "where listnumber=? order by id",
       {number});
   for (const auto& row : rows) {
-    if (out.reserve2.empty() && !row.at(2).empty()) out.reserve2 = row.at(2);
-    if (row.isNull(3) && row.isNull(4) && row.isNull(5) && row.isNull(6)) continue;
-    auto key = std::make_pair(row.at(0), row.at(1));
-    if (out.acceptance.count(key)) continue;
+    if (out.reserve2.empty() && !row.at(3).empty()) out.reserve2 = row.at(3);
+    if (row.isNull(4) && row.isNull(5) && row.isNull(6) && row.isNull(7)) continue;
     auto opt = [&](int i) { return row.isNull(i) ? std::nullopt : std::optional<std::string>(row.at(i)); };
-    out.acceptance[key] = {opt(3), opt(4), opt(5), opt(6)};
+    out.acceptance[std::stoll(row.at(0))] = {value::Trim(row.at(1)), value::Trim(row.at(2)), opt(4), opt(5), opt(6),
+                                             opt(7)};
   }
   return out;
 }
@@ -120,11 +123,15 @@ PostedDocument PostDocument(data::DbConn& db, const app::SharedContext& ctx, con
     const std::int64_t id = WriteInstoreRow(db, DocumentColumns(), row);
 
     if (modify) {
-      const auto accepted = carried.acceptance.find({line.frugnumber, line.batchnumber});
-      if (accepted != carried.acceptance.end()) {
+      // A verdict stays with its line: never with a line typed anew, nor with
+      // one whose goods or batch were changed to another lot.
+      const auto accepted = carried.acceptance.find(line.sourceRow);
+      if (accepted != carried.acceptance.end() && accepted->second.frugnumber == line.frugnumber &&
+          accepted->second.batchnumber == line.batchnumber) {
         const auto& a = accepted->second;
         db.exec("update instore set qualitycondition=?,checkresult=?,checkdate=?,checkman=? where id=?",
                 {Nullable(a.quality), Nullable(a.result), Nullable(a.date), Nullable(a.man), id});
+        carried.acceptance.erase(accepted);
       }
       if (!carried.reserve2.empty()) db.exec("update instore set reserve2=? where id=?", {carried.reserve2, id});
     }

@@ -3,6 +3,7 @@
 // row in one transaction.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace ledger {
 struct PostingLine {
   std::string frugnumber, frugname, specification, factory, frugunit, batchnumber, indate;
   std::string quantity, price, totalprice, confirmnumber, stockname, stockcard;
+  // The id of the stored row a modified document's line was loaded from;
+  // 0 for a line typed in the modification.
+  std::int64_t sourceRow = 0;
 };
 
 // A document to post.
@@ -43,8 +47,9 @@ struct PostedDocument {
 
 // Posts the document in one transaction (joining the caller's when open):
 // the number (ledger::NextListNumber for a new one), the old rows' delete
-// for a modification (carrying over each old row's gift mark reserve2 and
-// its acceptance record, matched by goods and batch), one 36-column row per
+// for a modification (carrying over the document's gift mark reserve2 to
+// every row, and each old row's acceptance record to the line loaded from
+// it while that line keeps the row's goods and batch), one 36-column row per
 // line, the goods' last purchase price from the newest receipt of each goods
 // (receipts only), the log row with before and after images, and the
 // payment row. Throws data::DbError (or SequenceExhausted) and leaves the

@@ -3,6 +3,7 @@
 #include "masterdata/frmFrug.h"
 
 #include "data/value.h"
+#include "forms/trap.h"
 
 namespace masterdata {
 
@@ -93,7 +94,8 @@ frmFrug::frmFrug(ui::Session& session) : MaintenanceForm(session, "frmFrug") {
   wireIcons();
   Command1.onClick = [this] { searchClicked(); };
   Command6.onClick = [this] { helpClicked(); };
-  Command2.onClick = [this] { ClearAllFrug(); };
+  // The delete of every goods, or the list read again after it, failing says so.
+  Command2.onClick = [this] { forms::RunTrapped(*this, [this] { ClearAllFrug(); }, "数据录入错误！"); };
 }
 
 std::string frmFrug::deleteQuestion() const {

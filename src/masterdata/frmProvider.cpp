@@ -89,6 +89,16 @@ std::string frmProvider::deleteQuestion() const {
   return "确定删除:供应商编号[" + txtProviderNumber.text() + "],名称:[" + txtProviderName.text() + "]供应商信息吗?";
 }
 
+// An opening payable names the supplier by number as its ledger rows do:
+// deleting or renumbering it would leave that balance to whichever supplier
+// takes the number next.
+bool frmProvider::referenced() {
+  return MaintenanceForm::referenced() ||
+         db().first("select 1 from initcash where customernumber=? and substr(listnumber,1,2)='FK' limit 1",
+                    {value::Trim(txtProviderNumber.text())})
+             .has_value();
+}
+
 void frmProvider::fieldChanged(ui::Control& field) {
   if (&field == &txtProviderName) {
     // A new name always brings its own code, replacing one typed by hand.

@@ -43,6 +43,7 @@ class frmProvider : public MaintenanceForm {
   bool validate() override;
   std::string deleteQuestion() const override;
   void fieldChanged(ui::Control& field) override;
+  bool referenced() override;
 };
 
 }  // namespace masterdata

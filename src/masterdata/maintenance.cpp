@@ -3,6 +3,7 @@
 
 #include "data/value.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace masterdata {
 
@@ -21,8 +22,10 @@ void MaintenanceForm::setup(MaintenanceSetup s) {
   if (!conf_.referenceField) conf_.referenceField = conf_.keyField;
   conf_.add->onClick = [this] { addRecord(); };
   conf_.modify->onClick = [this] { modifyRecord(); };
-  conf_.remove->onClick = [this] { deleteRecord(); };
-  conf_.save->onClick = [this] { saveRecord(); };
+  // Any failure of a statement or conversion in a save or delete (the grid
+  // read again afterwards included) is "数据录入错误！".
+  conf_.remove->onClick = [this] { forms::RunTrapped(*this, [this] { deleteRecord(); }, "数据录入错误！"); };
+  conf_.save->onClick = [this] { forms::RunTrapped(*this, [this] { saveRecord(); }, "数据录入错误！"); };
   if (conf_.print) conf_.print->onClick = [this] { printList(); };
   conf_.exit->onClick = [this] { unload(); };
   conf_.grid->onClick = [this] { showRow(); };

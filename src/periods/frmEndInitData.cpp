@@ -9,6 +9,7 @@
 #include "app/wait.h"
 #include "data/value.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "periods/initdata.h"
 
 namespace periods {
@@ -35,8 +36,17 @@ void frmEndInitData::design() {
   placeButton(Command2, Picture3, "  取消", "icon:cancel", 3240, 2160);
 }
 
+namespace {
+constexpr const char* kFailed = "结束数据初始化失败,数据未作任何改动！";
+}
+
 void frmEndInitData::run() {
-  if (auto row = db().first("select flag from TreasurerPeriod")) PeriodFlag = static_cast<int>(value::Val(row->at(0)));
+  try {
+    if (auto row = db().first("select flag from TreasurerPeriod")) PeriodFlag = static_cast<int>(value::Val(row->at(0)));
+  } catch (const data::DbError&) {
+    MsgBox(kFailed, ui::vbCritical, "提示");
+    return;
+  }
   if (PeriodFlag == 0) {
     MsgBox("会计期间尚未设置，不能作此项操作！", ui::vbCritical, "提示");
     return;
@@ -49,10 +59,11 @@ void frmEndInitData::run() {
     app::WriteLog(db(), c.shared(), "结束数据初始化", "", std::string_view{}, std::string_view{}, "");
     tx.commit();
   } catch (const data::DbError&) {
-    MsgBox("结束数据初始化失败,数据未作任何改动！", ui::vbCritical, "提示");
+    MsgBox(kFailed, ui::vbCritical, "提示");
     return;
   }
-  app::ApplyInitState(c);
+  // Done: a menu refresh that cannot read the books is said in its own words.
+  forms::RunTrapped(*this, [&c] { app::ApplyInitState(c); });
   MsgBox("结束数据初始化完成！", ui::vbInformation, "提示");
   if (auto* item = app::MainMenuItem(c, "mnuEndDataInit")) item->setEnabled(false);
   Command1.setEnabled(false);

@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/instorerow.h"
 #include "ledger/numbering.h"
 #include "periods/frmFrugInitSet.h"
@@ -27,7 +28,9 @@ frmFrugInitAddModi::frmFrugInitAddModi(ui::Session& s) : AppForm(s, "frmFrugInit
   forms::ChainEnter({&txtBatchNumber, &txtIndate, &txtQuantity, &txtPrice, &Combo1}, &comSave);
   txtQuantity.onChange = [this] { amountChanged(); };
   txtPrice.onChange = [this] { amountChanged(); };
-  comSave.onClick = [this] { SaveOpeningStock(); };
+  // Any failure of the save, its checks' reads and the list read again
+  // afterwards included, is "数据录入错误！".
+  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { SaveOpeningStock(); }, "数据录入错误！"); };
   comExit.onClick = [this] { unload(); };
   forms::OverlayButton(Picture4, comSave);
   forms::OverlayButton(Picture3, comExit);

@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/numbering.h"
 #include "periods/frmGetMoneySet.h"
 
@@ -23,7 +24,9 @@ frmGetMoneyAddModi::frmGetMoneyAddModi(ui::Session& s) : AppForm(s, "frmGetMoney
     txtPyJm.setText("");
     txtCustomerName.setText("");
   };
-  comSave.onClick = [this] { SaveOpeningBalance(); };
+  // Any failure of the save, its checks' reads and the list read again
+  // afterwards included, is "数据录入错误！".
+  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { SaveOpeningBalance(); }, "数据录入错误！"); };
   comExit.onClick = [this] { unload(); };
   forms::OverlayButton(Picture4, comSave);
   forms::OverlayButton(Picture3, comExit);

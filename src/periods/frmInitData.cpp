@@ -9,6 +9,7 @@
 #include "app/wait.h"
 #include "data/value.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "periods/initdata.h"
 
 namespace periods {
@@ -74,7 +75,8 @@ void frmInitData::run() {
     return;
   }
   Command1.setEnabled(false);
-  app::ApplyInitState(c);
+  // Done: a menu refresh that cannot read the books is said in its own words.
+  forms::RunTrapped(*this, [&c] { app::ApplyInitState(c); });
   MsgBox("系统初始化完成！", ui::vbInformation, "提示");
 }
 

@@ -6,6 +6,7 @@
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "periods/initdata.h"
 #include "periods/period_label.h"
 
@@ -133,13 +134,10 @@ void frmTreasurerPeriod::save() {
     return;
   }
   // Committed: nothing after this may report the save as failed. The period
-  // is the one just written; a menu refresh that cannot read the books waits
-  // for the next one.
+  // is the one just written; a menu refresh that cannot read the books is
+  // said in its own words and waits for the next one.
   c.CurPeriod = LabelFromCode(code);
-  try {
-    app::ApplyInitState(c);
-  } catch (const data::DbError&) {
-  }
+  forms::RunTrapped(*this, [&c] { app::ApplyInitState(c); });
   MsgBox("会计初始期间设置完成！！！", ui::vbInformation, "提示");
 }
 

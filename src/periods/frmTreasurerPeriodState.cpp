@@ -77,6 +77,7 @@ void frmTreasurerPeriodState::design() {
   }
   Command1.move(2280, 4440, 1455, 435);
   Command1.setCaption("  取消");
+  Command1.setCancel(true);  // Esc
   Picture3.move(2400, 4530, 240, 240);
   Picture3.setBorderStyle(0);
   Picture3.setPicture("icon:cancel");

@@ -8,6 +8,7 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace periods {
 
@@ -109,8 +110,10 @@ void OpeningList::search(int mode, std::string key) {
   showHeadings();
   if (mode != 0 && mode != 1) return;
   const Config& c = config();
-  if (!forms::ShowListByKey(mshResult, db(), c.select, c.order, queryParams(),
-                            mode == 0 ? std::nullopt : std::optional(key), c.keyColumns)) {
+  const forms::Shown shown = forms::ShowListByKey(mshResult, db(), c.select, c.order, queryParams(),
+                                                  mode == 0 ? std::nullopt : std::optional(key), c.keyColumns);
+  forms::NoteFirstRows(*this, shown);
+  if (shown.rows == 0) {
     if (mode == 1) notFound();
     return;
   }
@@ -137,7 +140,12 @@ bool OpeningList::periodSet() {
 }
 
 void OpeningList::toolbarClicked(ui::ToolButton& button) {
-  const std::string& key = button.key();
+  // A failing read (of the period, of the list again after a delete) says
+  // so; a delete's failing writes say it after their rollback.
+  forms::RunTrapped(*this, [this, &button] { command(button.key()); }, "数据录入错误！");
+}
+
+void OpeningList::command(const std::string& key) {
   const Config& c = config();
   const bool nothingChosen = Id.empty() || (c.headingRowRefused && mshResult.row() < 1);
   if (key == "NewAdd") {

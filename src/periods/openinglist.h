@@ -83,6 +83,7 @@ class OpeningList : public app::AppForm {
   void rowClicked();
   bool periodSet();
   void toolbarClicked(ui::ToolButton& button);
+  void command(const std::string& key);
   void deleteChosen();
   void showHeadings();
   void setWidths();

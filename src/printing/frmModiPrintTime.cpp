@@ -27,9 +27,11 @@ void frmModiPrintTime::design() {
   Text1.setText("");
   Command1.move(720, 1200, 1215, 495);
   Command1.setCaption("确认");
+  Command1.setDefault(true);  // Enter in the date box confirms
   Command1.setFont(font);
   Command2.move(2040, 1200, 1215, 495);
   Command2.setCaption("取消");
+  Command2.setCancel(true);  // Esc
   Command2.setFont(font);
 }
 

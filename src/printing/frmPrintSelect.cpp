@@ -23,8 +23,10 @@ void frmPrintSelect::design() {
   Check2.setValue(ui::vbUnchecked);
   Command1.move(960, 1680, 1215, 495);
   Command1.setCaption("打印");
+  Command1.setDefault(true);  // Enter
   Command2.move(2280, 1680, 1215, 495);
   Command2.setCaption("退出");
+  Command2.setCancel(true);  // Esc
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Check1, &Check2, &Command1, &Command2}) c->setFont(font);
 }
 

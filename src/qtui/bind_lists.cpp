@@ -1,9 +1,13 @@
 // Combo boxes and list boxes.
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 #include "qtui/binding.h"
 #include "qtui/convert.h"
@@ -19,6 +23,19 @@ QStringList itemsOf(const ui::ItemList& list) {
   for (const std::string& s : list.items()) out << qs(s);
   return out;
 }
+
+// The rows of a combo's list, editable or not: each as tall as a menu item
+// in the list's font, an empty item's too. (Qt gives an editable combo's
+// rows only the bare height of their text, which cuts off Chinese glyphs.)
+class ComboRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(std::max(s.height(), option.fontMetrics.height() + 8));
+    return s;
+  }
+};
 
 // Opening the list first raises the model's DropDown (its handler may fill it).
 class ModelCombo : public QComboBox {
@@ -36,6 +53,8 @@ class ComboBinding : public Binding {
     q_ = new ModelCombo(view.canvas());
     q_->setInsertPolicy(QComboBox::NoInsert);
     q_->setMaxVisibleItems(16);
+    // Kept whatever the style: Qt swaps only its own delegates.
+    q_->setItemDelegate(new ComboRowDelegate(q_));
     setWidget(q_);
     q_->beforePopup = [this] {
       bool open = false;
@@ -59,7 +78,15 @@ class ComboBinding : public Binding {
   std::vector<QPalette::ColorRole> backRoles() const override { return {QPalette::Base, QPalette::Button}; }
   std::vector<QPalette::ColorRole> foreRoles() const override { return {QPalette::Text, QPalette::ButtonText}; }
 
+  void applyGeometry() override {
+    // A drop-down keeps its own height: a combo the code only moves (an
+    // editor laid over a grid's cell) is as tall as its box and arrow need.
+    Binding::applyGeometry();
+    if (c_.height() <= 0) widget_->resize(widget_->width(), q_->sizeHint().height());
+  }
+
   void syncOwn(const char* p) override {
+    if (is(p, "Style") || is(p, "Font")) applyGeometry();
     if (is(p, "Style")) {
       bool editable = combo_.style() != ui::cbDropDownList;
       if (q_->isEditable() != editable) {

@@ -27,6 +27,9 @@ void Binding::watch(QWidget* w) {
   // The model moves the focus; Qt never does it by itself.
   w->setFocusPolicy(Qt::NoFocus);
   for (QWidget* child : w->findChildren<QWidget*>()) {
+    // A popup of the widget (a combo's list) is Qt's own: its keys move its
+    // highlight and choose; the choice reaches the model as a signal.
+    if (child->window() != w->window()) continue;
     child->installEventFilter(this);
     child->setFocusPolicy(Qt::NoFocus);
   }

@@ -151,11 +151,6 @@ void GridWidget::paintEvent(QPaintEvent*) {
   p.setFont(uiFont(g_.font()));
   auto rows = rowSpans();
   auto cols = colSpans();
-  int r0 = std::min(g_.row(), g_.rowSel()), r1 = std::max(g_.row(), g_.rowSel());
-  int c0 = std::min(g_.col(), g_.colSel()), c1 = std::max(g_.col(), g_.colSel());
-  if (g_.selectionMode() == ui::flexSelectionByRow) c0 = g_.fixedCols(), c1 = g_.cols() - 1;
-  if (g_.selectionMode() == ui::flexSelectionByColumn) r0 = g_.fixedRows(), r1 = g_.rows() - 1;
-  bool several = r0 != r1 || c0 != c1;
   QColor gridLine = toQColor(g_.gridColor()), fixedLine(128, 128, 128);
   QColor selBack = toQColor(g_.backColorSel()), selFore = toQColor(g_.foreColorSel());
   for (const Span& rs : rows) {
@@ -163,7 +158,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
       int r = rs.index, c = cs.index;
       QRect cell(cs.start, rs.start, cs.size, rs.size);
       bool fixed = r < g_.fixedRows() || c < g_.fixedCols();
-      bool selected = several && !fixed && r >= r0 && r <= r1 && c >= c0 && c <= c1;
+      bool selected = g_.highlighted(r, c);
       p.fillRect(cell, selected ? selBack : toQColor(g_.cellBackColorAt(r, c)));
       const std::string& text = g_.textMatrix(r, c);
       if (!text.empty()) {

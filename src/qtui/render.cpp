@@ -1,10 +1,14 @@
 #include "qtui/render.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QFontInfo>
 #include <QLayout>
@@ -13,6 +17,7 @@
 
 #include "qtui/convert.h"
 #include "qtui/form_view.h"
+#include "qtui/grid_widget.h"
 #include "ui/ui.h"
 
 namespace qtui {
@@ -137,6 +142,35 @@ void tooNarrow(std::vector<std::string>& out, const ui::Control& c, const QStrin
   out.push_back(c.path() + ": " + ss(text) + " needs " + std::to_string(needs) + " px, has " + std::to_string(has));
 }
 
+// Opens the combo's list (the widget's own, without the model's DropDown)
+// and measures its rows: one per item, each right below the one before.
+void cutListRows(std::vector<std::string>& out, const ui::Control& c, QComboBox* box) {
+  if (!box || box->count() == 0) return;
+  box->QComboBox::showPopup();
+  QAbstractItemView* list = box->view();
+  const int needs = QFontMetrics(box->font()).height() + 4;
+  int expected = list->verticalScrollBar()->value() == list->verticalScrollBar()->minimum()
+                     ? 0
+                     : list->visualRect(box->model()->index(0, box->modelColumn())).top();
+  for (int i = 0; i < box->count(); ++i) {
+    const QRect r = list->visualRect(box->model()->index(i, box->modelColumn()));
+    const QString row = QStringLiteral("list row \"%1\"").arg(box->itemText(i));
+    if (r.top() != expected)
+      out.push_back(c.path() + ": " + ss(row) + " starts at " + std::to_string(r.top()) + " px, not right below " +
+                    std::to_string(expected));
+    tooNarrow(out, c, row, needs, r.height());
+    expected = r.bottom() + 1;
+  }
+  box->hidePopup();
+}
+
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+std::string rectText(const QRect& r) {
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+         std::to_string(r.y());
+}
+
 }  // namespace
 
 std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings) {
@@ -219,11 +253,57 @@ std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings) {
       case ui::Kind::ComboBox:
         if (c->kind() == ui::Kind::TextBox && static_cast<ui::TextBox&>(*c).multiLine()) break;
         tooNarrow(out, *c, QStringLiteral("一行"), fm.height() + 2, w->height());
+        if (c->kind() == ui::Kind::ComboBox) cutListRows(out, *c, qobject_cast<QComboBox*>(w));
         break;
       default: break;
     }
   }
   return out;
+}
+
+std::string cellEditorFault(ui::Form& form, const ui::FlexGrid& grid, const ui::Control& editor) {
+  FormView view(form, nullptr, nullptr);
+  view.flush();
+  if (view.layout()) view.layout()->activate();
+  // Drawing lays the widgets out (a grid's viewport takes its size).
+  const QImage window = rgb(view.grab().toImage());
+  const std::string where = editor.path() + " over " + grid.name() + "(" + std::to_string(grid.row()) + "," +
+                            std::to_string(grid.col()) + ")";
+  auto* g = dynamic_cast<GridWidget*>(view.widgetOf(grid));
+  QWidget* w = view.widgetOf(editor);
+  if (!g || !w) return where + ": no widget";
+  const QRect cell = g->cellRect(grid.row(), grid.col());
+  if (cell.isNull()) return where + ": the cell is out of view";
+  // Both in the window's coordinates.
+  const QRect cellAt(g->viewport()->mapTo(&view, cell.topLeft()), cell.size());
+  const QRect at(w->mapTo(&view, QPoint(0, 0)), w->size());
+  const std::string placed = " (editor " + rectText(at) + ", cell " + rectText(cellAt) + ")";
+  if (!w->isVisibleTo(&view)) return where + ": hidden";
+  const int line = QFontMetrics(w->font()).height() + 2;
+  if (at.height() < line)
+    return where + ": " + std::to_string(at.height()) + " px high, one line needs " + std::to_string(line) + placed;
+  if (!at.contains(cellAt.center())) return where + ": not over the cell" + placed;
+  QWidget* top = view.childAt(cellAt.center());
+  if (top != w && !w->isAncestorOf(top))
+    return where + ": under " + (top ? ss(top->objectName()) + " (" + top->metaObject()->className() + ")" : "nothing");
+  // The window shows the editor as the editor draws itself (inside its
+  // rounded corners), and that drawing has a frame: at least half its edge.
+  const QImage own = rgb(w->grab().toImage());
+  const QRect inner = QRect(QPoint(0, 0), at.size()).adjusted(2, 2, -2, -2);
+  if (window.copy(inner.translated(at.topLeft())) != own.copy(inner))
+    return where + ": drawn over" + placed;
+  if (inkPixels(own) < at.width() + at.height()) return where + ": no frame drawn" + placed;
+  if (auto* box = qobject_cast<QComboBox*>(w)) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box);
+    if (!cellAt.contains(arrow.translated(at.topLeft()).center()))
+      return where + ": arrow " + rectText(arrow.translated(at.topLeft())) + " outside the cell" + placed;
+    if (inkPixels(own.copy(arrow)) < 4) return where + ": no arrow drawn" + placed;
+  }
+  return "";
 }
 
 }  // namespace qtui

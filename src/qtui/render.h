@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/flexgrid.h"
 #include "ui/form.h"
 
 namespace qtui {
@@ -36,9 +37,18 @@ std::vector<std::string> missingGlyphs(const ui::Form& form);
 // The captions of the form's visible controls that do not fit the room their
 // widget gives them, measured in the font they are drawn in: labels, command
 // buttons, check and option buttons (beside their mark), tabs, frame
-// captions, one line of a text or combo box and, with gridHeadings, the
-// headings of grids (fixed rows, as the columns are sized now). One line
-// each: "frmX.Label1: 计量单位名称： needs 84 px, has 80". Empty when all fit.
+// captions, one line of a text or combo box, the rows of a combo's list
+// (opened: one row per item from the top, each a line of the combo's font
+// with room around it) and, with gridHeadings, the headings of grids (fixed
+// rows, as the columns are sized now). One line each: "frmX.Label1:
+// 计量单位名称： needs 84 px, has 80". Empty when all fit.
 std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings = true);
+
+// What keeps the editor laid over the grid's current cell (a text box, a
+// drop-down, the grey locked box) from showing there on the drawn window:
+// hidden, lower than a line of its font, not over the cell, under another
+// widget or drawn over, without its frame, or a drop-down's arrow outside
+// the cell or not drawn. "" when it shows whole.
+std::string cellEditorFault(ui::Form& form, const ui::FlexGrid& grid, const ui::Control& editor);
 
 }  // namespace qtui

@@ -69,6 +69,7 @@ class ApprovalList : public app::AppForm {
   void openEntry(int flag);
   void deleteChosen();
   void toolbarClicked(ui::ToolButton& button);
+  void command(const std::string& key);
 
   const ApprovalKind& kind_;
   std::string chosenNumber_, chosenName_;

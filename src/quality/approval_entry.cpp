@@ -1,6 +1,7 @@
 // The approval entry window: load in modify mode, the checks and the save.
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "forms/trap.h"
 #include "quality/approval.h"
 
 namespace quality {
@@ -15,7 +16,9 @@ void ApprovalEntry::attach(std::vector<ApprovalField> fields, ui::CommandButton&
   comExit_ = &exit;
   saveIcon_ = &saveIcon;
   exitIcon_ = &exitIcon;
-  save.onClick = [this] { this->save(); };
+  // A failing read (of the number check, of the list again afterwards)
+  // says so as a failing write does; the window stays open.
+  save.onClick = [this] { forms::RunTrapped(*this, [this] { this->save(); }, "数据录入错误！"); };
   exit.onClick = [this] { unload(); };
   saveIcon.onClick = [this] {
     if (comSave_->enabled()) comSave_->onClick();

@@ -4,6 +4,7 @@
 #include "app/gridprint.h"
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "forms/trap.h"
 #include "forms/grid.h"
 #include "quality/approval.h"
 
@@ -116,7 +117,12 @@ void ApprovalList::deleteChosen() {
 }
 
 void ApprovalList::toolbarClicked(ui::ToolButton& button) {
-  const std::string& key = button.key();
+  // A failing read (of the list again after a delete) says so; a delete's
+  // failing writes say it after their rollback.
+  forms::RunTrapped(*this, [this, &button] { command(button.key()); }, "数据录入错误！");
+}
+
+void ApprovalList::command(const std::string& key) {
   if (key == "NewAdd") {
     openEntry(1);
   } else if (key == "Modi") {

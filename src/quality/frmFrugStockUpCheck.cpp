@@ -35,47 +35,52 @@ struct Register {
 
 const std::array<Register, 5>& Registers() {
   static const std::array<Register, 5> registers = [] {
-    const std::vector<Column> goods1 = {{"operdate as 日期", "日期", 1000},
-                                        {"providername as 供货单位", "供货单位", 900},
-                                        {"frugnumber as 商品编号", "商品编号", 800},
-                                        {"frugname as 商品名称", "商品名称", 800},
-                                        {"specification as 规格含量", "规格含量", 800},
-                                        {"jx as 剂型", "剂型", 500},
-                                        {"factory as 生产厂家", "生产厂家", 900},
-                                        {"confirmnumber as 批准文号", "批准文号", 800},
-                                        {"frugunit as 单位", "单位", 450},
-                                        {"batchnumber as 生产批号", "生产批号", 800},
-                                        {"indate as 有效期至", "有效期至", 1000},
-                                        {"quantity as 数量", "数量", 450},
-                                        {"price as 单价", "单价", 600},
-                                        {"totalprice as 金额", "金额", 600},
-                                        {"qualitycondition as 质量情况", "质量情况", 800},
-                                        {"checkresult as 验收结论", "验收情况", 800},
-                                        {"checkman as 验收员", "验收员", 600}};
+    // The goods master's present dosage form and approval number where the
+    // goods is found there (its first row of the number), the row's own
+    // otherwise.
+    const std::vector<Column> goods1 = {{"i.operdate as 日期", "日期", 1000},
+                                        {"i.providername as 供货单位", "供货单位", 900},
+                                        {"i.frugnumber as 商品编号", "商品编号", 800},
+                                        {"i.frugname as 商品名称", "商品名称", 800},
+                                        {"i.specification as 规格含量", "规格含量", 800},
+                                        {"case when f.id is null then i.jx else f.jx end as 剂型", "剂型", 500},
+                                        {"i.factory as 生产厂家", "生产厂家", 900},
+                                        {"case when f.id is null then i.confirmnumber else f.confirmnumber end "
+                                         "as 批准文号",
+                                         "批准文号", 800},
+                                        {"i.frugunit as 单位", "单位", 450},
+                                        {"i.batchnumber as 生产批号", "生产批号", 800},
+                                        {"i.indate as 有效期至", "有效期至", 1000},
+                                        {"i.quantity as 数量", "数量", 450},
+                                        {"i.price as 单价", "单价", 600},
+                                        {"i.totalprice as 金额", "金额", 600},
+                                        {"i.qualitycondition as 质量情况", "质量情况", 800},
+                                        {"i.checkresult as 验收结论", "验收情况", 800},
+                                        {"i.checkman as 验收员", "验收员", 600}};
     std::vector<Column> goods2(goods1.begin(), goods1.begin() + 14);
     const int widths2[] = {1000, 1200, 800, 1200, 1200, 500, 1000, 800, 450, 800, 1000, 450, 600, 660};
     for (std::size_t i = 0; i < goods2.size(); ++i) goods2[i].width = widths2[i];
     std::vector<Column> sales(goods1.begin(), goods1.begin() + 12);
     const int widths3[] = {1000, 1300, 800, 1300, 1300, 600, 1200, 1000, 500, 800, 1000, 660};
     for (std::size_t i = 0; i < sales.size(); ++i) sales[i].width = widths3[i];
-    sales[1] = {"providername as 购货单位", "购货单位", 1300};
-    sales[11] = {"-val(quantity) as 数量", "数量", 660};
-    const std::vector<Column> working = {{"operdate as 日期", "日期", 1000},
-                                         {"listnumber as 单据编号", "单据编号", 1100},
-                                         {"providername as 供货单位", "供货单位", 800},
-                                         {"storeupman as 采购员", "采购员", 600},
-                                         {"frugnumber as 商品编号", "商品编号", 800},
-                                         {"frugname as 商品名称", "商品名称", 800},
-                                         {"specification as 规格含量", "规格含量", 900},
-                                         {"factory as 生产厂家", "生产厂家", 800},
-                                         {"frugunit as 单位", "单位", 450},
-                                         {"batchnumber as 生产批号", "生产批号", 800},
-                                         {"indate as 有效期至", "有效期至", 1000},
-                                         {"quantity as 数量", "数量", 450},
-                                         {"qualitycondition as 质量情况", "质量情况", 800},
-                                         {"checkresult as 验收结论", "验收结论", 800},
-                                         {"checkman as 验收员", "验收员", 700},
-                                         {"id", "ID", 0}};
+    sales[1] = {"i.providername as 购货单位", "购货单位", 1300};
+    sales[11] = {"-val(i.quantity) as 数量", "数量", 660};
+    const std::vector<Column> working = {{"i.operdate as 日期", "日期", 1000},
+                                         {"i.listnumber as 单据编号", "单据编号", 1100},
+                                         {"i.providername as 供货单位", "供货单位", 800},
+                                         {"i.storeupman as 采购员", "采购员", 600},
+                                         {"i.frugnumber as 商品编号", "商品编号", 800},
+                                         {"i.frugname as 商品名称", "商品名称", 800},
+                                         {"i.specification as 规格含量", "规格含量", 900},
+                                         {"i.factory as 生产厂家", "生产厂家", 800},
+                                         {"i.frugunit as 单位", "单位", 450},
+                                         {"i.batchnumber as 生产批号", "生产批号", 800},
+                                         {"i.indate as 有效期至", "有效期至", 1000},
+                                         {"i.quantity as 数量", "数量", 450},
+                                         {"i.qualitycondition as 质量情况", "质量情况", 800},
+                                         {"i.checkresult as 验收结论", "验收结论", 800},
+                                         {"i.checkman as 验收员", "验收员", 700},
+                                         {"i.id as id", "ID", 0}};
     return std::array<Register, 5>{{{"商品入库验收", "RK", working, 4},
                                     {"采购入库验收记录", "RK", goods1, 3},
                                     {"采购退货出库复核记录", "RT", goods2, 3},
@@ -148,57 +153,50 @@ void frmFrugStockUpCheck::SetCheckHeaders() {
   paintHeadings(3);
 }
 
-data::Rows frmFrugStockUpCheck::selectRows(const std::string& extra, const std::string& pattern) {
+bool frmFrugStockUpCheck::showRows(const std::string& extra, const std::string& pattern) {
   const Register& reg = Registers()[kind_];
   std::string sql = "select ";
   for (std::size_t i = 0; i < reg.columns.size(); ++i) sql += (i ? "," : "") + std::string(reg.columns[i].expr);
-  sql += " from instore where substr(listnumber,1,2)=? and operdate>=? and operdate<=?";
+  sql += " from instore i";
+  if (kind_ != 0)
+    sql += " left join frug f on f.id=(select g.id from frug g where g.frugnumber=ifnull(i.frugnumber,'') "
+           "order by g.id limit 1)";
+  // The lines' ids from the index of their kind and days; then, newest
+  // first, the rows of one more than the grid takes, to tell whether it
+  // stops short.
+  sql += " where i.id in (select id from instore where substr(listnumber,1,2)=? and operdate>=? and operdate<=?";
   data::Params params{reg.prefix, dtpStart.value(), dtpEnd.value()};
   if (!extra.empty()) {
     sql += " and " + extra + " like ?";
     params.emplace_back(pattern);
   }
-  return db().query(sql + " order by id desc", params);
+  sql += ") order by i.id desc limit ?";
+  params.emplace_back(forms::kMaxListRows + 1);
+  const forms::Shown shown =
+      forms::ShowNumberedQueryUpTo(mshResult, db(), sql, params, forms::kMaxListRows, kGreenHeading);
+  if (shown.rows == 0) return false;
+  mshResult.setCurrent(1, 0);
+  for (int c = 1; c < mshResult.cols(); ++c) mshResult.setColWidth(c, reg.columns[c - 1].width);
+  paintHeadings(reg.redAfterQuery);
+  if (shown.more) setCaption(std::string(reg.caption) + forms::OnlyFirstRowsNote(shown.rows));
+  return true;
 }
 
 void frmFrugStockUpCheck::RunCheckQuery(int mode, std::string key) {
   std::erase(key, '\'');
+  setCaption(Registers()[kind_].caption);
   mshResult.clear();
   mshResult.setRows(2);
   SetCheckHeaders();
-  data::Rows rows;
   if (mode == 0) {
-    rows = selectRows("", "");
+    showRows("", "");
   } else if (value::IsNumeric(key)) {
-    rows = selectRows("barcode", key + "%");
-    if (rows.empty()) rows = selectRows("frugnumber", key + "%");
+    if (!showRows("barcode", key + "%") && !showRows("frugnumber", key + "%"))
+      MsgBox(notFoundText_, ui::vbInformation, notFoundTitle_);
   } else {
-    rows = selectRows("pyjm", "%" + key + "%");
-    if (rows.empty()) rows = selectRows("frugname", "%" + key + "%");
+    if (!showRows("pyjm", "%" + key + "%") && !showRows("frugname", "%" + key + "%"))
+      MsgBox(notFoundText_, ui::vbInformation, notFoundTitle_);
   }
-  if (!rows.empty()) {
-    ShowCheckRows(rows);
-  } else if (mode == 1) {
-    MsgBox(notFoundText_, ui::vbInformation, notFoundTitle_);
-  }
-}
-
-void frmFrugStockUpCheck::ShowCheckRows(const data::Rows& rows) {
-  forms::ShowNumberedRows(mshResult, rows, kGreenHeading);
-  mshResult.setCurrent(1, 0);
-  const Register& reg = Registers()[kind_];
-  for (int c = 1; c < mshResult.cols(); ++c) mshResult.setColWidth(c, reg.columns[c - 1].width);
-  paintHeadings(reg.redAfterQuery);
-  if (kind_ != 0) {
-    // Dosage form and approval number as the goods master holds them now.
-    for (int r = 1; r < mshResult.rows(); ++r) {
-      const auto goods = db().first("select jx, confirmnumber from frug where frugnumber=?", {mshResult.textMatrix(r, 3)});
-      if (!goods) continue;
-      mshResult.setTextMatrix(r, 6, goods->at(0));
-      mshResult.setTextMatrix(r, 8, goods->at(1));
-    }
-  }
-  mshResult.setCurrent(1, 0);
 }
 
 void frmFrugStockUpCheck::OpenCheckWindow() {

@@ -38,9 +38,11 @@ class frmFrugStockUpCheck : public app::AppForm {
   void runQuery();
   // Mode 0: every row of the register in the range; 1: rows matching key.
   void RunCheckQuery(int mode, std::string key);
-  data::Rows selectRows(const std::string& extra, const std::string& pattern);
+  // Shows the register's rows in the range, those whose `extra` column is
+  // like `pattern` when one is named, newest first, straight into the grid;
+  // false (the grid untouched) when there are none.
+  bool showRows(const std::string& extra, const std::string& pattern);
   void SetCheckHeaders();
-  void ShowCheckRows(const data::Rows& rows);
   void OpenCheckWindow();
   // Paints the heading row green with its last `red` cells red.
   void paintHeadings(int red);

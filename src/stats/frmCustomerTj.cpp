@@ -6,6 +6,7 @@
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "stats/frmSellStats.h"
 #include "stats/frmTjSdScan.h"
 
@@ -34,9 +35,11 @@ frmCustomerTj::frmCustomerTj(ui::Session& s) : AppForm(s, "frmCustomerTj") {
     SetPeriodState(0);
     txtFjSm.setFocus();
   };
-  Command1.onClick = [this] { save(); };
+  // A failing read (of the overlap check, of the list again afterwards) says
+  // so as a failing write does.
+  Command1.onClick = [this] { forms::RunTrapped(*this, [this] { save(); }, "数据录入错误！"); };
   Command3.onClick = [this] { SetPeriodState(2); };
-  Command4.onClick = [this] { remove(); };
+  Command4.onClick = [this] { forms::RunTrapped(*this, [this] { remove(); }, "数据录入错误！"); };
   Command6.onClick = [this] { print(); };
   Command7.onClick = [this] { print(); };
   Command2.onClick = [this] { unload(); };

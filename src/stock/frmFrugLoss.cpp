@@ -5,6 +5,7 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/batchstock.h"
 #include "stock/linechecks.h"
 
@@ -38,6 +39,10 @@ frmFrugLoss::frmFrugLoss(ui::Session& s) : AppForm(s, "frmFrugLoss") {
   Text1.onChange = [this] { editorChanged(); };
   Text1.onKeyPress = [this](int& key) {
     if (key == ui::Key::Enter) editorEnter();
+  };
+  // The reason is the header's only box: Enter goes on to the first line.
+  txtAddDesReason.onKeyPress = [this](int& key) {
+    if (key == ui::Key::Enter) forms::EnterFirstCell(mshResult);
   };
 }
 
@@ -81,7 +86,8 @@ void frmFrugLoss::toolbarClicked(ui::ToolButton& button) {
     if (!unload()) return;
     show(ui::Modal);
   } else if (key == "Save") {
-    SaveList();
+    // A failing read of the checks says so as a failing write does.
+    forms::RunTrapped(*this, [this] { SaveList(); }, "数据录入错误！");
   } else if (key == "Add") {
     ModifyFlag = 1;
     AddLine();

@@ -16,14 +16,13 @@ constexpr int kPrintSource = 22;
 constexpr int kQuantityField = 9;
 constexpr int kAmountField = 11;
 
-// The loss documents' numbers are a range of the number index; the prefix
-// test keeps the letter case as before ("ys" is no loss document). The date
-// is left to the rows ("+"), so the planner reads the range.
+// The loss lines of the dates are one range of the index by the number's two
+// letters and the date.
 constexpr const char* kSelect =
     "select operdate as 日期,operman as 操作员,adddesreason as 溢损原因,frugname as 商品名称,"
     "specification as 规格含量,factory as 生产厂家,frugunit as 单位,batchnumber as 生产批号,indate as 有效期至,"
-    "quantity as 数量,price as 进价,totalprice as 金额 from instore where listnumber>='YS' and listnumber<'YT' "
-    "and substr(listnumber,1,2)='YS' and +operdate>=? and +operdate<=?";
+    "quantity as 数量,price as 进价,totalprice as 金额 from instore where substr(listnumber,1,2)='YS' "
+    "and operdate>=? and operdate<=?";
 // Lines of one day keep the order they were written in.
 constexpr const char* kOrder = "order by operdate desc,id";
 
@@ -93,9 +92,11 @@ void frmFrugLossList::QueryLossList(int mode, std::string key) {
       overAmount += amount;
     }
   };
-  const bool found =
+  const forms::Shown shown =
       forms::ShowListByKey(mshResult, db(), kSelect, kOrder, range, mode == 0 ? std::nullopt : std::optional(key),
                            forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"}, total);
+  forms::NoteFirstRows(*this, shown);
+  const bool found = shown.rows > 0;
   if (!found && mode != 0) MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
   if (!found) return;
   // The grid keeps its own headings ("平均进价", not the select's "进价").

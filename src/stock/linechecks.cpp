@@ -13,7 +13,7 @@ std::string Spelt(const std::string& t) { return t.substr(0, 4) + "-" + t.substr
 
 IndateCheck CheckIndate(std::string_view typed) {
   std::string t = value::Trim(typed);
-  if (t.size() < 6) return {};
+  if (value::Len(t) < 6) return {};
   if (value::IsNumeric(t)) {
     const bool digits = t.find_first_not_of("0123456789") == std::string::npos;
     if (t.size() == 7) return {};

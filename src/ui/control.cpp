@@ -1,6 +1,7 @@
 #include "ui/control.h"
 
 #include "ui/form.h"
+#include "ui/session.h"
 
 namespace ui {
 
@@ -166,6 +167,7 @@ bool Control::hasFocus() const { return form_ && form_->isActive() && form_->act
 
 bool Control::setFocus() {
   if (!canFocus()) return false;
+  if (form_->session().keyboardForm() == form_) selectWhole();
   form_->giveFocus(this);
   return true;
 }

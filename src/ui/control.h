@@ -105,6 +105,8 @@ class Control {
   // Moves the focus here (LostFocus of the old control, then GotFocus). On a
   // form not yet shown it only marks the control to get the focus on
   // activation. Returns false, doing nothing, when the control cannot take it.
+  // Called while Enter pressed in its own window is being handled (a walk
+  // moving on), it selects the control's whole text first, as Tab does.
   bool setFocus();
 
   Event<> onClick;
@@ -121,6 +123,9 @@ class Control {
   virtual void keyPressAction(char32_t ch) {}
   virtual void clickAction() { onClick(); }
   virtual bool takesFocusOnClick() const { return focusable(); }
+  // Entered from the keyboard (Tab, or Enter moving on): a box selects its
+  // whole text, so that typing replaces it.
+  virtual void selectWhole() {}
 
   // Back to the defaults before the design step; handlers are kept.
   virtual void reset() = 0;

@@ -19,12 +19,6 @@ void FlexGrid::gridChanged(const char* property) {
   if (redraw_) changed(property);
 }
 
-void FlexGrid::emptyCell(Cell& c) {
-  c.text.clear();
-  c.back = c.fore = kNoCellColour;
-  c.bold = false;
-}
-
 void FlexGrid::resizeRows(std::size_t n) {
   if (n < rows_.size()) {
     spare_.insert(spare_.end(), std::make_move_iterator(rows_.begin() + n), std::make_move_iterator(rows_.end()));
@@ -35,9 +29,9 @@ void FlexGrid::resizeRows(std::size_t n) {
   while (rows_.size() < n) appendRow();
 }
 
-std::vector<FlexGrid::Cell>& FlexGrid::appendRow() {
+std::vector<std::string>& FlexGrid::appendRow() {
   if (spare_.empty()) {
-    std::vector<Cell>& cells = rows_.emplace_back().cells;
+    std::vector<std::string>& cells = rows_.emplace_back().cells;
     cells.resize(cols_);
     return cells;
   }
@@ -51,7 +45,19 @@ void FlexGrid::emptyRow(Row& r) const {
   r.height = -1;
   r.data = 0;
   r.cells.resize(cols_);
-  for (auto& c : r.cells) emptyCell(c);
+  for (auto& c : r.cells) c.clear();
+  r.styles.reset();
+}
+
+const FlexGrid::Style* FlexGrid::styleOf(int r, int c) const {
+  const auto& styles = rows_[r].styles;
+  return styles ? &(*styles)[c] : nullptr;
+}
+
+FlexGrid::Style& FlexGrid::ownStyle(int r, int c) {
+  auto& styles = rows_[r].styles;
+  if (!styles) styles = std::make_unique<std::vector<Style>>(cols_);
+  return (*styles)[c];
 }
 
 void FlexGrid::checkRow(int r) const {
@@ -75,7 +81,10 @@ void FlexGrid::setRows(int n) {
 void FlexGrid::setCols(int n) {
   if (n < fixedCols_) throw Error("Invalid Col value");
   cols_ = n;
-  for (auto& r : rows_) r.cells.resize(n);
+  for (auto& r : rows_) {
+    r.cells.resize(n);
+    if (r.styles) r.styles->resize(n);
+  }
   columns_.resize(n);
   col_ = std::min(col_, n - 1);
   colSel_ = std::min(colSel_, n - 1);
@@ -102,12 +111,12 @@ void FlexGrid::setFixedCols(int n) {
 
 const std::string& FlexGrid::textMatrix(int r, int c) const {
   checkCell(r, c);
-  return rows_[r].cells[c].text;
+  return rows_[r].cells[c];
 }
 
 void FlexGrid::setTextMatrix(int r, int c, const std::string& text) {
   checkCell(r, c);
-  std::string& t = rows_[r].cells[c].text;
+  std::string& t = rows_[r].cells[c];
   if (t == text) return;
   t = text;
   gridChanged("Text");
@@ -301,34 +310,37 @@ int FlexGrid::rowPos(int r) const {
 
 Colour FlexGrid::cellBackColorAt(int r, int c) const {
   checkCell(r, c);
-  Colour own = rows_[r].cells[c].back;
-  if (own != kNoCellColour) return own;
+  const Style* own = styleOf(r, c);
+  if (own && own->back != kNoCellColour) return own->back;
   return r < fixedRows_ || c < fixedCols_ ? backColorFixed_ : backColor();
 }
 
 Colour FlexGrid::cellForeColorAt(int r, int c) const {
   checkCell(r, c);
-  Colour own = rows_[r].cells[c].fore;
-  if (own != kNoCellColour) return own;
+  const Style* own = styleOf(r, c);
+  if (own && own->fore != kNoCellColour) return own->fore;
   return r < fixedRows_ || c < fixedCols_ ? foreColorFixed_ : foreColor();
 }
 
 void FlexGrid::setCellBackColorAt(int r, int c, Colour colour) {
   checkCell(r, c);
-  rows_[r].cells[c].back = colour;
+  ownStyle(r, c).back = colour;
   gridChanged("CellBackColor");
 }
 
 void FlexGrid::setCellForeColorAt(int r, int c, Colour colour) {
   checkCell(r, c);
-  rows_[r].cells[c].fore = colour;
+  ownStyle(r, c).fore = colour;
   gridChanged("CellForeColor");
 }
 
-bool FlexGrid::cellFontBold() const { return rows_[row_].cells[col_].bold; }
+bool FlexGrid::cellFontBold() const {
+  const Style* own = styleOf(row_, col_);
+  return own && own->bold;
+}
 
 void FlexGrid::setCellFontBold(bool b) {
-  rows_[row_].cells[col_].bold = b;
+  ownStyle(row_, col_).bold = b;
   gridChanged("CellFontBold");
 }
 

@@ -3,6 +3,7 @@
 // sorting and binding from a query result.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,15 @@ class FlexGrid : public Control {
   void setBackColorBkg(Colour c);
   GridSelectionMode selectionMode() const { return selectionMode_; }
   void setSelectionMode(GridSelectionMode m) { selectionMode_ = m; }
+  // For lists whose window remembers the row of the last click: the
+  // selection is drawn only on the row picked by a click on one of its
+  // cells, and only while it is still the current row; a current row set by
+  // code or moved by keys, a new fill, Clear or a sort show none.
+  bool highlightClickedRowOnly() const { return clickedOnly_; }
+  void setHighlightClickedRowOnly(bool v);
+  // The cell is drawn in the selection colours (BackColorSel, ForeColorSel):
+  // a scrollable cell inside a selection of more than one cell.
+  bool highlighted(int row, int col) const;
   // Off: no change notices to a front end until it is turned on again.
   bool redraw() const { return redraw_; }
   void setRedraw(bool v);
@@ -188,14 +198,16 @@ class FlexGrid : public Control {
   static constexpr int kDefaultRowHeight = 240;
 
  private:
-  struct Cell {
-    std::string text;
+  // What a cell was given beside its text: rare, so kept out of the row's
+  // texts, which are all a bound list holds.
+  struct Style {
     Colour back = kNoCellColour;
     Colour fore = kNoCellColour;
     bool bold = false;
   };
   struct Row {
-    std::vector<Cell> cells;
+    std::vector<std::string> cells;
+    std::unique_ptr<std::vector<Style>> styles;  // one per cell, once a cell of the row has one
     int height = -1;
     long data = 0;
   };
@@ -211,15 +223,18 @@ class FlexGrid : public Control {
   // until boundRow reaches them. Returns the first bound column.
   std::size_t bindHeadings(const std::vector<std::string>& headings);
   // Row r emptied for a bind, the grid growing by one row when r is past it.
-  std::vector<Cell>& boundRow(std::size_t r);
+  std::vector<std::string>& boundRow(std::size_t r);
   // Sets the row count; dropped rows are kept aside and come back emptied
   // (their cells' storage reused) when the grid grows again.
   void resizeRows(std::size_t n);
-  static void emptyCell(Cell& c);
   // Appends an empty row of cols() cells, a kept-aside one when there is.
-  std::vector<Cell>& appendRow();
+  std::vector<std::string>& appendRow();
   // No height or data of its own, cols() empty cells.
   void emptyRow(Row& r) const;
+  // A cell's style; null when it has none.
+  const Style* styleOf(int r, int c) const;
+  // A cell's style to change, made for the row when it has none.
+  Style& ownStyle(int r, int c);
   void finishBind();
   void checkRow(int r) const;
   void checkCol(int c) const;
@@ -241,6 +256,8 @@ class FlexGrid : public Control {
   Colour gridColor_ = 0xC0C0C0, backColorBkg_ = vbApplicationWorkspace;
   GridSelectionMode selectionMode_ = flexSelectionFree;
   bool redraw_ = true;
+  bool clickedOnly_ = false;
+  int clickedRow_ = -1;  // the row the last click picked, -1 for none
 };
 
 template <class CellText>
@@ -248,7 +265,7 @@ void FlexGrid::bindCells(const std::vector<std::string>& headings, std::size_t c
   const std::size_t first = prepareBind(headings, count);
   for (std::size_t r = 0; r < count; ++r) {
     auto& cells = rows_[1 + r].cells;
-    for (std::size_t i = 0; i < headings.size(); ++i) cells[first + i].text = cell(r, i);
+    for (std::size_t i = 0; i < headings.size(); ++i) cells[first + i] = cell(r, i);
   }
   finishBind();
 }
@@ -261,8 +278,8 @@ void FlexGrid::bindRecords(const std::vector<std::string>& headings, NextRecord&
   std::size_t r = 1;
   try {
     for (;; ++r) {
-      std::vector<Cell>& cells = boundRow(r);
-      if (!next([&cells, first](std::size_t field) -> std::string& { return cells[first + field].text; })) break;
+      std::vector<std::string>& cells = boundRow(r);
+      if (!next([&cells, first](std::size_t field) -> std::string& { return cells[first + field]; })) break;
     }
   } catch (...) {
     resizeRows(r);

@@ -9,8 +9,11 @@
 namespace ui {
 
 void FlexGrid::clear() {
-  for (auto& r : rows_)
-    for (auto& c : r.cells) emptyCell(c);
+  for (auto& r : rows_) {
+    for (auto& c : r.cells) c.clear();
+    r.styles.reset();
+  }
+  clickedRow_ = -1;
   gridChanged("Clear");
 }
 
@@ -21,7 +24,7 @@ void FlexGrid::addItem(const std::string& text, int index) {
   std::size_t from = 0;
   for (int c = 0; c < cols_; ++c) {
     std::size_t tab = text.find('\t', from);
-    row.cells[c].text = text.substr(from, tab == std::string::npos ? std::string::npos : tab - from);
+    row.cells[c] = text.substr(from, tab == std::string::npos ? std::string::npos : tab - from);
     if (tab == std::string::npos) break;
     from = tab + 1;
   }
@@ -35,6 +38,7 @@ void FlexGrid::removeItem(int index) {
   if (index < fixedRows_) throw Error("Cannot remove a fixed row");
   if (rows() - fixedRows_ == 1) throw Error("Cannot remove last non-fixed row");
   rows_.erase(rows_.begin() + index);
+  clickedRow_ = -1;
   row_ = std::min(row_, rows() - 1);
   rowSel_ = std::min(rowSel_, rows() - 1);
   mouseRow_ = std::min(mouseRow_, rows() - 1);
@@ -92,11 +96,12 @@ void FlexGrid::setSort(int how) {
   bool descending = how % 2 == 0;
   std::stable_sort(rows_.begin() + fixedRows_, rows_.end(), [&](const Row& a, const Row& b) {
     for (int c = c1; c <= c2; ++c) {
-      int r = compareCells(a.cells[c].text, b.cells[c].text, how);
+      int r = compareCells(a.cells[c], b.cells[c], how);
       if (r != 0) return descending ? r > 0 : r < 0;
     }
     return false;
   });
+  clickedRow_ = -1;
   gridChanged("Sort");
 }
 
@@ -116,11 +121,11 @@ std::size_t FlexGrid::bindHeadings(const std::vector<std::string>& headings) {
     appendRow();
   else
     emptyRow(rows_[0]);
-  for (std::size_t i = 0; i < headings.size(); ++i) rows_[0].cells[fixedCols_ + i].text = headings[i];
+  for (std::size_t i = 0; i < headings.size(); ++i) rows_[0].cells[fixedCols_ + i] = headings[i];
   return static_cast<std::size_t>(fixedCols_);
 }
 
-std::vector<FlexGrid::Cell>& FlexGrid::boundRow(std::size_t r) {
+std::vector<std::string>& FlexGrid::boundRow(std::size_t r) {
   if (r >= rows_.size()) return appendRow();
   emptyRow(rows_[r]);
   return rows_[r].cells;
@@ -134,6 +139,7 @@ void FlexGrid::finishBind() {
   topRow_ = fixedRows_;
   leftCol_ = fixedCols_;
   mouseRow_ = mouseCol_ = 0;
+  clickedRow_ = -1;
   gridChanged("Data");
 }
 
@@ -141,7 +147,7 @@ void FlexGrid::bind(const std::vector<std::string>& headings, const std::vector<
   const std::size_t first = prepareBind(headings, data.size());
   for (std::size_t r = 0; r < data.size(); ++r) {
     auto& cells = rows_[1 + r].cells;
-    for (std::size_t i = 0; i < data[r].size() && first + i < cells.size(); ++i) cells[first + i].text = data[r][i];
+    for (std::size_t i = 0; i < data[r].size() && first + i < cells.size(); ++i) cells[first + i] = data[r][i];
   }
   finishBind();
 }
@@ -165,11 +171,34 @@ void FlexGrid::clickCell(int r, int c) {
   checkCell(r, c);
   mouseRow_ = r;
   mouseCol_ = c;
-  if (r >= fixedRows_ && c >= fixedCols_) {
+  const bool scrollable = r >= fixedRows_ && c >= fixedCols_;
+  if (scrollable) {
     setCurrent(r, c);
     if (selectionMode_ == flexSelectionByRow) colSel_ = cols_ - 1;
   }
+  if (clickedOnly_ && clickedRow_ != (scrollable ? r : -1)) {
+    clickedRow_ = scrollable ? r : -1;
+    gridChanged("RowSel");
+  }
   onClick();
+}
+
+void FlexGrid::setHighlightClickedRowOnly(bool v) {
+  clickedOnly_ = v;
+  clickedRow_ = -1;
+  gridChanged("RowSel");
+}
+
+bool FlexGrid::highlighted(int r, int c) const {
+  if (r < fixedRows_ || c < fixedCols_ || r >= rows() || c >= cols_) return false;
+  if (clickedOnly_ && (clickedRow_ < 0 || row_ != clickedRow_)) return false;
+  int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+  int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+  if (selectionMode_ == flexSelectionByRow) c0 = fixedCols_, c1 = cols_ - 1;
+  if (selectionMode_ == flexSelectionByColumn) r0 = fixedRows_, r1 = rows() - 1;
+  // A single cell shows only the focus rectangle.
+  if (r0 == r1 && c0 == c1) return false;
+  return r >= r0 && r <= r1 && c >= c0 && c <= c1;
 }
 
 void FlexGrid::keyDownAction(int keyCode, int shift) {

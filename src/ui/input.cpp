@@ -78,6 +78,28 @@ void deliver(Control& c, int keyCode, int shift, char32_t ch) {
   if (ku != 0 && now && now->hasFocus()) now->onKeyUp(ku, shift);
 }
 
+// The kind of act under way, for the length of one input call: Enter in a
+// window (focus moved by its handlers selects a box's whole text) or any
+// other act (keyForm null). Nested acts, in a modal window opened by a
+// handler, set their own and give the outer one back.
+class Act {
+ public:
+  Act(const Control& c, bool keyboard) : session_(c.form() ? &c.form()->session() : nullptr) {
+    if (!session_) return;
+    saved_ = session_->keyboardForm();
+    session_->setKeyboardForm(keyboard ? c.form() : nullptr);
+  }
+  ~Act() {
+    if (session_) session_->setKeyboardForm(saved_);
+  }
+  Act(const Act&) = delete;
+  Act& operator=(const Act&) = delete;
+
+ private:
+  Session* session_;
+  Form* saved_ = nullptr;
+};
+
 bool ensureFocus(Control& c) {
   if (c.hasFocus()) return true;
   return focus(c) && c.hasFocus();
@@ -100,15 +122,7 @@ bool reachable(const Control& c) { return unreachable(c).empty(); }
 
 void tabTo(Control& next) {
   // Reached by Tab, a box has its whole text selected (GotFocus may choose otherwise).
-  if (next.kind() == Kind::TextBox) {
-    auto& tb = static_cast<TextBox&>(next);
-    tb.setSelStart(0);
-    tb.setSelLength(static_cast<int>(utf8::length(tb.text())));
-  } else if (next.kind() == Kind::ComboBox) {
-    auto& cb = static_cast<ComboBox&>(next);
-    cb.setSelStart(0);
-    cb.setSelLength(static_cast<int>(utf8::length(cb.text())));
-  }
+  next.selectWhole();
   next.setFocus();
 }
 
@@ -119,6 +133,7 @@ bool focus(Control& c) {
 
 bool click(Control& c) {
   if (!reachable(c)) return false;
+  Act act(c, false);
   if (c.takesFocusOnClick()) {
     if (!ensureFocus(c)) return false;
     if (!usable(c)) return true;
@@ -135,6 +150,8 @@ bool dblClick(Control& c) {
 
 bool key(Control& c, int keyCode, int shift) {
   if (!reachable(c) || !ensureFocus(c)) return false;
+  // Enter moves on from box to box (Tab selects by itself).
+  Act act(c, keyCode == Key::Enter);
   Form& f = *c.form();
   if (keyCode == Key::Tab && !(shift & (vbCtrlMask | vbAltMask))) {
     if (Control* next = f.nextTabStop(&c, shift & vbShiftMask ? -1 : +1)) tabTo(*next);
@@ -145,7 +162,10 @@ bool key(Control& c, int keyCode, int shift) {
       c.onClick();
       return true;
     }
-    if (Control* d = f.defaultButton()) {
+    // A multi-line box takes Enter as a line break; elsewhere the default
+    // button takes it before the control's own handlers.
+    const bool lineBreak = c.kind() == Kind::TextBox && static_cast<TextBox&>(c).multiLine();
+    if (Control* d = f.defaultButton(); d && !lineBreak) {
       d->onClick();
       return true;
     }
@@ -165,6 +185,7 @@ bool typeChar(Control& c, char32_t ch) {
   if (ch == '\t') return key(c, Key::Tab);
   if (ch == '\b') return key(c, Key::Back);
   if (!reachable(c) || !ensureFocus(c)) return false;
+  Act act(c, false);
   int shift = 0;
   int code = keyOfChar(ch, shift);
   deliver(c, code, shift, ch);
@@ -179,6 +200,7 @@ bool type(Control& c, std::string_view text) {
 
 bool clickCell(FlexGrid& grid, int row, int col) {
   if (!reachable(grid) || row < 0 || row >= grid.rows() || col < 0 || col >= grid.cols()) return false;
+  Act act(grid, false);
   if (!ensureFocus(grid)) return false;
   if (!grid.rowIsVisible(row)) grid.showRow(row);
   if (usable(grid)) grid.clickCell(row, col);
@@ -193,6 +215,7 @@ bool dblClickCell(FlexGrid& grid, int row, int col) {
 
 bool choose(ComboBox& combo, int index) {
   if (!reachable(combo) || index < 0 || index >= combo.listCount() || combo.locked()) return false;
+  Act act(combo, false);
   if (!ensureFocus(combo)) return false;
   combo.onDropDown();
   if (usable(combo) && index < combo.listCount()) combo.choose(index);
@@ -201,6 +224,7 @@ bool choose(ComboBox& combo, int index) {
 
 bool choose(ListBox& list, int index) {
   if (!reachable(list) || index < 0 || index >= list.listCount()) return false;
+  Act act(list, false);
   if (!ensureFocus(list)) return false;
   if (usable(list)) list.choose(index);
   return true;
@@ -215,12 +239,14 @@ bool dblClickItem(ListBox& list, int index) {
 bool clickMenu(Menu& menu) {
   Form* f = menu.form();
   if (!f || !f->session().acceptsInput(*f) || !menu.available() || menu.isSeparator()) return false;
+  Act act(menu, false);
   menu.onClick();
   return true;
 }
 
 bool clickButton(Toolbar& toolbar, int index) {
   if (!reachable(toolbar) || index < 1 || index > toolbar.count()) return false;
+  Act act(toolbar, false);
   return toolbar.press(index);
 }
 

@@ -69,6 +69,10 @@ class ComboBox : public Control, public ItemList {
   int selLength() const { return edit_.selLength; }
   void setSelLength(int v) { edit_.select(edit_.selStart, v); }
   std::string selText() const { return edit_.selected(); }
+  void selectWhole() override {
+    edit_.selectAll();
+    changed("Selection");
+  }
 
   Event<> onChange;    // edit text changed (drop-down combo)
   Event<> onDropDown;  // the list is about to open

@@ -86,6 +86,7 @@ void Session::removed(Form* f) {
     if (o->returnTo_ == f) o->returnTo_ = nullptr;
   }
   if (active_ == f) active_ = nullptr;
+  if (keyForm_ == f) keyForm_ = nullptr;
   if (activating_ == f) activating_ = nullptr;
 }
 

@@ -93,6 +93,11 @@ class Session {
   bool acceptsInput(const Form& form) const;
   // Message box with the application's title when title is empty.
   int MsgBox(std::string_view text, int flags = vbOKOnly, std::string_view title = {});
+  // The window whose control is taking Enter from the user now (null while
+  // none is, or during any other act): code that moves the focus inside it
+  // moves it as the keyboard does. ui::input sets it for each act.
+  Form* keyboardForm() const { return keyForm_; }
+  void setKeyboardForm(Form* f) { keyForm_ = f; }
 
  private:
   friend class Form;
@@ -110,6 +115,7 @@ class Session {
   std::vector<Form*> modals_;
   Form* active_ = nullptr;
   Form* activating_ = nullptr;
+  Form* keyForm_ = nullptr;
   WindowRegistry forms_{*this};  // last: its windows go first
 };
 

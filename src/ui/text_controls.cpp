@@ -60,6 +60,11 @@ void TextBox::setSelLength(int v) {
   changed("Selection");
 }
 
+void TextBox::selectWhole() {
+  edit_.selectAll();
+  changed("Selection");
+}
+
 void TextBox::setSelText(const std::string& t) {
   std::string before = edit_.text;
   edit_.insert(t);

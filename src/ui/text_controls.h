@@ -46,6 +46,7 @@ class TextBox : public Control {
   bool focusable() const override { return true; }
   void keyDownAction(int keyCode, int shift) override;
   void keyPressAction(char32_t ch) override;
+  void selectWhole() override;
   void reset() override { *this = TextBox(); }
 
  private:

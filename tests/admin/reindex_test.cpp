@@ -6,6 +6,7 @@
 #include "admin/register_backup.h"
 #include "admin/frmDataRepair.h"
 #include "admin/frmDataRepair_list.h"
+#include "data/schema.h"
 #include "support/app_fixture.h"
 #include "support/ledger_rows.h"
 
@@ -63,6 +64,12 @@ TEST_F(ReindexTest, RecreatesEveryIndexOfTheExistingTablesAndKeepsTheData) {
                         "'instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing'"),
             "CREATE INDEX instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing on Instore "
             "(substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing)");
+  // The untallied-sales index keeps the very condition its reads repeat.
+  EXPECT_EQ(db().scalar("select sql from sqlite_master where name="
+                        "'instore_providernumber_providername_paymoney_listnumber_providerpyjm_reserve2'"),
+            "CREATE INDEX instore_providernumber_providername_paymoney_listnumber_providerpyjm_reserve2 on Instore "
+            "(ProviderNumber, ProviderName, PayMoney, ListNumber, ProviderPyJm, reserve2) where " +
+                std::string(data::schema::kUntalliedSales));
   EXPECT_EQ(db().scalar("select ListNumber from instore where FrugNumber=?", {"F01"}), "RK001");
   EXPECT_EQ(db().scalar("select frugname from Frug where frugnumber=?", {"F01"}), "阿司匹林");
   EXPECT_EQ(db().scalar("pragma integrity_check"), "ok");
@@ -79,7 +86,7 @@ TEST_F(ReindexTest, MaintainsEveryIndexUnderTheSchemaNames) {
     tables.insert(admin::IndexName(t.table, "").substr(0, t.table.size()));
     for (const auto& c : t.columns) maintained.insert(admin::IndexName(t.table, c));
   }
-  EXPECT_EQ(maintained.size(), 40u);
+  EXPECT_EQ(maintained.size(), 41u);
   // Every index the schema declares on these tables is maintained under its own name.
   int declared = 0;
   for (const auto& r : db().query("select name, lower(tbl_name) as t from sqlite_master "

@@ -114,6 +114,20 @@ class DocumentTest : public testsupport::AppTest {
   }
   // Enter in the cell editor.
   void enter(frmStoreUpList& f) { drv.press(f.Text1, ui::Key::Enter); }
+  // Types one purchase line on the current line from the goods key on.
+  void purchaseLine(frmStoreUpList& f, const std::string& key, const std::string& batch, const std::string& quantity,
+                    const std::string& price, const std::string& stock = "主仓") {
+    drv.retype(f.Text1, key);
+    enter(f);
+    drv.type(f.Text1, batch + "\r");
+    drv.type(f.Text1, "2011-06-30\r");
+    drv.type(f.Text1, quantity + "\r");
+    drv.type(f.Text1, price + "\r");
+    enter(f);                    // amount
+    drv.choose(f.Combo1, stock);  // warehouse
+    drv.press(f.Combo1, ui::Key::Enter);
+    drv.type(f.Text1, "A1\r");  // shelf: the next line
+  }
 
   static Strings line(const frmStoreUpList& f, int row, int from = 1, int to = 13) {
     Strings out;

@@ -4,6 +4,7 @@
 #include "document_fixture.h"
 #include "documents/frmZpList.h"
 #include "documents/frmZpListAdd.h"
+#include "documents/frmZpTj.h"
 #include "documents/revision.h"
 #include "support/fault.h"
 #include "support/grid_rows.h"
@@ -113,6 +114,41 @@ TEST_F(GiftTest, CountHandsTheTallyOverAndTheSaveBooksTheGiftAndTalliesTheSales)
   });
 }
 
+// While the gift document is open the shared kind is the gift's when Count
+// came from the multi-kind window, whose kind it is; the sales window keeps
+// a kind of its own and leaves the shared one alone.
+TEST_F(GiftTest, CountGivesTheSharedKindToTheGiftDocumentAndBackAfter) {
+  const std::pair<int, int> cases[] = {{5, 51}, {4, 27}};  // the window's kind, ListMode inside
+  for (const auto& [k, inside] : cases) {
+    SCOPED_TRACE(k);
+    ctx.ListMode = k == 4 ? 27 : k;
+    auto& f = kind(k);
+    const int before = ctx.ListMode;
+    partner(f, "103");
+    desk.onModal("frmZpListAdd", [&, inside = inside](ui::Form& w) {
+      EXPECT_EQ(ctx.ListMode, inside);
+      auto& z = dynamic_cast<frmZpListAdd&>(w);
+      z.ModifyFlag = 0;
+      drv.clickButton(z.Toolbar1, "Exit");
+    });
+    drv.clickButton(f.Toolbar1, "Count");
+    EXPECT_EQ(ctx.ListMode, before);
+    f.ModifyFlag = 0;
+    closeQuietly(f);
+  }
+}
+
+TEST_F(GiftTest, EnterInTheNoteGoesOnToTheFirstLine) {
+  count("103", [&](frmZpListAdd& z) {
+    drv.type(z.txtAddDesReason, "春节\r");
+    EXPECT_TRUE(z.Text1.hasFocus());
+    EXPECT_EQ(z.mshResult.row(), 1);
+    EXPECT_EQ(z.mshResult.col(), G::kGoods);
+    z.ModifyFlag = 0;
+    drv.clickButton(z.Toolbar1, "Exit");
+  });
+}
+
 TEST_F(GiftTest, TheSaveRefusesWordForWordAndWritesNothing) {
   const Strings good{"1001", "阿莫西林", "10片", "本地药厂", "盒", "B1", "2011-06-30", "2", "12.00", "24.00", ""};
   struct Case {
@@ -216,9 +252,9 @@ TEST_F(GiftTest, TheDetailListTotalsTheGivenLinesAndSearchesByGoodsOrCustomer) {
   EXPECT_EQ(l.mshResult.textMatrix(1, 1), "");
 }
 
-// The numbers' range finds the lines the kind's prefix found before, in
-// the same order: a prefix in other letter cases is no gift document.
-TEST_F(GiftTest, TheDetailListsRangeOfNumbersListsTheLinesOfThePrefixAsBefore) {
+// The detail list read into the grid is the kind's lines of the dates,
+// newest first: a prefix in other letter cases is no gift document.
+TEST_F(GiftTest, TheDetailListIsTheLinesOfItsPrefixAndDatesInOrder) {
   for (const char* list : {"ZP200912150001", "zp200912150002", "Zp200912150003", "ZQ200912150001", "ZP",
                            "ZP200912140001", "ZP200912150004"})
     ledger(list, "1001", "B1", "-1", "10", "101");
@@ -237,6 +273,28 @@ TEST_F(GiftTest, TheDetailListsRangeOfNumbersListsTheLinesOfThePrefixAsBefore) {
   testsupport::ExpectGridShows(l.mshResult, before);
   EXPECT_EQ(l.mshResult.textMatrix(4, 1), "2009-12-14");
   EXPECT_EQ(l.Label5.caption(), "赠品数量：4");
+}
+
+TEST_F(GiftTest, ASaleNumberedInSmallLettersIsListedCountedAndTakenUpLikeTheOthers) {
+  ledger("xs200912050001", "1001", "B1", "-1", "-20", "103", "2009年12月", "-20");
+  auto& l = ctx.forms().instance<documents::frmZpTj>("frmZpTj");
+  l.show(ui::Modeless);
+  EXPECT_EQ(l.mshResult.textMatrix(3, 1), "103");
+  EXPECT_EQ(l.mshResult.textMatrix(3, 3), "370.00");  // 300 + 100 - 50 + 20
+  l.unload();
+  count("103", [&](frmZpListAdd& z) {
+    EXPECT_EQ(z.Text3.text(), "370.00");
+    fill(z, 1, {"1001", "阿莫西林", "10片", "本地药厂", "盒", "B1", "2011-06-30", "1", "12.00", "12.00", ""});
+    desk.expectMsgBox("赠品单据已成功保存!", "提示", ui::vbInformation);
+    drv.clickButton(z.Toolbar1, "Save");
+    drv.clickButton(z.Toolbar1, "Exit");
+  });
+  EXPECT_EQ(sql("select reserve2 from instore where listnumber='xs200912050001'"), "ZP200912150001");
+  count("103", [&](frmZpListAdd& z) {
+    EXPECT_EQ(z.Text3.text(), "0.00");
+    z.ModifyFlag = 0;
+    drv.clickButton(z.Toolbar1, "Exit");
+  });
 }
 
 // The revision list as far as the document uses it.

@@ -52,6 +52,21 @@ TEST_F(GridTest, APurchaseLineIsTypedCellByCellAndAppendsTheNextLine) {
   EXPECT_EQ(line(f, 1, 7, 13), (Strings{"P9", "2011-06-30", "3", "2.50", "7.50", "副仓", "A3"}));
 }
 
+TEST_F(GridTest, ACellReachedByEnterHasItsTextSelectedSoTypingReplacesIt) {
+  auto& f = kind(0);
+  f.mshResult.setTextMatrix(1, L::kPrice, "10.00");
+  typeCell(f, 1, L::kQuantity, "3");
+  enter(f);
+  ASSERT_EQ(f.mshResult.col(), L::kPrice);
+  EXPECT_EQ(f.Text1.selText(), "10.00");
+  drv.type(f.Text1, "12");
+  EXPECT_EQ(f.mshResult.textMatrix(1, L::kPrice), "12.00");
+  EXPECT_EQ(f.mshResult.textMatrix(1, L::kAmount), "36.00");
+  // A click puts the caret into the text instead.
+  drv.clickCell(f.mshResult, 1, L::kQuantity);
+  EXPECT_EQ(f.Text1.selText(), "");
+}
+
 TEST_F(GridTest, AStockLineGoesFromGoodsToQuantityWithReadOnlyStockCells) {
   auto& f = kind(1);
   partner(f, "001");

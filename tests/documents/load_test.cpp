@@ -126,6 +126,20 @@ TEST_F(LoadTest, EnterInTheBuyerBoxMovesToTheSuppliersNumberOnlyInPurchases) {
   EXPECT_TRUE(out.comStockUpMan.hasFocus());
 }
 
+TEST_F(LoadTest, EnterInTheLastHeaderBoxGoesOnToTheFirstLine) {
+  auto& f = kind(0);
+  drv.press(f.comStockUpMan, ui::Key::Enter);
+  drv.type(f.txtDfDh, "DF-7\r");
+  EXPECT_TRUE(f.Text1.visible());
+  EXPECT_TRUE(f.Text1.hasFocus());
+  EXPECT_EQ(f.mshResult.row(), 1);
+  EXPECT_EQ(f.mshResult.col(), L::kGoods);
+  EXPECT_FALSE(f.Text1.locked());
+  drv.type(f.Text1, "wssc");
+  EXPECT_EQ(f.mshResult.textMatrix(1, L::kGoods), "wssc");
+  EXPECT_EQ(f.txtDfDh.text(), "DF-7");
+}
+
 TEST_F(LoadTest, AddFrugFollowsTheGoodsMenuItem) {
   // No main window loaded: nothing hides its goods item.
   auto& f = kind(1);

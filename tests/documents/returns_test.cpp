@@ -84,6 +84,16 @@ class ReturnsTest : public DocumentTest {
     EXPECT_EQ(pays(number), "");
     drv.close(l);
   }
+  // Warehouse, quantity and acceptance record of each row of the document, in row order.
+  Strings verdicts(const std::string& number) {
+    Strings out;
+    for (const auto& r : db().query("select stockname||'|'||quantity||'|'||ifnull(qualitycondition,'')||'|'||"
+                                    "ifnull(checkresult,'')||'|'||ifnull(checkdate,'')||'|'||ifnull(checkman,'') "
+                                    "from instore where listnumber=? order by id",
+                                    {number}))
+      out.push_back(r.at(0));
+    return out;
+  }
   // Retypes the quantity of line 1 and walks on to the price.
   void requantity(frmStoreUpList& m, const std::string& quantity) {
     drv.clickCell(m.mshResult, 1, L::kQuantity);
@@ -110,6 +120,7 @@ TEST_F(ReturnsTest, APurchaseReturnIsTypedSavedRevisedAndVoided) {
   // Purchase side: stored as typed, no cost; the supplier refunds the 10 settled.
   EXPECT_EQ(rows(number), "1001|B1|-2|12.50|-25.00|-25.00|-10||结算部分金额");
   EXPECT_EQ(pays(number), "采购退货|001|-10|" + number);
+  EXPECT_EQ(db().scalar("select group_concat(distinct makebill) from instore where listnumber=?", {number}), "不开票");
   EXPECT_EQ(lastLog(), "采购退货单/增加");
   EXPECT_EQ(sql("select newinprice from frug where frugnumber='1001'"), "8");  // a return sets no purchase price
   f.ModifyFlag = 0;
@@ -156,7 +167,7 @@ TEST_F(ReturnsTest, ASalesReturnIsTypedSavedRevisedAndVoided) {
   // Two boxes back, 15 of the 20 refunded.
   revise(7, number, [&](frmStoreUpList& m) {
     EXPECT_EQ(m.caption(), "修改销售退货单");
-    EXPECT_EQ(line(m, 1, 9, 11), (Strings{"-1", "10.00", "-10"}));
+    EXPECT_EQ(line(m, 1, 9, 11), (Strings{"-1", "10.00", "-10.00"}));
     requantity(m, "-2");
     settle(m, "结算部分金额", "-15");
   });
@@ -202,6 +213,91 @@ TEST_F(ReturnsTest, AReceiptAndASaleAreRevisedAndVoidedFromTheList) {
   EXPECT_EQ(lastLog(), "采购入库单/作废");
   EXPECT_EQ(sql("select count(*) from instore"), "0");
   EXPECT_EQ(sql("select count(*) from Log"), "4");
+}
+
+// The invoice choice of a return is hidden and holds 不开票, even when the
+// settings offer 开票 first and the customer picked invoices by default.
+TEST_F(ReturnsTest, AReturnNeverInvoices) {
+  ASSERT_EQ(ctx.BuyMakeBillFlags + ctx.SellMakeBillFlags, "1111");
+  auto& back = kind(1);
+  EXPECT_FALSE(back.comMakeBill.visible());
+  EXPECT_EQ(back.comMakeBill.text(), "不开票");
+  closeQuietly(back);
+
+  auto& f = kind(5);
+  EXPECT_EQ(f.comMakeBill.text(), "不开票");
+  desk.onModal("frmProviderQueryWindow", [&](ui::Form& w) {
+    ASSERT_EQ(dynamic_cast<ui::FlexGrid&>(*w.control("mshResult")).textMatrix(1, 5), "开票");
+    drv.click(*w.control("Command1"));  // 中心药店, the first row
+  });
+  partner(f, "");
+  EXPECT_EQ(f.txtProviderName.text(), "中心药店");
+  EXPECT_EQ(f.comMakeBill.text(), "不开票");
+  f.ModifyFlag = 0;
+}
+
+// One batch received on three lines in two warehouses: line 1 accepted,
+// line 2 not inspected, line 3 refused. Each record stays with its own line
+// through a revision, leaves with a deleted line and never passes to a line
+// typed again; a voided receipt typed again under its number has none.
+TEST_F(ReturnsTest, AnAcceptanceRecordStaysWithItsOwnReceiptLine) {
+  auto& f = kind(0);
+  partner(f, "001");
+  drv.choose(f.comStockUpMan, "张三");
+  drv.clickCell(f.mshResult, 1, L::kGoods);
+  purchaseLine(f, "wssc", "B7", "5", "2");
+  purchaseLine(f, "wssc", "B7", "3", "2", "副仓");
+  purchaseLine(f, "wssc", "B7", "2", "2", "副仓");
+  drv.clickButton(f.Toolbar1, "Del");  // the empty fourth line
+  saveAnsweringNo(f);
+  const std::string number = f.labListNumber.caption();
+  ASSERT_EQ(number, "RK200912150001");
+  drv.close(f);
+  const data::Rows ids = db().query("select id from instore where listnumber=? order by id", {number});
+  ASSERT_EQ(ids.size(), 3u);
+  const char* accept = "update instore set qualitycondition=?,checkresult=?,checkdate=?,checkman=? where id=?";
+  db().exec(accept, {"合格", "合格", "2009-12-16", "王验", ids[0].at(0)});
+  db().exec(accept, {"不合格", "不合格", "2009-12-17", "李验", ids[2].at(0)});
+  const std::string accepted = "主仓|5|合格|合格|2009-12-16|王验";
+  const std::string uninspected = "副仓|3||||";
+  const std::string refused = "副仓|2|不合格|不合格|2009-12-17|李验";
+
+  // Saved unchanged: the same rows, so no log row either.
+  const std::string logs = sql("select count(*) from Log");
+  revise(2, number, [](frmStoreUpList&) {});
+  EXPECT_EQ(verdicts(number), (Strings{accepted, uninspected, refused}));
+  EXPECT_EQ(sql("select count(*) from Log"), logs);
+
+  // The uninspected line deleted and typed again at the end: the refused
+  // line moves up to line 2 with its own record, the new line has none.
+  revise(2, number, [&](frmStoreUpList& m) {
+    drv.clickCell(m.mshResult, 2, L::kGoods);
+    drv.clickButton(m.Toolbar1, "Del");
+    drv.clickButton(m.Toolbar1, "Add");
+    drv.clickCell(m.mshResult, 3, L::kGoods);
+    purchaseLine(m, "wssc", "B7", "4", "2", "副仓");
+    drv.clickButton(m.Toolbar1, "Del");  // the empty line after it
+  });
+  EXPECT_EQ(verdicts(number), (Strings{accepted, refused, "副仓|4||||"}));
+
+  // Voided from the list, then typed again through 修改 on the row still
+  // chosen: the void took the records with the rows.
+  auto& l = choose(2, number);
+  desk.expectMsgBox("确实作废单据号为【" + number + "】的采购单吗[Y/N]?", "提示", 0, ui::vbYes);
+  desk.expectMsgBox("单据作废完成！", "提示", ui::vbInformation);
+  drv.clickButton(l.Toolbar1, "Remove");
+  desk.onModal<frmStoreUpList>("frmStoreUpListAdd", [&](frmStoreUpList& m) {
+    EXPECT_EQ(m.labListNumber.caption(), number);
+    partner(m, "001");
+    drv.choose(m.comStockUpMan, "张三");
+    drv.clickCell(m.mshResult, 1, L::kGoods);
+    purchaseLine(m, "wssc", "B7", "5", "2");
+    drv.clickButton(m.Toolbar1, "Del");
+    saveAnsweringNo(m);
+    drv.close(m);
+  });
+  drv.clickButton(l.Toolbar1, "Modify");
+  EXPECT_EQ(verdicts(number), (Strings{"主仓|5||||"}));
 }
 
 }  // namespace

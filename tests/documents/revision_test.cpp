@@ -1,11 +1,14 @@
 // The revision list: its kinds, filters and refresh, the tests before a
 // modification or a void, the void itself and a second void of a document
 // already gone; the read-only view of a document by kind.
+#include <sqlite3.h>
+
 #include "app/listmode.h"
 #include "document_fixture.h"
 #include "documents/frmKpScan.h"
 #include "documents/frmStoreUpListModify.h"
 #include "documents/frmStoreUpListQuery.h"
+#include "support/fault.h"
 #include "support/grid_rows.h"
 
 namespace doctest {
@@ -101,7 +104,7 @@ TEST_F(RevisionTest, EachKindListsItsOwnPrefixAndFamily) {
   EXPECT_EQ(s.Label3.caption(), "客户单位检索：");
   EXPECT_EQ(headings(s.mshResult, 3, 4), (Strings{"销售员", "客户名称"}));
   EXPECT_EQ(column(s.mshResult, 2), (Strings{"XS200912010001"}));
-  EXPECT_EQ(column(s.mshResult, 6), (Strings{"10"}));  // shown positive
+  EXPECT_EQ(column(s.mshResult, 6), (Strings{"10.00"}));  // shown positive
   drv.close(s);
 
   auto& g = list(50);
@@ -158,9 +161,9 @@ TEST_F(RevisionTest, EveryListIsTheLedgerGroupedPerDocument) {
                              "treasurerperiod as 会计期间,max(id)"
                        : std::string("select operdate as 日期,listnumber as 单据编号,storeupman as ") +
                              (purchase ? "采购员,providername as 供应商名称" : "销售员,providername as 客户名称") +
-                             ",count(*) as 品种数量," + (purchase ? "" : "-") + "vbformat(paymoney,'#.00') as 单据金额," +
-                             (purchase ? "" : "-") +
-                             "vbformat(balancemoney,'#.00') as 结算金额,balancetype as 结算类型,operman as 操作员,"
+                             ",count(*) as 品种数量,vbformat(" + (purchase ? "" : "-") + "paymoney,'#.00') as 单据金额," +
+                             "vbformat(" + (purchase ? "" : "-") +
+                             "balancemoney,'#.00') as 结算金额,balancetype as 结算类型,operman as 操作员,"
                              "treasurerperiod as 会计期间,max(id)";
     sql += " from instore where ";
     if ((mode == 2 || mode == 6 || mode == 61) && option > 0) sql += option == 1 ? "makebill='开票' and " : "makebill='不开票' and ";
@@ -259,6 +262,39 @@ TEST_F(RevisionTest, ModifyAndVoidAreRefusedByOperatorPeriodAndWriteOff) {
   EXPECT_EQ(count("select count(*) from instore where listnumber='XS200912010001'"), "1");
 }
 
+// The write-off test's read failing, refused or interrupted, in every kind:
+// modify and void say "数据录入错误！", change nothing and work afterwards.
+TEST_F(RevisionTest, AFailingWriteOffTestSaysSoAndLeavesTheListUsable) {
+  ledger("XT200912010001", "1001", "B1", "1", "10", "101");
+  ledger("DB200912010001", "1001", "B1", "-1", "-10", "101");
+  db().exec("update instore set operman='管理员'");
+  for (int mode : {2, 3, 6, 7, 61}) {
+    SCOPED_TRACE(mode);
+    ctx.forms().unload("frmStoreUpListModify");
+    auto& l = list(mode);
+    drv.clickCell(l.mshResult, 1, 1);
+    const std::string number = l.pListNumber;
+    const std::string rows = count("select count(*) from instore");
+    {
+      testsupport::StatementFault fault(db());
+      for (const char* key : {"Modify", "Remove"}) {
+        for (int code : {SQLITE_ABORT, SQLITE_INTERRUPT}) {
+          fault.failStatement(1, code);
+          expectStop("数据录入错误！");
+          drv.clickButton(l.Toolbar1, key);
+          EXPECT_NE(fault.statements().at(0).find("from pay"), std::string::npos);
+        }
+      }
+    }
+    EXPECT_EQ(count("select count(*) from instore"), rows);
+    desk.expectMsgBox("确实作废单据号为【" + number + (mode <= 3 ? "】的采购单吗[Y/N]?" : "】的销售单吗[Y/N]?"), "提示", 0,
+                      ui::vbYes);
+    desk.expectMsgBox("单据作废完成！", "提示", ui::vbInformation);
+    drv.clickButton(l.Toolbar1, "Remove");
+    EXPECT_EQ(count("select count(*) from instore where listnumber='" + number + "'"), "0");
+  }
+}
+
 TEST_F(RevisionTest, TheViewShowsTheLinesWithTheKindsSigns) {
   ledger("XT200912010001", "1001", "B1", "3", "6", "101");
   ledger("ZP200912010001", "1002", "B2", "-2", "3", "101");
@@ -270,10 +306,11 @@ TEST_F(RevisionTest, TheViewShowsTheLinesWithTheKindsSigns) {
     Strings quantityAmount;
   };
   const Case cases[] = {
-      {6, "XS200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "5", "10"}},
-      {7, "XT200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "-3", "-6"}},
-      {61, "XS200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "5", "10"}},
-      {3, "RT200912010001", "采购入库单查询窗口", "供应商：", {"购进数量", "-2", "-24"}},
+      // Amounts with two decimals, as a document shows them; a gift keeps its own form.
+      {6, "XS200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "5", "10.00"}},
+      {7, "XT200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "-3", "-6.00"}},
+      {61, "XS200912010001", "商品销售单查询窗口", "客  户：", {"销售数量", "5", "10.00"}},
+      {3, "RT200912010001", "采购入库单查询窗口", "供应商：", {"购进数量", "-2", "-24.00"}},
       {50, "ZP200912010001", "赠品单查询窗口", "客  户：", {"销售数量", "2", "3"}},
   };
   for (const auto& c : cases) {
@@ -291,6 +328,62 @@ TEST_F(RevisionTest, TheViewShowsTheLinesWithTheKindsSigns) {
     drv.click(v.Command2);
     EXPECT_FALSE(ctx.forms().isLoaded("frmStoreUpListQuery"));
   }
+}
+
+TEST_F(RevisionTest, AReopenedSaleShowsItsAmountsAsTypedAndItsTotalsAsPlainNumbers) {
+  // Stored as the sales save writes them: line amounts and totals negated, shortest.
+  ledger("XS200912020001", "1001", "B1", "-3", "-750", "101", "2009年12月", "-1010.5");
+  ledger("XS200912020001", "1002", "B2", "-2", "-260.5", "101", "2009年12月", "-1010.5");
+  db().exec("update instore set price=abs(totalprice/quantity),balancemoney='-12.50',operman='管理员' "
+            "where listnumber='XS200912020001'");
+  auto& l = list(6);
+  ASSERT_EQ(l.mshResult.textMatrix(1, 2), "XS200912020001");
+  EXPECT_EQ((Strings{l.mshResult.textMatrix(1, 6), l.mshResult.textMatrix(1, 7)}), (Strings{"1010.50", "12.50"}));
+  drv.clickCell(l.mshResult, 1, 1);
+  desk.onModal<frmStoreUpList>("frmStoreUpListAdd", [&](frmStoreUpList& m) {
+    EXPECT_EQ(line(m, 1, L::kQuantity, L::kAmount), (Strings{"3", "250.00", "750.00"}));
+    EXPECT_EQ(line(m, 2, L::kQuantity, L::kAmount), (Strings{"2", "130.25", "260.50"}));
+    EXPECT_EQ(m.txtTotalPayMoney.text(), "1010.5");
+    EXPECT_EQ(m.txtBalanceMoney.text(), "12.5");
+    m.ModifyFlag = 0;
+    drv.close(m);
+  });
+  drv.clickButton(l.Toolbar1, "Modify");
+  drv.close(l);
+
+  // A receipt keeps its stored texts; its lines too show two decimals.
+  auto& r = list(2);
+  drv.clickCell(r.mshResult, 2, 1);
+  desk.onModal<frmStoreUpList>("frmStoreUpListAdd", [&](frmStoreUpList& m) {
+    EXPECT_EQ(line(m, 1, L::kQuantity, L::kAmount), (Strings{"10", "", "120.00"}));
+    EXPECT_EQ(m.txtTotalPayMoney.text(), "150");
+    m.ModifyFlag = 0;
+    drv.close(m);
+  });
+  drv.clickButton(r.Toolbar1, "Modify");
+}
+
+TEST_F(RevisionTest, OnlyTheRowLastClickedShowsAsChosen) {
+  auto& l = list(2);
+  auto chosen = [&] {
+    Strings rows;
+    for (int r = 1; r < l.mshResult.rows(); ++r)
+      if (l.mshResult.highlighted(r, 3)) rows.push_back(l.mshResult.textMatrix(r, 2));
+    return rows;
+  };
+  ASSERT_EQ(l.mshResult.rows(), 3);
+  EXPECT_EQ(chosen(), Strings{});  // the cursor stands on row 1, yet nothing is chosen
+  expectStop("请选择记录！");
+  drv.clickButton(l.Toolbar1, "Modify");
+
+  drv.clickCell(l.mshResult, 2, 1);
+  EXPECT_EQ(chosen(), (Strings{"RK200912010001"}));
+  drv.press(l.mshResult, ui::Key::Up);  // the cursor moves, the choice does not
+  EXPECT_EQ(chosen(), Strings{});
+  EXPECT_EQ(l.pListNumber, "RK200912010001");
+  drv.clickCell(l.mshResult, 2, 1);
+  drv.click(l.Command1);  // a new fill
+  EXPECT_EQ(chosen(), Strings{});
 }
 
 TEST_F(RevisionTest, ADoubleClickShowsTheDocumentReadOnly) {

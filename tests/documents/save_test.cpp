@@ -2,6 +2,8 @@
 // receipt and a sale, the header and line checks word for word, the stock
 // check with the document's own rows left out on modification, the price
 // floor, a failed save, and reopening a saved document for modification.
+#include <sqlite3.h>
+
 #include "document_fixture.h"
 #include "documents/revision.h"
 #include "support/fault.h"
@@ -26,20 +28,6 @@ class SaveTest : public DocumentTest {
     ledger("RK200912010002", "1001", "B1", "10", "130", "001");
   }
 
-  // Types one purchase line on the current line from the goods key on.
-  void purchaseLine(frmStoreUpList& f, const std::string& key, const std::string& batch, const std::string& quantity,
-                    const std::string& price) {
-    drv.retype(f.Text1, key);
-    enter(f);
-    drv.type(f.Text1, batch + "\r");
-    drv.type(f.Text1, "2011-06-30\r");
-    drv.type(f.Text1, quantity + "\r");
-    drv.type(f.Text1, price + "\r");
-    enter(f);                     // amount
-    drv.choose(f.Combo1, "主仓");  // warehouse
-    drv.press(f.Combo1, ui::Key::Enter);
-    drv.type(f.Text1, "A1\r");  // shelf: the next line
-  }
   void save(frmStoreUpList& f) { drv.clickButton(f.Toolbar1, "Save"); }
   void expectStop(const std::string& text) { desk.expectMsgBox(text, "提示", ui::vbCritical); }
   std::string count(const std::string& sql) { return db().scalar(sql); }
@@ -262,6 +250,49 @@ TEST_F(SaveTest, AFailedSaveShowsTheDatabasesMessageAndKeepsTheDocument) {
   EXPECT_EQ(f.labListNumber.caption(), "RK200912150001");
 }
 
+// A read of the checks that fails (the salesman, the goods, the batch's
+// stock), refused or interrupted, ends the save in the error's own words;
+// nothing is written and the document saves once the database answers.
+TEST_F(SaveTest, AFailingReadOfTheChecksIsSaidInTheErrorsOwnWords) {
+  struct Case {
+    int kind;
+    std::vector<std::string> reads;  // the save's first statements, in order
+  };
+  for (const Case& c : {Case{0, {"from seller", "from frug"}}, Case{4, {"from seller", "from frug", "from instore"}}}) {
+    SCOPED_TRACE(c.kind);
+    auto& f = kind(c.kind);
+    partner(f, c.kind == 0 ? "001" : "101");
+    drv.choose(f.comStockUpMan, "张三");
+    drv.clickCell(f.mshResult, 1, L::kGoods);
+    if (c.kind == 0) {
+      purchaseLine(f, "amxl", "P1", "4", "11");
+      drv.clickButton(f.Toolbar1, "Del");
+    } else {
+      desk.onModal("frmFrugStoreWindowOut", [&](ui::Form& w) { drv.press(*w.control("mshResult"), ui::Key::Enter); });
+      drv.type(f.Text1, "amxl\r");
+      drv.type(f.Text1, "3\r");
+    }
+    const std::string rows = count("select count(*) from instore");
+    testsupport::StatementFault fault(db());
+    for (std::size_t n = 1; n <= c.reads.size(); ++n) {
+      for (int code : {SQLITE_ABORT, SQLITE_INTERRUPT}) {
+        fault.failStatement(static_cast<int>(n), code);
+        expectStop(sqlite3_errstr(code));
+        save(f);
+        ASSERT_GE(fault.statements().size(), n);
+        EXPECT_NE(fault.statements()[n - 1].find(c.reads[n - 1]), std::string::npos) << fault.statements()[n - 1];
+        EXPECT_EQ(count("select count(*) from instore"), rows);
+        EXPECT_TRUE(f.Toolbar1.button("Save").enabled());
+        EXPECT_EQ(f.labListNumber.caption(), "");
+      }
+    }
+    fault.failStatement(0, 0);
+    if (c.kind == 0) desk.expectMsgBox("当期入库单据已成功保存，是否打印[Y/N]", "提示", 0, ui::vbNo);
+    save(f);
+    EXPECT_NE(f.labListNumber.caption(), "");
+  }
+}
+
 TEST_F(SaveTest, ADayWithEveryNumberUsedRefusesTheSaveAndKeepsTheDocument) {
   ledger("RK200912159999", "1002", "B9", "1", "4", "001");
   auto& f = kind(0);
@@ -297,10 +328,10 @@ TEST_F(SaveTest, ASavedSaleReopensForModificationAndSavesUnderItsNumber) {
   auto& m = kind(6);
   EXPECT_EQ(m.labListNumber.caption(), number);
   EXPECT_EQ(m.txtProviderName.text(), "中心药店");
-  EXPECT_EQ(m.txtTotalPayMoney.text(), "240.00");
+  EXPECT_EQ(m.txtTotalPayMoney.text(), "240");  // the stored -240 with its sign changed
   EXPECT_EQ(headings(m.mshResult, 9, 10), (Strings{"销售数量", "销售单价"}));
   EXPECT_EQ(line(m, 1, 1, 11), (Strings{"1001", "阿莫西林", "10片", "本地药厂", "盒", "国药准字1001", "B1", "2011-06-30",
-                                        "20", "12.00", "240"}));
+                                        "20", "12.00", "240.00"}));
   EXPECT_EQ(m.mshResult.rows(), 2);
   EXPECT_EQ(m.ModifyFlag, 1);
   // The batch has nothing left, but the sale's own 20 count again.

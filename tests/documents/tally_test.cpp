@@ -83,5 +83,13 @@ TEST_F(TallyTest, TheDueListHandsACustomerToTheGiftDocumentAndIsBuiltAgainAfterT
   EXPECT_EQ(row(list(), 3), (Strings{"3", "103", "老客户", "", "50.00", "50.00", "300.00", ""}));
 }
 
+TEST_F(TallyTest, ADoubleClickOnTheHeadingsHandsNoCustomerOver) {
+  auto& l = list();
+  drv.clickCell(l.mshResult, 3, 1);
+  ctx.TallyCustomerNumber = "";
+  drv.dblClickCell(l.mshResult, 0, 1);  // no gift document opens
+  EXPECT_EQ(ctx.TallyCustomerNumber, "");
+}
+
 }  // namespace
 }  // namespace doctest

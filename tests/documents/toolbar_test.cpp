@@ -66,6 +66,27 @@ TEST_F(ToolbarTest, NewAddOpensAFreshDocumentOfTheSameKind) {
   EXPECT_FALSE(g.Toolbar1.button("NewAdd").enabled());
 }
 
+// The multi-kind window comes back as it always runs: modal, owned by no window.
+TEST_F(ToolbarTest, NewAddShowsTheMultiKindWindowAgainModally) {
+  ctx.ListMode = app::listmode::kPurchaseReturn;
+  bool again = false;
+  desk.onModal<frmStoreUpList>("frmStoreUpListAdd", [&](frmStoreUpList& f) {
+    f.Toolbar1.button("NewAdd").setEnabled(true);
+    saved(f);
+    drv.clickButton(f.Toolbar1, "NewAdd");
+  });
+  desk.onModal<frmStoreUpList>("frmStoreUpListAdd", [&](frmStoreUpList& g) {
+    again = true;
+    EXPECT_EQ(g.owner(), nullptr);
+    EXPECT_EQ(g.caption(), "采购退货单");
+    EXPECT_EQ(g.labListNumber.caption(), "");
+    drv.close(g);
+  });
+  ctx.forms().instance("frmStoreUpListAdd").show(ui::Modal);
+  EXPECT_TRUE(again);
+  EXPECT_FALSE(ctx.forms().isLoaded("frmStoreUpListAdd"));
+}
+
 TEST_F(ToolbarTest, TheGiftAlarmBlinksWhileTheTallyReachesTheThreshold) {
   customer("103", "lkh", "老客户", "预售价一", "开票", "300", "1000");
   ledger("XS200912010001", "1001", "B1", "-5", "-500", "103", "2009年12月", "-500");

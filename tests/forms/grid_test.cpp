@@ -91,28 +91,25 @@ TEST(FormsGrid, AListStopsAtItsLimitAndStillTotalsEveryRecord) {
   const std::string sql = "select name as 名称, amount as 金额 from t where rowid <= ? order by rowid";
   struct Case {
     int rows, limit, shown;
-    bool cut;
+    bool more;
     double total;
   };
-  for (const Case& c : {Case{5, 3, 3, true, 15}, Case{3, 3, 3, false, 6}, Case{5, 0, 5, false, 15}}) {
+  for (const Case& c : {Case{5, 3, 3, true, 15}, Case{3, 3, 3, false, 6}, Case{5, 9, 5, false, 15}}) {
     SCOPED_TRACE(std::to_string(c.rows) + " over " + std::to_string(c.limit));
     ui::FlexGrid grid;
     double total = 0;
     std::string amount;
-    const forms::ListRead read = forms::ShowListQuery(
-        grid, *db, sql, {c.rows},
-        [&](const data::Reader& r) {
+    const forms::Shown shown =
+        forms::ShowNumberedQueryUpTo(grid, *db, sql, {c.rows}, c.limit, forms::kHeadingColour, [&](const data::Reader& r) {
           r.text(1, amount);
           total += std::stod(amount);
-        },
-        c.limit);
-    EXPECT_EQ(read.shown, c.shown);
-    EXPECT_EQ(read.cut, c.cut);
+        });
+    EXPECT_EQ(shown.rows, c.shown);
+    EXPECT_EQ(shown.more, c.more);
     EXPECT_EQ(grid.rows(), c.shown + 1);
     EXPECT_EQ(grid.textMatrix(c.shown, 0), std::to_string(c.shown));
     EXPECT_EQ(total, c.total);
   }
-  EXPECT_EQ(forms::LimitNotice(50000), "查询结果过多，只显示前50000条记录！");
 }
 
 TEST(FormsGrid, ASelectWithoutRowsLeavesOneBlankRow) {

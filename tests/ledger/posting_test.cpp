@@ -165,7 +165,9 @@ TEST_F(Posting, AModificationKeepsItsNumberAndWhatTheLinesDoNotShow) {
   again.kind = 2;
   again.keepNumber = number;
   again.logAction = "修改";
+  // The first line is kept (the record follows it), the second is deleted.
   again.lines = {line("B1", "10", "11.00", "110.00")};
+  again.lines[0].sourceRow = std::stoll(row(number, 0, "id")[0]);
   const auto posted = ledger::PostDocument(*db_, ctx_, again);
   EXPECT_EQ(posted.listNumber, number);
   EXPECT_EQ(db_->scalar("select count(*) from instore where listnumber=?", {number}), "1");
@@ -176,8 +178,32 @@ TEST_F(Posting, AModificationKeepsItsNumberAndWhatTheLinesDoNotShow) {
   EXPECT_EQ(db_->scalar("select OperContent from Log order by id desc limit 1"), "修改");
   // Saved again unchanged: the images are equal and no log row is written.
   const std::string logs = db_->scalar("select count(*) from Log");
+  again.lines[0].sourceRow = std::stoll(row(number, 0, "id")[0]);
   EXPECT_FALSE(ledger::PostDocument(*db_, ctx_, again).logged);
   EXPECT_EQ(db_->scalar("select count(*) from Log"), logs);
+}
+
+// A line keeps the record of the row it was loaded from while it still holds
+// that row's goods and batch; a line typed anew has none.
+TEST_F(Posting, AnAcceptanceRecordFollowsOnlyTheLineLoadedFromItsRow) {
+  const std::string number = ledger::PostDocument(*db_, ctx_, receipt()).listNumber;
+  const auto id = [&](int index) { return std::stoll(row(number, index, "id")[0]); };
+  const std::int64_t first = id(0), second = id(1);
+  const char* accept = "update instore set qualitycondition=?,checkresult=?,checkdate=?,checkman=? where id=?";
+  db_->exec(accept, {"合格", "合格", "2009-12-16", "王验", first});
+  db_->exec(accept, {"不合格", "不合格", "2009-12-17", "李验", second});
+  DocumentPosting again = receipt();
+  again.kind = 2;
+  again.keepNumber = number;
+  again.lines = {line("B1", "1", "10.00", "10.00"), line("B2", "1", "10.00", "10.00"),
+                 line("B1", "1", "10.00", "10.00")};
+  again.lines[0].sourceRow = second;  // lines reordered: the refused line comes first
+  again.lines[1].sourceRow = first;   // the accepted line given another batch
+  ledger::PostDocument(*db_, ctx_, again);
+  const char* columns = "batchnumber,ifnull(checkresult,''),ifnull(checkman,'')";
+  EXPECT_EQ(row(number, 0, columns), (Strings{"B1", "不合格", "李验"}));
+  EXPECT_EQ(row(number, 1, columns), (Strings{"B2", "", ""}));
+  EXPECT_EQ(row(number, 2, columns), (Strings{"B1", "", ""}));
 }
 
 TEST_F(Posting, AModifiedSaleKeepsItsGiftMark) {

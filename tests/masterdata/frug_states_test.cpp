@@ -175,6 +175,18 @@ TEST_F(FrugStates, EnterWalksThroughTheFieldsOfTheEdition) {
   }
 }
 
+TEST_F(FrugStates, TypingOverTheSuggestedNumberReachedByEnterReplacesIt) {
+  auto& f = win();
+  drv.click(f.comAdd);
+  drv.type(f.txtName, "阿莫西林\r");
+  ASSERT_TRUE(f.txtFrugNumber.hasFocus());
+  EXPECT_EQ(f.txtFrugNumber.selText(), "201001");
+  drv.type(f.txtFrugNumber, "1001");
+  EXPECT_EQ(f.txtFrugNumber.text(), "1001");
+  desk.expectMsgBox("修改的数据没有存盘，确认退出吗?", "提示", 0, ui::vbYes);
+  EXPECT_TRUE(drv.close(f));
+}
+
 TEST_F(FrugStates, EnterBeforeSaveStaysWhileSaveIsDisabled) {
   auto& f = win();
   drv.clickCell(f.mshResult, 1, 1);

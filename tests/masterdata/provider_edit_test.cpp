@@ -239,7 +239,24 @@ TEST_F(ProviderEdit, SupplierInTheLedgerKeepsItsKeyFieldsAndCannotBeDeleted) {
   EXPECT_EQ((*row)["liaiaddr"], "佛山");
 }
 
-TEST_F(ProviderEdit, OnlyTheLedgerCountsAsAReference) {
+// An opening payable names the supplier by number as the ledger does.
+TEST_F(ProviderEdit, AnOpeningPayableHoldsTheSupplierAsTheLedgerDoes) {
+  addProvider("001", "广州医药", "gzyy");
+  db().exec("insert into initcash (listnumber,customernumber,customername,totalprice) "
+            "values('FK200912010001','001','广州医药','10')");
+  auto& f = win();
+  showRow(f, "001");
+  desk.expectMsgBox("已有该供应商的商品供货信息，该供应商不能被删除！", "提示", ui::vbCritical);
+  drv.click(f.comDelete);
+  EXPECT_EQ(db().scalar("select count(*) from provider"), "1");
+  desk.expectMsgBox("已有该供应商的供货信息，该供应商名称及编号不能修改，修改其它信息吗？【Y/N】", "提示", ui::vbYesNo,
+                    ui::vbYes);
+  drv.click(f.comModify);
+  for (auto* t : {&f.txtProviderNumber, &f.txtProviderName, &f.txtPyJm}) EXPECT_TRUE(t->locked()) << t->name();
+  EXPECT_FALSE(f.txtLiaiAddr.locked());
+}
+
+TEST_F(ProviderEdit, SettledMoneyAloneDoesNotHoldASupplier) {
   addProvider("001", "广州医药", "gzyy");
   db().exec("insert into pay (providernumber, providername) values('001','广州医药')");
   auto& f = win();

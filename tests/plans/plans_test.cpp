@@ -14,11 +14,13 @@
 #include "app/quickreport.h"
 #include "documents/frmStoreUpList.h"
 #include "documents/frmStoreUpListModify.h"
+#include "documents/tally.h"
 #include "data/distinct.h"
 #include "ledger/batchstock.h"
 #include "ledger/numbering.h"
 #include "ledger/posting.h"
 #include "periods/carryover.h"
+#include "quality/frmFrugStockUpCheck.h"
 #include "stock/frmFrugStoreList.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
@@ -30,6 +32,8 @@ constexpr const char* kPeriodIndex = "instore_listnumber_treasurerperiod_paymone
 constexpr const char* kSalesmanIndex =
     "documenttotals_periodyear_listnumber_storeupman_paymoney_balancemoney_costing_treasurerperiod";
 constexpr const char* kDocumentsIndex = "documenttotals_listnumber_treasurerperiod_paymoney_balancemoney_costing";
+constexpr const char* kUntalliedIndex =
+    "instore_providernumber_providername_paymoney_listnumber_providerpyjm_reserve2";
 
 struct Plan {
   std::string sql;                 // as run, values in place
@@ -72,13 +76,19 @@ class PlanTest : public testsupport::AppTest {
         {list, period, goods, batch ? data::Param(batch) : data::Param(nullptr), quantity, amount, day, amount});
   }
 
-  // Runs the action and explains every statement it ran on instore or Log.
-  std::vector<Plan> plansOf(const std::function<void()>& action) {
+  // Every statement the action ran, as run.
+  std::vector<std::string> statementsOf(const std::function<void()>& action) {
     std::vector<std::string> run;
     sqlite3* h = db().handle();
     sqlite3_trace_v2(h, SQLITE_TRACE_STMT, collect, &run);
     action();
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    return run;
+  }
+
+  // Runs the action and explains every statement it ran on instore or Log.
+  std::vector<Plan> plansOf(const std::function<void()>& action) {
+    const std::vector<std::string> run = statementsOf(action);
     std::vector<Plan> plans;
     std::set<std::string> seen;
     for (const auto& sql : run) {
@@ -255,12 +265,12 @@ TEST_F(PlanTest, ListWindowsReadTheirKindAndDatesFromAnIndexRange) {
   auto& kp = ctx.forms().instance("frmKpScan");
   kp.show(ui::Modeless);
   expectLookUps(plansOf([&] { query(kp); }), {"documenttotals_kind_operdate"});
-  // The lines of the gift and loss documents: the range of their numbers.
+  // The lines of the gift and loss documents: their kind's dates.
   for (const char* item : {"mnuPresentList", "mnuFrugLossListQuery"}) {
     SCOPED_TRACE(item);
     openFromMenu(item);
     const app::MenuDef* def = app::FindMenuDef(item);
-    expectLookUps(plansOf([&] { query(ctx.forms().instance(def->cmd.window)); }), {"instore_listnumber"});
+    expectLookUps(plansOf([&] { query(ctx.forms().instance(def->cmd.window)); }), {"instore_prefix_operdate"});
   }
   // The opening stock: its period list by jumps, its rows by the period.
   expectLookUps(plansOf([&] { openFromMenu("mnuFrugInitStore"); }), {"instore_treasurerperiod"});
@@ -283,13 +293,57 @@ TEST_F(PlanTest, DocumentSaveAndLoadReadTheGoodsAndPartnerRowsOfTheirKind) {
   expectLookUps(plansOf([&] { ledger::PostDocument(db(), ctx.shared(), doc); }), {"instore_frugnumber_listnumber_providernumber"});
 
   // A sale opened for modification: the goods' recent sales, the customer's
-  // totals of the year and month, and the gift-due test's untallied sales
-  // by the customer's tally mark.
+  // totals of the year and month (from the index alone), and the gift-due
+  // test's untallied sales.
   ctx.ListMode = 6;
   ctx.forms().instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = "XS200912030001";
-  expectLookUps(plansOf([&] { ctx.forms().instance("frmStoreUpListAdd").show(ui::Modeless); }),
-                {"instore_frugnumber_listnumber_providernumber", "instore_providername_operdate",
-                 "instore_providernumber_reserve2"});
+  const auto load = plansOf([&] { ctx.forms().instance("frmStoreUpListAdd").show(ui::Modeless); });
+  expectLookUps(load, {"instore_frugnumber_listnumber_providernumber", kUntalliedIndex});
+  int totals = 0;
+  for (const auto& p : load) {
+    if (!mentions(p.sql, "total(-val(totalprice))")) continue;
+    ++totals;
+    EXPECT_NE(p.lines.front().find("COVERING INDEX instore_providername_operdate_listnumber_totalprice "),
+              std::string::npos)
+        << p.lines.front();
+  }
+  EXPECT_EQ(totals, 2);
+}
+
+TEST_F(PlanTest, TheUntalliedSalesAreReadAndMarkedFromTheirOwnIndex) {
+  // The tally list reads that index alone, whole: only the untallied sales
+  // are in it, one document's lines together.
+  const auto list = plansOf([&] { openFromMenu("mnuPresentTable"); });
+  bool read = false;
+  for (const auto& p : list)
+    for (const auto& l : p.lines) {
+      if (l.rfind("SCAN instore", 0) != 0) continue;
+      EXPECT_EQ(l, std::string("SCAN instore USING COVERING INDEX ") + kUntalliedIndex) << p.sql;
+      read = true;
+    }
+  EXPECT_TRUE(read);
+  // A customer's tally and the gift document's mark seek the customer in it.
+  for (const auto& plans : {plansOf([&] { documents::UntalliedSales(db(), "01"); }),
+                            plansOf([&] { documents::MarkTallied(db(), "01", "ZP200912150001"); })}) {
+    expectLookUps(plans, {kUntalliedIndex});
+    EXPECT_NE(plans.front().lines.front().find("(ProviderNumber=?)"), std::string::npos) << plans.front().sql;
+  }
+}
+
+TEST_F(PlanTest, RegistersReadTheirLinesWithTheGoodsInOneStatementOfTheirKindAndDays) {
+  for (int kind = 0; kind <= 4; ++kind) {
+    SCOPED_TRACE(kind);
+    ctx.CheckKind = kind;
+    auto& w = ctx.forms().instance<quality::frmFrugStockUpCheck>("frmFrugStockUpCheck");
+    w.show(ui::Modeless);
+    drv.pickDate(w.dtpStart, "2009-12-01");
+    drv.pickDate(w.dtpEnd, "2009-12-31");
+    const auto run = statementsOf([&] { drv.click(w.Command1); });
+    ASSERT_FALSE(run.empty());
+    EXPECT_EQ(run.size(), 1u) << run.back();
+    expectLookUps(plansOf([&] { drv.click(w.Command1); }), {"instore_prefix_operdate"});
+    w.unload();
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Every window of the product, opened and drawn offscreen: it loads, shows
-// something, its Chinese texts have glyphs in their faces and no caption is
-// cut off by its control. Windows added
-// to the registry later are covered without changing this test.
+// something, its Chinese texts have glyphs in their faces, no caption or
+// row of a combo's list is cut off, and the editors its grids' cells bring
+// up show over their cells. Windows added to the registry later are covered
+// without changing this test.
+#include <functional>
 #include <iostream>
+#include <set>
 
 #include "app_pictures.h"
 #include "demo_form.h"
@@ -28,43 +31,41 @@ class AllWindowsTest : public testsupport::AppTest {
     failures_.resize(std::min(failures_.size(), from));
     return first.substr(0, first.find('\n'));
   }
+  // Loads every registered window in turn (shown, when show says), hands it
+  // to check and unloads it. A window whose load asks the user something
+  // needs its opener: skipped, and listed.
+  void eachWindow(bool show, const std::function<void(const std::string& name, ui::Form&)>& check);
   // Opens, draws, checks and unloads every registered window.
   void drawEveryWindow();
+  // Goods, partners and a few documents on file.
+  void fileAFewRows();
   qtui::Pictures pictures;
 };
 
-void AllWindowsTest::drawEveryWindow() {
+void AllWindowsTest::eachWindow(bool show,
+                                const std::function<void(const std::string& name, ui::Form&)>& check) {
   product::RegisterWindows(ctx.forms());
   // Until the product registers windows, the demo window walks the path.
   if (ctx.forms().names().empty()) ctx.forms().add<frmDemo>("frmDemo");
   std::vector<std::string> skipped;
-  // QZR_WINDOW_PNGS=folder keeps each drawing for a look.
-  QString keep = qEnvironmentVariable("QZR_WINDOW_PNGS");
   for (const std::string& name : ctx.forms().names()) {
     SCOPED_TRACE(name);
     std::size_t before = failures_.size();
     ui::Form* form = nullptr;
     try {
       form = &ctx.forms().get(name);
+      if (show && form->loaded()) form->show(ui::Modeless);
     } catch (const std::exception& e) {
       ADD_FAILURE() << name << " does not load: " << e.what();
       continue;
     }
-    // A load that asks the user something needs its opener: not drawn here.
     if (std::string asked = dropFailuresSince(before); !asked.empty() || !form->loaded()) {
       skipped.push_back(name + (asked.empty() ? ": unloaded itself" : ": " + asked));
       ctx.forms().unload(name);
       dropFailuresSince(before);
       continue;
     }
-    QImage img = qtui::renderForm(*form, &pictures);
-    EXPECT_FALSE(img.isNull());
-    if (!keep.isEmpty()) img.save(keep + "/" + QString::fromStdString(name) + ".png");
-    EXPECT_GT(qtui::inkPixels(img), 200) << name << " draws nothing";
-    for (const std::string& missing : qtui::missingGlyphs(*form)) ADD_FAILURE() << missing;
-    // Grid headings follow column widths that windows set as they fill their
-    // grids: measured by the windows' own tests where it matters.
-    for (const std::string& clipped : qtui::clippedCaptions(*form)) ADD_FAILURE() << "clipped: " << clipped;
+    check(name, *form);
     try {
       ctx.forms().unload(name);
     } catch (const std::exception& e) {
@@ -73,16 +74,27 @@ void AllWindowsTest::drawEveryWindow() {
     dropFailuresSince(before);
   }
   if (!skipped.empty()) {
-    std::cout << "windows whose load needs their opener (not drawn):\n";
+    std::cout << "windows whose load needs their opener (not checked):\n";
     for (const std::string& s : skipped) std::cout << "  " << s << "\n";
   }
 }
 
-TEST_F(AllWindowsTest, EveryRegisteredWindowDrawsItselfWithChineseGlyphs) { drawEveryWindow(); }
+void AllWindowsTest::drawEveryWindow() {
+  // QZR_WINDOW_PNGS=folder keeps each drawing for a look.
+  QString keep = qEnvironmentVariable("QZR_WINDOW_PNGS");
+  eachWindow(false, [&](const std::string& name, ui::Form& form) {
+    QImage img = qtui::renderForm(form, &pictures);
+    EXPECT_FALSE(img.isNull());
+    if (!keep.isEmpty()) img.save(keep + "/" + QString::fromStdString(name) + ".png");
+    EXPECT_GT(qtui::inkPixels(img), 200) << name << " draws nothing";
+    for (const std::string& missing : qtui::missingGlyphs(form)) ADD_FAILURE() << missing;
+    // Grid headings follow column widths that windows set as they fill their
+    // grids: measured by the windows' own tests where it matters.
+    for (const std::string& clipped : qtui::clippedCaptions(form)) ADD_FAILURE() << "clipped: " << clipped;
+  });
+}
 
-// With goods, partners and a few documents on file, the lists fill and their
-// grids show their headings, which must then read whole.
-TEST_F(AllWindowsTest, WithAFewRowsOnFileEveryWindowsHeadingsReadWhole) {
+void AllWindowsTest::fileAFewRows() {
   auto& d = db();
   d.exec(
       "insert into Frug(frugnumber,pyjm,frugname,frugtype,jx,specification,factory,confirmnumber,frugunit,"
@@ -116,7 +128,47 @@ TEST_F(AllWindowsTest, WithAFewRowsOnFileEveryWindowsHeadingsReadWhole) {
   };
   line("RK2009121500001", "100", "1250", "0001", "哈药集团医药有限公司").write(d);
   line("XS2009121500001", "-10", "-180", "1001", "仁和大药房").write(d);
+}
+
+TEST_F(AllWindowsTest, EveryRegisteredWindowDrawsItselfWithChineseGlyphs) { drawEveryWindow(); }
+
+// With goods, partners and a few documents on file, the lists fill and their
+// grids show their headings, which must then read whole.
+TEST_F(AllWindowsTest, WithAFewRowsOnFileEveryWindowsHeadingsReadWhole) {
+  fileAFewRows();
   drawEveryWindow();
+}
+
+// A click on each cell of a grid's first line: the editor it brings up (a
+// text box, a drop-down, the grey locked box) shows over the cell, box,
+// frame and arrow, as the window is drawn.
+TEST_F(AllWindowsTest, EveryCellEditorIsDrawnOverItsCell) {
+  fileAFewRows();
+  int editors = 0;
+  eachWindow(true, [&](const std::string&, ui::Form& form) {
+    std::set<const ui::Control*> shown;
+    for (ui::Control* c : form.controls())
+      if (c->isShown()) shown.insert(c);
+    for (ui::Control* c : form.controls()) {
+      auto* grid = c->kind() == ui::Kind::FlexGrid ? static_cast<ui::FlexGrid*>(c) : nullptr;
+      if (!grid || !shown.count(c) || !c->isEnabled()) continue;
+      for (int col = grid->fixedCols(); col < grid->cols() && form.loaded(); ++col) {
+        if (grid->rows() <= grid->fixedRows()) break;
+        try {
+          drv.clickCell(*grid, grid->fixedRows(), col);
+        } catch (const std::exception&) {
+          continue;
+        }
+        ui::Control* editor = form.loaded() ? form.activeControl() : nullptr;
+        if (!editor || shown.count(editor) ||
+            (editor->kind() != ui::Kind::TextBox && editor->kind() != ui::Kind::ComboBox))
+          continue;
+        ++editors;
+        EXPECT_EQ(qtui::cellEditorFault(form, *grid, *editor), "") << "column " << col;
+      }
+    }
+  });
+  EXPECT_GT(editors, 0) << "no grid brought up an editor";
 }
 
 }  // namespace

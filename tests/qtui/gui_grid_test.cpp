@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "gui_forms.h"
+#include "qtui/convert.h"
 #include "qtui/grid_widget.h"
 
 namespace {
@@ -64,6 +65,26 @@ TEST_F(GridGuiTest, TheScrollBarMovesTopRowAndTheModelMovesTheScrollBar) {
   int row, col;
   ASSERT_TRUE(grid->cellAt(grid->cellRect(120, 1).center(), row, col));
   EXPECT_EQ(row, 120);
+}
+
+TEST_F(GridGuiTest, AListThatRemembersTheClickedRowPaintsNoOtherRowAsChosen) {
+  f.mshList.setRows(10);
+  f.mshList.setSelectionMode(ui::flexSelectionByRow);
+  f.mshList.setHighlightClickedRowOnly(true);
+  settle();
+  const QColor chosen = qtui::toQColor(f.mshList.backColorSel());
+  auto painted = [&](int row) { return grid->viewport()->grab().toImage().pixelColor(grid->cellRect(row, 2).center()); };
+  EXPECT_EQ(f.mshList.row(), 1);
+  EXPECT_NE(painted(1), chosen);  // current, but never clicked
+  clickAt(grid->viewport(), grid->cellRect(3, 2).center());
+  settle();
+  EXPECT_EQ(painted(3), chosen);
+  EXPECT_NE(painted(1), chosen);
+  press(Qt::Key_Down);
+  settle();
+  EXPECT_EQ(f.mshList.row(), 4);
+  EXPECT_NE(painted(4), chosen);
+  EXPECT_NE(painted(3), chosen);
 }
 
 TEST_F(GridGuiTest, ArrowKeysMoveTheCurrentCell) {

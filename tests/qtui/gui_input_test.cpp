@@ -61,6 +61,24 @@ TEST_F(QtGuiTest, TypingAndEnterRunTheHandlersInTheTestDesktopsOrder) {
   EXPECT_EQ(QApplication::focusWidget(), widget(f.txtB));
 }
 
+TEST_F(QtGuiTest, ABoxEnteredByEnterShowsItsWholeTextSelectedAndTypingReplacesIt) {
+  Log log;
+  frmEntry f{session, log};
+  f.show();
+  f.txtB.setText("201000");
+  settle();
+  whenModal([&](QWidget* w) { answer(w, "是(&Y)"); });
+  typeText("a");
+  press(Qt::Key_Return, "\r");
+  settle();
+  auto* edit = qobject_cast<QLineEdit*>(widget(f.txtB));
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(edit->selectedText(), "201000");
+  typeText("1001");
+  EXPECT_EQ(edit->text(), "1001");
+  EXPECT_EQ(f.txtB.text(), "1001");
+}
+
 TEST_F(QtGuiTest, ModelChangesShowInTheWidgetsAtOnce) {
   Log log;
   frmDialog dialog{session};

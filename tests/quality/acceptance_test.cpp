@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/grid.h"
 #include "quality/frmFrugStockCheckWindow.h"
 #include "quality/frmFrugStockUpCheck.h"
 #include "quality_fixture.h"
@@ -198,6 +199,73 @@ TEST_F(AcceptanceTest, AnEntryForALineGoneMeanwhileSaysNothingWasSaved) {
     drv.click(e.Picture3);
   });
   drv.dblClickCell(w.mshResult, 1, 2);
+}
+
+TEST_F(AcceptanceTest, TheGoodsMasterComesWithTheLinesAsALookUpPerLineGaveIt) {
+  // Goods found by a number in other letters, found twice (the first row
+  // wins), found with no values, not found, and a line without a number
+  // (looked up as the empty number it shows).
+  db().exec("insert into frug (frugnumber, jx, confirmnumber) values('AB1','颗粒剂','国药准字H3'), "
+            "('3003','丸剂','国药准字H4'), ('3003','散剂','国药准字H5'), ('4004',null,null), ('','空号','国药准字H0')");
+  for (const char* number : {"1001", "ab1", "3003", "4004", "9999"})
+    add({.list = "XS200912150001", .number = number, .quantity = "-2"});
+  testsupport::LedgerRow("XS200912150002", "2009年12月").set("OperDate", "2009-12-15").set("Jx", "胶囊").write(db());
+  add({.list = "RT200912150001", .number = "3003", .quantity = "-1"});
+
+  // Each register's rows as its statement gave them, with columns 6 and 8
+  // then read goods by goods, row by row.
+  auto former = [&](const char* prefix, const char* quantity) {
+    std::vector<qtest::Texts> rows;
+    for (const auto& r : db().query(std::string("select operdate,providername,frugnumber,frugname,specification,jx,"
+                                                "factory,confirmnumber,frugunit,batchnumber,indate,") +
+                                        quantity + " from instore where substr(listnumber,1,2)=? order by id desc",
+                                    {prefix})) {
+      qtest::Texts row;
+      for (std::size_t i = 0; i < r.size(); ++i) row.push_back(r.at(i));
+      if (const auto goods = db().first("select jx, confirmnumber from frug where frugnumber=?", {row[2]})) {
+        row[5] = goods->at(0);
+        row[7] = goods->at(1);
+      }
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  struct Case {
+    int kind;
+    const char* prefix;
+    const char* quantity;
+  };
+  for (const Case& c : {Case{3, "XS", "-val(quantity)"}, Case{2, "RT", "quantity"}}) {
+    auto& w = open(c.kind);
+    std::vector<qtest::Texts> shown;
+    for (int r = 1; r < w.mshResult.rows(); ++r) {
+      qtest::Texts cells;
+      for (int col = 1; col <= 12; ++col) cells.push_back(w.mshResult.textMatrix(r, col));
+      shown.push_back(cells);
+    }
+    EXPECT_EQ(shown, former(c.prefix, c.quantity)) << c.prefix;
+    drv.clickButton(w.Toolbar1, "Exit");
+  }
+}
+
+TEST_F(AcceptanceTest, ARegisterOfMoreLinesThanTheGridTakesShowsTheNewestAndSaysHowMany) {
+  // One line more than the grid takes, all today; goods numbered by their order.
+  db().exec(
+      "with recursive n(i) as (select 1 union all select i+1 from n where i<?) "
+      "insert into instore (ListNumber, OperDate, FrugNumber, FrugName, Quantity) "
+      "select 'XS200912150001', '2009-12-15', printf('%06d', i), '阿莫西林', '-1' from n",
+      {forms::kMaxListRows + 1});
+  auto& w = open(3);
+  EXPECT_EQ(w.caption(), "销售出库复核记录（仅显示前100000条）");
+  ASSERT_EQ(w.mshResult.rows(), forms::kMaxListRows + 1);
+  EXPECT_EQ(w.mshResult.textMatrix(1, 3), "100001");
+  EXPECT_EQ(w.mshResult.textMatrix(forms::kMaxListRows, 0), "100000");
+  EXPECT_EQ(w.mshResult.textMatrix(forms::kMaxListRows, 3), "000002");
+  // A search that finds fewer shows them all under the plain caption.
+  drv.retype(w.txtFrugScan, "000001\r");
+  EXPECT_EQ(w.caption(), "销售出库复核记录");
+  EXPECT_EQ(w.mshResult.rows(), 2);
+  EXPECT_EQ(w.mshResult.textMatrix(1, 3), "000001");
 }
 
 TEST_F(AcceptanceTest, AnEmptyRegisterRefusesTheEntryAndPrintsItsRange) {

@@ -1,6 +1,7 @@
 // The fault helper itself: which statement it fails, and that the failure
 // behaves as a real one inside transactions.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "data/db.h"
 #include "support/fault.h"
@@ -60,6 +61,44 @@ TEST_F(FaultHelperTest, FailsTheNthWriteAndTheTransactionLeavesNothing) {
   save();
   EXPECT_FALSE(fault.fired());
   EXPECT_NE(testsupport::DumpDatabase(*db), before);
+}
+
+// Every statement of a save in turn, the read, the write that changes
+// nothing, BEGIN and COMMIT among them, refused and interrupted.
+TEST_F(FaultHelperTest, FailsAnyStatementWithEitherCodeAndTheTransactionLeavesNothing) {
+  StatementFault fault(*db);
+  auto readAndSave = [this] {
+    db->scalar("select count(*) from b");
+    save();
+  };
+  fault.failStatement(0, SQLITE_ABORT);
+  readAndSave();
+  const std::vector<std::string> ran = fault.statements();
+  ASSERT_EQ(ran.size(), 7u);
+  EXPECT_EQ(ran.front(), "select count(*) from b");
+  EXPECT_EQ(ran.back(), "commit");
+  for (int code : {SQLITE_ABORT, SQLITE_INTERRUPT}) {
+    for (int n = 1; n <= 7; ++n) {
+      SCOPED_TRACE(std::to_string(code) + ": " + ran[n - 1]);
+      const std::string before = testsupport::DumpDatabase(*db);
+      fault.failStatement(n, code);
+      try {
+        readAndSave();
+        ADD_FAILURE() << "no failure";
+      } catch (const data::DbError& e) {
+        EXPECT_EQ(e.code(), code) << e.what();
+      }
+      EXPECT_TRUE(fault.fired());
+      for (std::size_t i = n; i < fault.statements().size(); ++i)
+        EXPECT_EQ(fault.statements()[i], "rollback") << "went on after the failure";
+      EXPECT_EQ(testsupport::DumpDatabase(*db), before);
+      EXPECT_FALSE(db->inTransaction());
+      EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+    }
+  }
+  fault.failStatement(8, SQLITE_INTERRUPT);
+  readAndSave();
+  EXPECT_FALSE(fault.fired());
 }
 
 TEST_F(FaultHelperTest, LeavesNoTriggerBehind) {

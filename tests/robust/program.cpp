@@ -1,9 +1,16 @@
 #include "robust/program.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
+#include "app/password.h"
+#include "app/frmQuenzar.h"
+#include "app/startup.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
 #include "ui/ui.h"
@@ -45,6 +52,24 @@ Program::Program() {
 }
 
 Program::~Program() = default;
+
+bool StartUp(Program& p, const std::filesystem::path& dataFolder) {
+  // Nothing of the fixture's login: the start fills it.
+  p.ctx.DbConn.reset();
+  static_cast<app::RunState&>(p.ctx) = app::RunState{};
+  p.ctx.AppPath = p.ctx.DataPath = dataFolder.string();
+  p.desk.modalActs["frmLogin"] = [&p](ui::Form& login) {
+    RunScript(p, login, "retype txtUserName 1111; retype txtPassword " + app::InitialPassword() + "; click Command1");
+  };
+  return app::Main(p.ctx);
+}
+
+int ForkChild() {
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(1);
+  return pid;
+}
 
 ui::Form& Program::open(const std::string& name) {
   ui::Form& f = ctx.forms().get(name);
@@ -103,6 +128,11 @@ void RunScript(Program& p, ui::Form& start, const std::string& script) {
     if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
     if (verb == "show") {
       form = &p.open(name);
+      continue;
+    }
+    if (verb == "menu") {
+      auto& main = p.ctx.forms().instance<app::frmQuenzar>("frmQuenzar");
+      p.drv.clickMenu(main.menu(name));
       continue;
     }
     if (verb == "on") {

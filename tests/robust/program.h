@@ -5,6 +5,7 @@
 // windows by control name.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -68,6 +69,18 @@ class Program {
   ui::testing::Driver drv{desk};
 };
 
+// Starts the program on the books of `dataFolder` the way main() does: the
+// run-time state back to its initial values, then Main, which takes the lock
+// file and shows the main window, whose load opens the database; the login
+// window is answered with the delivered administrator's work number and
+// password. True when the main window is up; false when the start ended the
+// program (a second copy refused, a failed login or database).
+bool StartUp(Program& p, const std::filesystem::path& dataFolder);
+
+// fork(), the child killed when the test process ends, so that a test cut
+// short by a failure or a time limit leaves no copy of the program working on.
+int ForkChild();
+
 // Tables the queries fill for their lists (named ...Tmp): nobody's work.
 std::vector<std::string> ScratchTables(data::DbConn& db);
 
@@ -79,6 +92,7 @@ ui::Control* FindControl(ui::Form& form, const std::string& ref);
 //   cell G row col | dblcell G row col | choose C index-or-text | tool T key
 //   date C YYYY-MM-DD | show FORM (later steps act on that window)
 //   on FORM step, step ... (acts inside that modal window whenever it opens)
+//   menu ITEM (clicks that item of the main window's menu)
 // "\r" in a text types Enter. A missing control is a driver failure.
 void RunScript(Program& p, ui::Form& form, const std::string& script);
 

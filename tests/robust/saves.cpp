@@ -1,11 +1,61 @@
 #include "robust/saves.h"
 
+#include <sstream>
+
 namespace robust {
 
 std::vector<SaveCase>& AllSaves() {
   static std::vector<SaveCase> saves;
   return saves;
 }
+
+std::string SaveName(const SaveCase& c) { return std::string(c.kind) + " " + c.action; }
+
+SaveMark& TheSaveMark() {
+  static SaveMark mark;
+  return mark;
+}
+
+namespace {
+
+std::string trim(const std::string& s) {
+  std::size_t b = s.find_first_not_of(" \t\n"), e = s.find_last_not_of(" \t\n");
+  return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+void RunSave(Program& p, ui::Form& form, const std::string& script) {
+  std::string pending, marked;
+  bool saving = false;
+  std::stringstream steps(script);
+  for (std::string step; std::getline(steps, step, ';');) {
+    step = trim(step);
+    if (step.rfind(">>", 0) == 0) {
+      p.run(form, std::exchange(pending, ""));
+      if (TheSaveMark().begin) TheSaveMark().begin();
+      step = trim(step.substr(2));
+      saving = true;
+    } else if (step.rfind("on ", 0) == 0 && step.find(">>") != std::string::npos) {
+      // The save runs inside that modal window.
+      p.run(form, std::exchange(pending, ""));
+      std::istringstream in(step.substr(3));
+      std::string name, inner;
+      in >> name;
+      std::getline(in, inner);
+      for (char& ch : inner)
+        if (ch == ',') ch = ';';
+      p.desk.modalActs[name] = [&p, inner](ui::Form& f) { RunSave(p, f, inner); };
+      continue;
+    }
+    (saving ? marked : pending) += step + ";";
+  }
+  p.run(form, pending);
+  if (!saving) return;
+  p.run(form, marked);
+  if (TheSaveMark().end) TheSaveMark().end(form, marked);
+}
+
 
 std::string WindowName(const std::string& window) { return window.substr(0, window.find(':')); }
 

@@ -39,6 +39,7 @@ constexpr const char* kOpening =
     "insert into stockname (stockname) values('主仓');"
     "insert into seller (worknumber,name) values('01','张三');"
     "insert into customer (providernumber,providername,pyjm) values('101','甲店','jd');"
+    "insert into provider (providernumber,providername,pyjm) values('001','乙厂','yc');"
     "insert into Frug (frugnumber,frugname,pyjm,barcode,specification,factory,frugunit,frugtype,jx,confirmnumber,"
     "bigclass,medicalinsurance,prescription) values ('001','阿莫西林','amxl','6901','10片','本地药厂','盒','抗生素',"
     "'片剂','国药准字1','国产商品','是','处方药')";
@@ -60,34 +61,39 @@ robust::Seed opening(bool rows) {
 void openingStock(robust::Program& p, const std::string& script) {
   p.ctx.FrugScanFrom = 2;
   p.ctx.forms().unload("frmFrugInitSet");
-  p.run(p.open("frmFrugInitSet"), script);
+  robust::RunSave(p, p.open("frmFrugInitSet"), script);
 }
 void addOpeningStock(robust::Program& p, ui::Form&) {
   openingStock(p,
                "on frmFrugInitAddModi retype txtFrugNumber 6901, enter txtFrugNumber, retype txtBatchNumber B2,"
-               " retype txtIndate 201106, retype txtQuantity 4, retype txtPrice 3, retype Combo1 主仓, click comSave;"
+               " retype txtIndate 201106, retype txtQuantity 4, retype txtPrice 3, retype Combo1 主仓, >> click comSave;"
                "tool Toolbar1 NewAdd");
 }
 void modifyOpeningStock(robust::Program& p, ui::Form&) {
-  openingStock(p, "cell mshResult 1 3; on frmFrugInitAddModi retype txtQuantity 8, click comSave; tool Toolbar1 Modi");
+  openingStock(p, "cell mshResult 1 3; on frmFrugInitAddModi retype txtQuantity 8, >> click comSave; tool Toolbar1 Modi");
 }
-void deleteOpeningStock(robust::Program& p, ui::Form&) { openingStock(p, "cell mshResult 1 3; tool Toolbar1 Del"); }
+// A failed delete lists the rows again: the row is chosen again to delete it.
+void deleteOpeningStock(robust::Program& p, ui::Form&) { openingStock(p, ">> cell mshResult 1 3; tool Toolbar1 Del"); }
 
 const robust::SaveTable saves{
-    {"frmFrugInitSet", "opening stock entry", opening(false), "", addOpeningStock},
-    {"frmFrugInitSet", "opening stock modified", opening(true), "", modifyOpeningStock},
-    {"frmFrugInitSet", "opening stock deleted", opening(true), "", deleteOpeningStock},
-    {"frmGetMoneySet:20", "opening balance entry", opening(false),
+    {"opening stock", "new", "frmFrugInitSet", opening(false), "", addOpeningStock},
+    {"opening stock", "modify", "frmFrugInitSet", opening(true), "", modifyOpeningStock},
+    {"opening stock", "delete", "frmFrugInitSet", opening(true), "", deleteOpeningStock},
+    {"opening receivable", "new", "frmGetMoneySet:20", opening(false),
      "on frmGetMoneyAddModi retype txtCustomerNumber 101, enter txtCustomerNumber, retype txtTotalPrice 300,"
-     " retype comMan 张三, click comSave; tool Toolbar1 NewAdd"},
-    {"frmGetMoneySet:20", "opening balance modified", opening(true),
-     "cell mshResult 1 2; on frmGetMoneyAddModi retype txtTotalPrice 288.5, click comSave; tool Toolbar1 Modi"},
-    {"frmGetMoneySet:20", "opening balance deleted", opening(true), "cell mshResult 1 2; tool Toolbar1 Del"},
-    {"frmTreasurerPeriod", "initial period", "insert into TreasurerPeriod(treasurerperiod, flag) values('200912', 0)",
-     "click comSet; retype txtYear 2008; retype txtMonth 3; click comSave"},
-    {"frmTreasurerPeriodConvert", "carry-over", kCarrySeed, "click Command1"},
-    {"frmInitData", "initialisation", kBusinessData, "click Command1"},
-    {"frmEndInitData", "end of initialisation", kBusinessData, "click Command1"},
+     " retype comMan 张三, >> click comSave; tool Toolbar1 NewAdd"},
+    {"opening receivable", "modify", "frmGetMoneySet:20", opening(true),
+     "cell mshResult 1 2; on frmGetMoneyAddModi retype txtTotalPrice 288.5, >> click comSave; tool Toolbar1 Modi"},
+    {"opening receivable", "delete", "frmGetMoneySet:20", opening(true), ">> cell mshResult 1 2; tool Toolbar1 Del"},
+    {"opening payable", "new", "frmGetMoneySet:21", opening(false),
+     "on frmGetMoneyAddModi retype txtCustomerNumber 001, enter txtCustomerNumber, retype txtTotalPrice 300,"
+     " retype comMan 张三, >> click comSave; tool Toolbar1 NewAdd"},
+    {"initial period", "set", "frmTreasurerPeriod",
+     "insert into TreasurerPeriod(treasurerperiod, flag) values('200912', 0)",
+     "click comSet; retype txtYear 2008; retype txtMonth 3; >> click comSave"},
+    {"period", "carry-over", "frmTreasurerPeriodConvert", kCarrySeed, ">> click Command1"},
+    {"initialisation", "start", "frmInitData", kBusinessData, ">> click Command1"},
+    {"initialisation", "end", "frmEndInitData", kBusinessData, ">> click Command1"},
 };
 
 }  // namespace

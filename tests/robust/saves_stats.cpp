@@ -15,17 +15,17 @@ ui::Form& customerPeriods(robust::Program& p) {
   return f;
 }
 void recordCustomerPeriod(robust::Program& p, ui::Form&) {
-  p.run(customerPeriods(p), "retype txtFjSm 已对账; click Command1");
+  robust::RunSave(p, customerPeriods(p), "retype txtFjSm 已对账; >> click Command1");
 }
 void deleteCustomerPeriod(robust::Program& p, ui::Form&) {
-  p.run(customerPeriods(p), "cell mshResult 1 1; click Command4");
+  robust::RunSave(p, customerPeriods(p), "cell mshResult 1 1; >> click Command4");
 }
 
 constexpr const char* kCustomer = "insert into Customer(providernumber, pyjm, providername) values('101', 'jd', '甲店')";
 
 const robust::SaveTable saves{
-    {"frmCustomerTj", "customer period record", kCustomer, "", recordCustomerPeriod},
-    {"frmCustomerTj", "customer period deleted",
+    {"customer period", "new", "frmCustomerTj", kCustomer, "", recordCustomerPeriod},
+    {"customer period", "delete", "frmCustomerTj",
      std::string(kCustomer) + ";insert into CustomerCount(CustomerNumber, CustomerName, Jd, FjSm, OperDate, OperMan, "
      "xNote) values('101', '甲店', '2009-11-01 --> 2009-11-30', '已对账', '2009-12-01', '管理员', '3.00')",
      "", deleteCustomerPeriod},

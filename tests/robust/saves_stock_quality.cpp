@@ -35,33 +35,40 @@ const robust::Seed kLossSeed{
          .moves("10", "25")
          .set("StockName", "主仓")}};
 
-// A loss of 3 from the one batch in stock.
-void loss(robust::Program& p, ui::Form&) {
-  p.ctx.LossOrOver = 0;
+// A loss of 3 from the one batch in stock, or an overflow of 2 found in it.
+template <int over>
+void lossOrOverflow(robust::Program& p, ui::Form&) {
+  p.ctx.LossOrOver = over;
   p.ctx.StoreScanFrom = 1;
   p.ctx.forms().unload("frmFrugLoss");
-  p.run(p.open("frmFrugLoss"), "type txtAddDesReason 破损; cell mshResult 1 1; type Text1 amxl\\r;"
-                               "type Text1 -3\\r; tool Toolbar1 Save");
+  robust::RunSave(p, p.open("frmFrugLoss"), std::string("type txtAddDesReason 破损; cell mshResult 1 1;") +
+                                                "type Text1 amxl\\r; type Text1 " + (over ? "2" : "-3") +
+                                                "\\r; >> tool Toolbar1 Save");
 }
 
 const robust::SaveTable saves{
-    {"frmFrugLoss", "loss", kLossSeed, "", loss},
-    {"frmPriceAdjust", "price adjustment", kGoods,
-     "retype txtScanKey blg; enter txtScanKey; retype txtNewTradePrice 12.5; retype txtNewRetailPrice 13; click Command2"},
-    {"frmFrugProtect", "maintenance record", kProtectSeed,
-     "choose Combo1 0; choose Combo2 1; choose Combo3 0; tool Toolbar1 Save"},
-    {"frmFirstFactory", "first-business supplier", "",
-     "on frmFirstFactoryAdd type txtFactoryNumber F01, type txtFactoryName 华东药业, click comSave, click comExit;"
+    {"loss", "new", "frmFrugLoss", kLossSeed, "", lossOrOverflow<0>},
+    {"overflow", "new", "frmFrugLoss", kLossSeed, "", lossOrOverflow<1>},
+    {"price adjustment", "new", "frmPriceAdjust", kGoods,
+     "retype txtScanKey blg; enter txtScanKey; retype txtNewTradePrice 12.5; retype txtNewRetailPrice 13;"
+     ">> click Command2"},
+    {"maintenance record", "new", "frmFrugProtect", kProtectSeed,
+     "choose Combo1 0; choose Combo2 1; choose Combo3 0; >> tool Toolbar1 Save"},
+    {"supplier approval", "new", "frmFirstFactory", "",
+     "on frmFirstFactoryAdd type txtFactoryNumber F01, type txtFactoryName 华东药业, >> click comSave;"
      "tool Toolbar1 NewAdd"},
-    {"frmFirstFrug", "first-business goods", "",
-     "on frmFirstFrugAdd type txtFrugNumber G1, type txtFrugName 新药, type txtPurchaseReason 需要, click comSave,"
-     " click Picture3; tool Toolbar1 NewAdd"},
-    {"frmFrugStockUpCheck", "acceptance entry", kAcceptanceSeed,
-     "cell mshResult 1 1; on frmFrugStockCheckWindow choose comCheckMan 王五, click Command1, click Command2;"
+    {"goods approval", "new", "frmFirstFrug", "",
+     "on frmFirstFrugAdd type txtFrugNumber G1, type txtFrugName 新药, type txtPurchaseReason 需要, >> click comSave;"
+     "tool Toolbar1 NewAdd"},
+    {"acceptance entry", "new", "frmFrugStockUpCheck", kAcceptanceSeed,
+     "cell mshResult 1 1; on frmFrugStockCheckWindow choose comCheckMan 王五, >> click Command1;"
      "tool Toolbar1 Check"},
-    {"frmFirstFactory", "delete an approval",
+    {"supplier approval", "modify", "frmFirstFactory",
      "insert into firstfactory(Operdate, FactoryNumber, FactoryName, Address) values('2009-12-01','B1','乙','地址')",
-     "cell mshResult 1 1; tool Toolbar1 Del"},
+     "cell mshResult 1 1; on frmFirstFactoryAdd retype txtFactoryName 丙, >> click comSave; tool Toolbar1 Modi"},
+    {"supplier approval", "delete", "frmFirstFactory",
+     "insert into firstfactory(Operdate, FactoryNumber, FactoryName, Address) values('2009-12-01','B1','乙','地址')",
+     "cell mshResult 1 1; >> tool Toolbar1 Del"},
 };
 
 }  // namespace

@@ -94,6 +94,16 @@ TEST_F(LossTest, EachModeHasItsTitleNoteAndHeadings) {
   }
 }
 
+TEST_F(LossTest, EnterInTheReasonGoesOnToTheFirstLinesSearchCell) {
+  auto& f = win(0);
+  drv.type(f.txtAddDesReason, "破损\r");
+  EXPECT_TRUE(f.Text1.hasFocus());
+  EXPECT_EQ(f.mshResult.row(), 1);
+  EXPECT_EQ(f.mshResult.col(), col::Key);
+  EXPECT_FALSE(f.Text1.locked());
+  ASSERT_TRUE(drv.close(f));  // typing the reason is no unsaved change
+}
+
 TEST_F(LossTest, OneBatchFillsTheLineAndTheLookupStillOpensThenTheQuantityHasTheModesSign) {
   auto& f = win(0);
   search(f, 1, "amxl");  // B0 and last period's B9 have no stock: one batch

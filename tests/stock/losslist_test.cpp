@@ -112,9 +112,9 @@ TEST_F(LossListTest, KeySearchesBarcodeThenNumberOrPinyinThenName) {
   EXPECT_EQ(column(f.mshResult, 4), (Strings{""}));
 }
 
-// The numbers' range finds the lines the kind's prefix found before, in
-// the same order: a prefix in other letter cases is no loss document.
-TEST_F(LossListTest, TheRangeOfNumbersListsTheLinesOfThePrefixAsBefore) {
+// The list read into the grid is the kind's lines of the dates, newest
+// first: a prefix in other letter cases is no loss document.
+TEST_F(LossListTest, TheListIsTheLinesOfItsPrefixAndDatesInOrder) {
   sample();
   ys("ys200912150009", "2009-12-15", "101", "阿莫西林", "amxl", "6901", "-9", "-9");
   ys("Ys200912150008", "2009-12-15", "101", "阿莫西林", "amxl", "6901", "-8", "-8");
@@ -133,18 +133,21 @@ TEST_F(LossListTest, TheRangeOfNumbersListsTheLinesOfThePrefixAsBefore) {
   EXPECT_EQ(totals(f), (Strings{"报损数量：-8", "报损金额：-73.50", "报溢数量：4", "报溢金额：38.00"}));
 }
 
-// A list past the limit shows the newest lines, says how many it shows,
-// and its totals still count every line.
+// A list past the limit shows the newest lines, says in its caption how many
+// it shows, and its totals still count every line.
 TEST_F(LossListTest, LinesPastTheLimitAreCountedButNotShown) {
   db().exec(
-      "with recursive n(i) as (select 1 union all select i + 1 from n where i < 50001) "
+      "with recursive n(i) as (select 1 union all select i + 1 from n where i < 100001) "
       "insert into instore (ListNumber, OperDate, Quantity, TotalPrice, TreasurerPeriod) "
       "select 'YS20091215' || printf('%06d', i), '2009-12-15', '-1', '-0.5', '2009年12月' from n");
-  desk.expectMsgBox("查询结果过多，只显示前50000条记录！", "提示", ui::vbInformation);
   auto& f = win();
-  EXPECT_EQ(f.mshResult.rows(), 50001);
-  EXPECT_EQ(f.mshResult.textMatrix(50000, 0), "50000");
-  EXPECT_EQ(totals(f), (Strings{"报损数量：-50001", "报损金额：-25000.50", "报溢数量：0", "报溢金额：0.00"}));
+  EXPECT_EQ(f.caption(), "商品溢损明细表（仅显示前100000条）");
+  EXPECT_EQ(f.mshResult.rows(), 100001);
+  EXPECT_EQ(f.mshResult.textMatrix(100000, 0), "100000");
+  EXPECT_EQ(totals(f), (Strings{"报损数量：-100001", "报损金额：-50000.50", "报溢数量：0", "报溢金额：0.00"}));
+  // A query within the limit takes the note away.
+  range(f, "2009-12-14", "2009-12-14");
+  EXPECT_EQ(f.caption(), "商品溢损明细表");
 }
 
 TEST_F(LossListTest, PrintsTheGridUnderCodeTwentyTwoWithTheRange) {

@@ -45,8 +45,9 @@ std::string triggerName(std::size_t i, const char* op) { return "qz_fault_" + st
 
 }  // namespace
 
-StatementFault::StatementFault(data::DbConn& db) : db_(db.handle()) {
+StatementFault::StatementFault(data::DbConn& db) : conn_(&db), db_(db.handle()) {
   std::vector<std::string> names = tables(db, false);
+  db.setBeforeRun([this](std::string_view sql) { onRun(sql); });
   sqlite3_create_function_v2(db_, "qz_fault_hit", 1, SQLITE_UTF8, this, &StatementFault::hit, nullptr, nullptr,
                              nullptr);
   sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &StatementFault::onTrace, this);
@@ -63,6 +64,7 @@ StatementFault::StatementFault(data::DbConn& db) : db_(db.handle()) {
 
 StatementFault::~StatementFault() {
   if (!db_) return;
+  conn_->setBeforeRun(nullptr);
   try {
     std::string ddl;
     sqlite3_stmt* st = nullptr;
@@ -92,12 +94,44 @@ void StatementFault::failAt(int nth, std::string table) {
   count_ = 0;
   fired_ = false;
   countedRun_ = run_;
+  failStatement_ = 0;
+  statements_.clear();
+  changesBefore_.clear();
+}
+
+void StatementFault::failStatement(int nth, int code) {
+  failAt(0);
+  failStatement_ = nth;
+  code_ = code;
+}
+
+bool StatementFault::changedRows(std::size_t i) const {
+  const long long next = i < changesBefore_.size() ? changesBefore_[i] : sqlite3_total_changes64(db_);
+  return next > changesBefore_.at(i - 1);
+}
+
+void StatementFault::onRun(std::string_view sql) {
+  if (paused_) return;
+  statements_.emplace_back(sql);
+  changesBefore_.push_back(sqlite3_total_changes64(db_));
+  if (fired_ || failStatement_ != static_cast<int>(statements_.size())) return;
+  fired_ = true;
+  if (code_ == SQLITE_INTERRUPT)
+    interruptNext_ = true;  // as it starts, in the database
+  else
+    throw data::DbError(sqlite3_errstr(code_), code_);
 }
 
 int StatementFault::onTrace(unsigned type, void* self, void* /*stmt*/, void* x) {
   // Trigger programs report themselves as "-- TRIGGER name": part of the run.
   const char* sql = static_cast<const char*>(x);
-  if (type == SQLITE_TRACE_STMT && !(sql && sql[0] == '-' && sql[1] == '-')) ++static_cast<StatementFault*>(self)->run_;
+  if (type != SQLITE_TRACE_STMT || (sql && sql[0] == '-' && sql[1] == '-')) return 0;
+  auto* fault = static_cast<StatementFault*>(self);
+  ++fault->run_;
+  if (fault->interruptNext_) {
+    fault->interruptNext_ = false;
+    sqlite3_interrupt(fault->db_);
+  }
   return 0;
 }
 

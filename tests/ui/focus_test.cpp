@@ -104,6 +104,67 @@ TEST_F(FocusTest, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
   EXPECT_EQ(frm.log.joined(), "txtFirst.KeyPress:13");
 }
 
+// Enter in the first box moves on to the second, as the windows' Enter walks do.
+class frmWalk : public ui::Form {
+ public:
+  explicit frmWalk(ui::Session& s) : Form(s, "frmWalk") {}
+  ui::TextBox txtFirst{this, "txtFirst"};
+  ui::TextBox txtSecond{this, "txtSecond"};
+  ui::TextBox txtNote{this, "txtNote"};
+  ui::CommandButton comNext{this, "comNext"};
+  ui::CommandButton comSave{this, "comSave"};
+
+ protected:
+  void design() override {
+    txtNote.setMultiLine(true);
+    comSave.setDefault(true);
+    txtFirst.onKeyPress = [this](int& k) {
+      if (k == ui::Key::Enter) txtSecond.setFocus();
+    };
+    comNext.onClick = [this] { txtSecond.setFocus(); };
+  }
+};
+
+TEST_F(UiTest, ABoxEnteredByEnterOrTabHasItsWholeTextSelectedAndOneEnteredByClickNot) {
+  frmWalk frm{session};
+  frm.show();
+  frm.comSave.setDefault(false);
+  frm.txtSecond.setText("201000");
+  drv.press(frm.txtFirst, ui::Key::Enter);
+  ASSERT_TRUE(frm.txtSecond.hasFocus());
+  drv.type(frm.txtSecond, "1001");
+  EXPECT_EQ(frm.txtSecond.text(), "1001");
+
+  frm.txtSecond.setText("201000");
+  drv.press(frm.txtSecond, ui::Key::Tab, ui::vbShiftMask);
+  drv.press(frm.txtFirst, ui::Key::Tab);
+  drv.type(frm.txtSecond, "7");
+  EXPECT_EQ(frm.txtSecond.text(), "7");
+
+  // A click puts the caret where it falls (the start here); so does code run by a click.
+  frm.txtSecond.setText("201000");
+  drv.click(frm.txtFirst);
+  drv.click(frm.txtSecond);
+  drv.type(frm.txtSecond, "1");
+  EXPECT_EQ(frm.txtSecond.text(), "1201000");
+  frm.txtSecond.setText("201000");
+  drv.click(frm.comNext);
+  drv.type(frm.txtSecond, "1");
+  EXPECT_EQ(frm.txtSecond.text(), "1201000");
+}
+
+TEST_F(UiTest, AMultiLineBoxTakesEnterAsALineBreakBeforeTheDefaultButton) {
+  frmWalk frm{session};
+  int saved = 0;
+  frm.comSave.onClick = [&] { ++saved; };
+  frm.show();
+  drv.type(frm.txtNote, "a\rb");
+  EXPECT_EQ(frm.txtNote.text(), "a\r\nb");
+  EXPECT_EQ(saved, 0);
+  drv.press(frm.txtSecond, ui::Key::Enter);
+  EXPECT_EQ(saved, 1);
+}
+
 TEST_F(UiTest, KeyPreviewLetsTheWindowSeeKeysFirst) {
   frmPreview frm{session};
   frm.show();

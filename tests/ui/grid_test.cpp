@@ -146,6 +146,46 @@ TEST_F(GridTest, SortComparesNumbersAsNumbersAndOtherTextAsText) {
   EXPECT_EQ(g().textMatrix(1, 1), "abc");
 }
 
+// A cell's colours and boldness belong to that cell: they move with its row
+// when sorted, go with its column when columns are dropped, and a bind or an
+// added row starts without any.
+TEST_F(GridTest, CellColoursAndBoldStayWithTheirCell) {
+  g().bind({"编号", "名称"}, {{"3", "c"}, {"1", "a"}, {"2", "b"}});
+  g().setCellBackColorAt(1, 2, ui::vbRed);  // the row of "c"
+  g().setCellForeColorAt(3, 1, ui::vbBlue);  // the row of "b"
+  g().setCurrent(3, 1);
+  g().setCellFontBold(true);
+  g().setCol(1);
+  g().setSort(ui::flexSortGenericAscending);
+  EXPECT_EQ(g().textMatrix(3, 2), "c");
+  EXPECT_EQ(g().cellBackColorAt(3, 2), ui::vbRed);
+  EXPECT_EQ(g().cellForeColorAt(2, 1), ui::vbBlue);
+  EXPECT_EQ(g().cellBackColorAt(1, 2), ui::vbWindowBackground);
+  EXPECT_EQ(g().cellForeColorAt(3, 1), ui::vbWindowText);
+  g().setCurrent(2, 1);
+  EXPECT_TRUE(g().cellFontBold());
+  g().setCurrent(3, 1);
+  EXPECT_FALSE(g().cellFontBold());
+
+  g().setCols(2);
+  g().setCols(3);
+  EXPECT_EQ(g().cellBackColorAt(3, 2), ui::vbWindowBackground);
+  EXPECT_EQ(g().cellForeColorAt(2, 1), ui::vbBlue);
+
+  g().addItem("4\td", 2);
+  EXPECT_EQ(g().cellForeColorAt(2, 1), ui::vbWindowText);
+  EXPECT_EQ(g().cellForeColorAt(3, 1), ui::vbBlue);
+
+  g().bind({"编号", "名称"}, {{"5", "e"}, {"6", "f"}, {"7", "g"}});
+  for (int r = 1; r < g().rows(); ++r)
+    for (int c = 1; c < g().cols(); ++c) {
+      EXPECT_EQ(g().cellBackColorAt(r, c), ui::vbWindowBackground) << r << "," << c;
+      EXPECT_EQ(g().cellForeColorAt(r, c), ui::vbWindowText) << r << "," << c;
+    }
+  g().setCurrent(2, 1);
+  EXPECT_FALSE(g().cellFontBold());
+}
+
 TEST_F(GridTest, AddItemSplitsTabsAndRemoveItemKeepsTheLastLine) {
   g().setRows(2);
   g().addItem("2\t阿莫西林\t盒");

@@ -1,0 +1,51 @@
+#include "documents/tally.h"
+
+#include "data/schema.h"
+#include "data/value.h"
+
+namespace documents {
+
+namespace {
+
+// A statement over the untallied sales rows: its text before and after the
+// index's condition.
+std::string OverUntallied(const char* head, const char* tail) {
+  return std::string(head) + std::string(data::schema::kUntalliedSales) + tail;
+}
+
+}  // namespace
+
+std::string UntalliedSales(data::DbConn& db, const std::string& customerNumber) {
+  // One row per document: its lines repeat the number, name and amount.
+  static const std::string sql = OverUntallied(
+      "select -val(paymoney) from instore where providernumber=? and ",
+      " group by providername,paymoney,listnumber,providerpyjm,providernumber");
+  std::string running = "0.00";
+  std::string amount;
+  data::Reader reader = db.read(sql, {customerNumber});
+  while (reader.next()) {
+    reader.text(0, amount);
+    running = value::Format(value::Val(running) + value::Val(amount), "0.00");
+  }
+  return running;
+}
+
+void AddUntalliedSales(data::DbConn& db) {
+  // The documents' amounts summed per number, name and code as they come
+  // from the index; the list sums them again per number and name.
+  static const std::string sql = OverUntallied(
+      "insert into sellerstatstmp (storeupman,paymoney,pyjm,providernumber) "
+      "select providername,sum(amount),providerpyjm,providernumber from ("
+      "select providername,-val(paymoney) as amount,providerpyjm,providernumber from instore where ",
+      " group by providername,paymoney,listnumber,providerpyjm,providernumber) "
+      "group by providernumber,providername,providerpyjm");
+  db.exec(sql);
+}
+
+int MarkTallied(data::DbConn& db, const std::string& customerNumber, const std::string& giftNumber) {
+  static const std::string sql =
+      OverUntallied("update instore set reserve2=? where providernumber=? and ", "");
+  return db.exec(sql, {giftNumber, customerNumber});
+}
+
+}  // namespace documents

@@ -1,0 +1,27 @@
+// The customers' gift tally: their sales-side documents that no gift
+// document has counted yet, read and marked through the untallied-sales
+// index, whose condition every statement here repeats.
+#pragma once
+
+#include <string>
+
+#include "data/db.h"
+
+namespace documents {
+
+// The customer's untallied sales: one amount per document (-paymoney, which
+// every line of the document repeats), added to "0.00" in the order of their
+// grouping, the sum formatted "0.00" after each. The number is matched as
+// given, untrimmed.
+std::string UntalliedSales(data::DbConn& db, const std::string& customerNumber);
+
+// Adds to SellerStatsTmp the untallied sales of every customer number: one
+// row (storeupman, paymoney, pyjm, providernumber) per number, name and
+// pinyin code as stored on the documents, with the sum of their amounts.
+void AddUntalliedSales(data::DbConn& db);
+
+// Marks every untallied sales-side row of the customer number with the gift
+// document's number. Returns the rows marked.
+int MarkTallied(data::DbConn& db, const std::string& customerNumber, const std::string& giftNumber);
+
+}  // namespace documents
