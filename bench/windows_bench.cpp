@@ -121,6 +121,23 @@ std::function<std::vector<bench::Statement>(Env&)> KeyRead(const char* column, b
   };
 }
 
+// The sales documents with their period, one row per document from the
+// documents' totals, read from their number index alone in the order of
+// their groups (what is summed per period).
+std::vector<bench::Statement> SalesPerPeriodRead(Env&) {
+  return {Sql("select TreasurerPeriod,0-val(PayMoney),sum(Costing),0-val(BalanceMoney) from DocumentTotals "
+              "where ListNumber like 'X%' group by TreasurerPeriod,ListNumber,PayMoney,BalanceMoney",
+              {})};
+}
+
+// The same with the salesman for the last year, by the documents' year index.
+std::vector<bench::Statement> SalesmanYearRead(Env& e) {
+  return {Sql("select StoreUpMan,0-val(PayMoney),sum(Costing),0-val(BalanceMoney) from DocumentTotals "
+              "where ListNumber like 'X%' and substr(TreasurerPeriod,1,4)=? group by StoreUpMan,ListNumber,"
+              "PayMoney,BalanceMoney",
+              {e.lastPeriod.substr(0, 4)})};
+}
+
 void QuickInOut(Env& e) {
   const app::QuickQuery q = app::QuickReportQuery("医保商品", "进销存报表", e.lastPeriod);
   const app::BoundSql b = app::PlainQuickQuery(q);
@@ -251,7 +268,7 @@ std::vector<Op> Ops() {
       {"sales_stats_month", nullptr, menu("mnuOperManSellMonthReport")},
       {"sales_stats_month_by_dates", nullptr,
        [](Env& e) { QueryMonth(e, static_cast<stats::frmSellStats&>(e.openMenu("mnuSellManSellAcount"))); }},
-      {"sales_stats_year", nullptr, menu("mnuOperManSellYearReport")},
+      {"sales_stats_year", nullptr, menu("mnuOperManSellYearReport"), false, nullptr, SalesmanYearRead},
       {"period_list", nullptr,
        [](Env& e) {
          benchmark::DoNotOptimize(
@@ -279,7 +296,7 @@ std::vector<Op> Ops() {
       {"low_stock_alarm", nullptr, menu("mnuFrugStoreLowAlarm")},
       {"expiry_list", nullptr, menu("mnuExpiratoinList")},
       {"batch_expiry_query", nullptr, menu("mnuFrugBatchQuery")},
-      {"goods_sales_summary", nullptr, menu("mnuFrugSellStats")},
+      {"goods_sales_summary", nullptr, menu("mnuFrugSellStats"), false, nullptr, SalesPerPeriodRead},
       {"purchase_summary", nullptr, menu("mnuFrugProcureStats")},
       {"backup", nullptr,
        [](Env& e) {

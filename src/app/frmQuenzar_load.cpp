@@ -11,6 +11,7 @@
 #include "app/programs.h"
 #include "app/rights.h"
 #include "app/settings.h"
+#include "app/wait.h"
 #include "app/sharedlog.h"
 #include "data/backup.h"
 #include "data/value.h"
@@ -43,7 +44,12 @@ void frmQuenzar::startUp() {
 
   c.TodayText = desktop().today();
   if (c.AppPath.empty()) c.AppPath = ProgramFolder();
-  c.DbConn = OpenOrCreateDatabase(DataFolder(c), c.TodayText);
+  {
+    // Books of an earlier version get their documents' totals made at this
+    // open, once: some seconds at five years of books.
+    BusyPointer busy(desktop());
+    c.DbConn = OpenOrCreateDatabase(DataFolder(c), c.TodayText);
+  }
   // A backup killed midway left its partial copy beside the day copies.
   data::RemoveBackupLeftovers(DefaultBackupFolder(DataFolder(c)));
   readCompany();

@@ -24,4 +24,8 @@ void WaitSeconds(ui::Desktop& desk, float seconds) {
   if (seconds > 0) desk.wait(static_cast<int>(std::lround(static_cast<double>(seconds) * 1000)));
 }
 
+BusyPointer::BusyPointer(ui::Desktop& desk) : desk_(desk) { desk_.setBusy(true); }
+
+BusyPointer::~BusyPointer() { desk_.setBusy(false); }
+
 }  // namespace app

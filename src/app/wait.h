@@ -25,6 +25,20 @@ void WaitSeconds(const EventPump& pump, float seconds);
 // (timers included) on the desktop's clock until the time has passed.
 void WaitSeconds(ui::Desktop& desk, float seconds);
 
+// The busy (hourglass) pointer while it lives: held around an operation of
+// some seconds that runs no events (one transaction), so the person sees the
+// program at work.
+class BusyPointer {
+ public:
+  explicit BusyPointer(ui::Desktop& desk);
+  ~BusyPointer();
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  ui::Desktop& desk_;
+};
+
 // Held by a handler for the length of its operation: events run during a
 // wait can deliver a second click on the same button, and the handler that
 // finds its guard already taken must leave at once.

@@ -264,6 +264,10 @@ void Reader::text(int column, std::string& out) const {
   readColumn(st_, column, out);
 }
 
+double Reader::number(int column) const { return sqlite3_column_double(st_, column); }
+
+bool Reader::isNull(int column) const { return sqlite3_column_type(st_, column) == SQLITE_NULL; }
+
 std::optional<Row> DbConn::first(std::string_view sql, const Params& params) {
   Rows rows = query(sql, params);
   if (rows.empty()) return std::nullopt;

@@ -124,6 +124,10 @@ class Reader {
   bool next();
   // The current row's text of a column into `out` (empty for NULL).
   void text(int column, std::string& out) const;
+  // The current row's value of a column as SQLite gives it as a real
+  // number, unrounded (0 for NULL), and whether it is NULL.
+  double number(int column) const;
+  bool isNull(int column) const;
 
  private:
   friend class DbConn;

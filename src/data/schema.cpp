@@ -3,6 +3,7 @@
 #include "data/schema.h"
 
 #include "data/db.h"
+#include "data/documenttotals.h"
 
 namespace data::schema {
 
@@ -10,6 +11,7 @@ void createAll(DbConn& db) {
   db.execSchema(core());
   db.execSchema(masterdata());
   db.execSchema(ledger());
+  CreateDocumentTotals(db);
   db.execSchema(periods());
   db.execSchema(stock());
   db.execSchema(finance());

@@ -53,26 +53,29 @@ constexpr const char* kHeadings[] = {"序号",     "日期",     "单据编号",
 
 constexpr int kWidths[] = {500, 1000, 1400, 600, 2200, 800, 810, 810, 1300, 800, 1000, 0};
 
+// The documents are read from DocumentTotals, one row per document and
+// partner as its lines repeat them, with its line count and highest row id:
+// the same rows as grouping the ledger's lines, without reading them.
 constexpr const char* kPurchaseColumns =
-    "operdate as 日期,listnumber as 单据编号,storeupman as 采购员,providername as 供应商名称,count(*) as 品种数量,"
+    "operdate as 日期,listnumber as 单据编号,storeupman as 采购员,providername as 供应商名称,sum(Lines) as 品种数量,"
     "vbformat(paymoney,'#.00') as 单据金额,vbformat(balancemoney,'#.00') as 结算金额,balancetype as 结算类型,"
-    "operman as 操作员,treasurerperiod as 会计期间,max(id)";
+    "operman as 操作员,treasurerperiod as 会计期间,max(MaxId) as \"max(id)\"";
 
 // The sales side stores its amounts negated: they show with the sign
 // changed, still as "#.00" (a stored -1010 shows 1010.00).
 constexpr const char* kSalesColumns =
-    "operdate as 日期,listnumber as 单据编号,storeupman as 销售员,providername as 客户名称,count(*) as 品种数量,"
+    "operdate as 日期,listnumber as 单据编号,storeupman as 销售员,providername as 客户名称,sum(Lines) as 品种数量,"
     "vbformat(-paymoney,'#.00') as 单据金额,vbformat(-balancemoney,'#.00') as 结算金额,balancetype as 结算类型,"
-    "operman as 操作员,treasurerperiod as 会计期间,max(id)";
+    "operman as 操作员,treasurerperiod as 会计期间,max(MaxId) as \"max(id)\"";
 
 constexpr const char* kGiftColumns =
-    "operdate as 日期,listnumber as 单据编号,providername as 客户名称,count(*) as 品种数量,"
+    "operdate as 日期,listnumber as 单据编号,providername as 客户名称,sum(Lines) as 品种数量,"
     "vbformat(paymoney,'#.00') as 结转金额,vbformat(balancemoney,'#.00') as 上次结余,balancetype as 本次接转,"
-    "storeupman as 本次余额,operman as 操作员,treasurerperiod as 会计期间,max(id)";
+    "storeupman as 本次余额,operman as 操作员,treasurerperiod as 会计期间,max(MaxId) as \"max(id)\"";
 
 constexpr const char* kGroup =
     " group by operdate,listnumber,storeupman,providername,paymoney,balancemoney,balancetype,operman,"
-    "treasurerperiod order by max(id) desc";
+    "treasurerperiod order by max(MaxId) desc";
 
 }  // namespace
 
@@ -184,32 +187,33 @@ void frmStoreUpListModify::mshRefresh() {
     if (Option1(1).value()) where = "makebill='开票' and ";
     if (Option1(2).value()) where = "makebill='不开票' and ";
   }
-  const std::string head = std::string("select ") + columns + " from instore where " + where +
-                           "operdate>=? and operdate<=? and listnumber like ?";
-  const data::Params params = {dtpStart.value(), dtpEnd.value(), std::string(k->prefix) + "%"};
-  data::Rows rows;
+  // The kind is the number's first two letters in capitals, as "like 'XS%'"
+  // finds them.
+  const std::string head = std::string("select ") + columns + " from DocumentTotals where " + where +
+                           "Kind=? and OperDate>=? and OperDate<=?";
+  const data::Params params = {k->prefix, dtpStart.value(), dtpEnd.value()};
   if (key.empty()) {
-    rows = db().query(head + kGroup, params);
+    ShowListRows(head + kGroup, params);
   } else if (value::IsNumeric(key)) {
     data::Params p = params;
     p.emplace_back(key);
-    rows = db().query(head + " and providernumber=?" + kGroup, p);
+    ShowListRows(head + " and providernumber=?" + kGroup, p);
   } else {
     for (const char* column : {"providerpyjm", "providername"}) {
       data::Params p = params;
       p.emplace_back("%" + key + "%");
-      rows = db().query(head + " and " + column + " like ?" + kGroup, p);
-      if (!rows.empty()) break;
+      if (ShowListRows(head + " and " + column + " like ?" + kGroup, p)) break;
     }
   }
-  if (!rows.empty()) ShowListRows(rows);
 }
 
-void frmStoreUpListModify::ShowListRows(const data::Rows& rows) {
-  forms::ShowNumberedRows(mshResult, rows);
-  for (int c = 0; c < 12; ++c) mshResult.setColWidth(c, mshResult.colWidth(c));
+bool frmStoreUpListModify::ShowListRows(const std::string& sql, const data::Params& params) {
+  const forms::Shown shown = forms::ShowNumberedQueryUpTo(mshResult, db(), sql, params, forms::kMaxListRows);
+  forms::NoteFirstRows(*this, shown);
+  if (shown.rows == 0) return false;
   mshResult.setColWidth(11, 0);
   mshResult.setCurrent(1, 1);
+  return true;
 }
 
 void frmStoreUpListModify::rowClicked() {

@@ -44,7 +44,9 @@ class frmStoreUpListModify : public app::AppForm, public RevisionList {
 
  private:
   void SetListHeaders();
-  void ShowListRows(const data::Rows& rows);
+  // Shows the documents the select finds; false (the grid as it was) when
+  // there are none.
+  bool ShowListRows(const std::string& sql, const data::Params& params);
   void rowClicked();
   void rowDblClicked();
   void modify();

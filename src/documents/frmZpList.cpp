@@ -12,9 +12,12 @@ namespace documents {
 namespace {
 
 constexpr int kPrintSource = 45;
-constexpr int kQuantityCol = 11;
-constexpr int kAmountCol = 13;
+// The quantity and amount of a record (grid columns 11 and 13).
+constexpr int kQuantityField = 10;
+constexpr int kAmountField = 12;
 
+// The gift lines of the dates are one range of the index by the number's
+// two letters and the date.
 constexpr const char* kSelect =
     "select operdate as 日期,operman as 操作员,adddesreason as 附加说明,providername as 客户名称,"
     "frugname as 赠品名称,specification as 规格含量,factory as 生产厂家,frugunit as 单位,batchnumber as 生产批号,"
@@ -132,25 +135,22 @@ void frmZpList::query(const std::string& typed, const forms::KeyColumns& columns
   mshResult.clear();
   SetZpListGrid();
   const data::Params range = {dtpStart.value(), dtpEnd.value()};
-  data::Rows rows;
-  if (key.empty()) {
-    rows = db().query(std::string(kSelect) + " " + kOrder, range);
-  } else {
-    rows = forms::FindByKey(db(), kSelect, kOrder, range, key, "and", columns);
-    if (rows.empty()) MsgBox(help, ui::vbInformation, title);
-  }
-  if (!rows.empty()) FillZpList(rows);
-}
-
-void frmZpList::FillZpList(const data::Rows& rows) {
-  forms::ShowNumberedRows(mshResult, rows);
+  double quantity = 0, amount = 0;
+  std::string field;
+  const auto total = [&](const data::Reader& r) {
+    r.text(kQuantityField, field);
+    quantity += value::Val(field);
+    r.text(kAmountField, field);
+    amount += value::Val(value::Format(value::Val(field), "#.00"));
+  };
+  const forms::Shown shown = forms::ShowListByKey(mshResult, db(), kSelect, kOrder, range,
+                                                  key.empty() ? std::nullopt : std::optional(key), columns, total);
+  forms::NoteFirstRows(*this, shown);
+  const bool found = shown.rows > 0;
+  if (!found && !key.empty()) MsgBox(help, ui::vbInformation, title);
+  if (!found) return;
   // The grid keeps its own headings ("平均进价", not the select's "进价").
   forms::SetColumns(mshResult, kColumns, true);
-  double quantity = 0, amount = 0;
-  for (int r = 1; r < mshResult.rows(); ++r) {
-    quantity += value::Val(mshResult.textMatrix(r, kQuantityCol));
-    amount += value::Val(value::Format(value::Val(mshResult.textMatrix(r, kAmountCol)), "#.00"));
-  }
   showTotals(quantity, amount);
   mshResult.setCurrent(1, 0);
 }

@@ -43,10 +43,9 @@ class frmZpList : public app::AppForm {
 
  private:
   void SetZpListGrid();
-  // The range's gift lines, of the rows the key finds in columns when given.
+  // The range's gift lines, of the rows the key finds in columns when given,
+  // into the grid, and their totals into the labels.
   void query(const std::string& key, const forms::KeyColumns& columns, const std::string& help, const char* title);
-  // The rows into the grid and the totals into the labels.
-  void FillZpList(const data::Rows& rows);
   void showTotals(double quantity, double amount);
   void print();
 };

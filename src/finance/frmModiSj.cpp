@@ -56,9 +56,10 @@ void frmModiSj::mshRefresh() {
     params.emplace_back("%" + customer + "%");
   }
   sql += " group by listnumber order by max(id) desc";
-  const data::Rows rows = db().query(sql, params);
-  if (rows.empty()) return;
-  forms::ShowNumberedRows(mshResult, rows);
+  const forms::Shown shown =
+      forms::ShowNumberedQueryUpTo(mshResult, db(), sql, params, forms::kMaxListRows);
+  forms::NoteFirstRows(*this, shown);
+  if (shown.rows == 0) return;
   mshResult.setCurrent(1, 0);
   mshResult.setTextMatrix(0, 7, "");
   for (int c = 0; c < mshResult.cols(); ++c) mshResult.setColWidth(c, kListColumns[c].width);

@@ -82,7 +82,10 @@ bool frmSjList::queryLines(int mode, const char* column, std::string key) {
   SetReceiptLineGrid();
   Label5.setCaption("商品数量：");
   Label4.setCaption("商品金额：");
-  std::string sql = "select operdate,operman,zy,providername,frugname,sl,dj,je from ksj where operdate>=? and operdate<=?";
+  // Named by the grid's own headings, which the rows bring with them.
+  std::string sql =
+      "select operdate as 日期,operman as 操作员,zy as 摘要,providername as 客户名称,frugname as 商品名称,sl as 数量,"
+      "dj as 单价,je as 金额 from ksj where operdate>=? and operdate<=?";
   data::Params params{dtpStart.value(), dtpEnd.value()};
   if (mode == 1) {
     sql += std::string(" and ") + column + " like ?";
@@ -90,26 +93,23 @@ bool frmSjList::queryLines(int mode, const char* column, std::string key) {
   }
   // Lines of one date keep the order they were written in.
   sql += " order by operdate desc, id";
-  const data::Rows rows = db().query(sql, params);
-  if (rows.empty()) return mode == 0;
-  FillReceiptLineGrid(rows);
-  return true;
-}
-
-void frmSjList::FillReceiptLineGrid(const data::Rows& rows) {
-  mshResult.setRows(static_cast<int>(rows.size()) + 1);
   double quantity = 0;
   double amount = 0;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    mshResult.setTextMatrix(r, 0, std::to_string(r));
-    for (int c = 0; c < 8; ++c) mshResult.setTextMatrix(r, c + 1, rows[i].at(c));
-    quantity += value::Val(rows[i].at(5));
-    amount += value::Val(value::Format(value::Val(rows[i].at(7)), "#.00"));
-  }
+  std::string field;
+  const auto total = [&](const data::Reader& r) {
+    r.text(5, field);
+    quantity += value::Val(field);
+    r.text(7, field);
+    amount += value::Val(value::Format(value::Val(field), "#.00"));
+  };
+  const forms::Shown shown =
+      forms::ShowNumberedQueryUpTo(mshResult, db(), sql, params, forms::kMaxListRows, forms::kHeadingColour, total);
+  forms::NoteFirstRows(*this, shown);
+  if (shown.rows == 0) return mode == 0;
   Label5.setCaption("商品数量：" + value::NumText(quantity));
   Label4.setCaption("商品金额：" + value::Format(amount, "0.00"));
   mshResult.setCurrent(1, 0);
+  return true;
 }
 
 }  // namespace finance

@@ -43,9 +43,9 @@ class frmSjList : public app::AppForm {
   void QueryReceiptLinesByItem(int mode, std::string key);
   void QueryReceiptLinesByCustomer(int mode, std::string key);
   // Mode 0: every line of the range; 1: lines whose `column` contains key.
-  // Returns false when mode 1 found nothing.
+  // The lines into the grid and their totals into the labels. Returns false
+  // when mode 1 found nothing.
   bool queryLines(int mode, const char* column, std::string key);
-  void FillReceiptLineGrid(const data::Rows& rows);
 };
 
 }  // namespace finance

@@ -1,6 +1,8 @@
 #include "forms/grid.h"
 
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "data/value.h"
 
@@ -47,8 +49,9 @@ void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour col
 namespace {
 
 // Binds the reader's rows, from the one it stands on, at most `limit` of
-// them; `more` tells whether the reader had another after the last bound.
-int BindReader(ui::FlexGrid& grid, data::Reader& reader, int limit, bool& more) {
+// them, each handed to `each`; `more` tells whether the reader had another
+// after the last bound (it then stands on it).
+int BindReader(ui::FlexGrid& grid, data::Reader& reader, int limit, bool& more, const EachRecord& each = {}) {
   const std::size_t fields = reader.names().size();
   bool first = true;
   int count = 0;
@@ -61,6 +64,7 @@ int BindReader(ui::FlexGrid& grid, data::Reader& reader, int limit, bool& more) 
       return false;
     }
     for (std::size_t i = 0; i < fields; ++i) reader.text(static_cast<int>(i), cell(i));
+    if (each) each(reader);
     ++count;
     return true;
   });
@@ -70,15 +74,20 @@ int BindReader(ui::FlexGrid& grid, data::Reader& reader, int limit, bool& more) 
 }  // namespace
 
 Shown ShowNumberedQueryUpTo(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
-                            int limit, ui::Colour colour) {
+                            int limit, ui::Colour colour, const EachRecord& each) {
   data::Reader reader = db.read(sql, params);
   if (!reader.next()) return {};
-  GridBatch batch(grid);
   Shown shown;
-  shown.rows = BindReader(grid, reader, limit, shown.more);
-  grid.setTextMatrix(0, 0, kNumberHeading);
-  NumberRows(grid);
-  PaintHeadingRow(grid, colour);
+  {
+    GridBatch batch(grid);
+    shown.rows = BindReader(grid, reader, limit, shown.more, each);
+    grid.setTextMatrix(0, 0, kNumberHeading);
+    NumberRows(grid);
+    PaintHeadingRow(grid, colour);
+  }
+  // The records past the limit still count in the totals.
+  if (shown.more && each)
+    for (bool record = true; record; record = reader.next()) each(reader);
   return shown;
 }
 
@@ -88,6 +97,13 @@ int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql
 }
 
 std::string OnlyFirstRowsNote(int rows) { return "（仅显示前" + std::to_string(rows) + "条）"; }
+
+void NoteFirstRows(ui::Form& window, const Shown& shown) {
+  std::string caption = window.caption();
+  const auto note = caption.rfind("（仅显示前");
+  if (note != std::string::npos) caption.erase(note);
+  window.setCaption(shown.more ? caption + OnlyFirstRowsNote(shown.rows) : caption);
+}
 
 bool ShowList(ui::FlexGrid& grid, const data::Rows& rows) {
   if (rows.empty()) {

@@ -2,6 +2,7 @@
 // under their column names, "序号" numbering and running totals kept as text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,12 +75,21 @@ struct Shown {
   bool more = false;
 };
 
-// ShowNumberedQuery binding at most `limit` records.
+// A record read, handed over for totals.
+using EachRecord = std::function<void(const data::Reader&)>;
+
+// ShowNumberedQuery binding at most `limit` records. Every record of the
+// result, bound or past the limit, is handed to `each` in order, so totals
+// kept by it cover the whole result.
 Shown ShowNumberedQueryUpTo(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
-                            int limit, ui::Colour colour = kHeadingColour);
+                            int limit, ui::Colour colour = kHeadingColour, const EachRecord& each = {});
 
 // "（仅显示前N条）", added to a window's caption when its list stops at N records.
 std::string OnlyFirstRowsNote(int rows);
+
+// The window's caption with OnlyFirstRowsNote when `shown` stopped short,
+// without it otherwise (a note of an earlier query taken away).
+void NoteFirstRows(ui::Form& window, const Shown& shown);
 
 // Clears the grid; without rows nothing more (false). With rows: BindRows and
 // the headings painted from column 1 (true).

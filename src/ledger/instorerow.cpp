@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "data/documenttotals.h"
 #include "data/value.h"
 
 namespace ledger {
@@ -88,7 +89,9 @@ std::int64_t WriteInstoreRow(data::DbConn& db, const InstoreColumns& columns, co
   params.reserve(columns.columns().size());
   for (const auto& c : columns.columns()) params.emplace_back(row.*(c.value));
   db.exec(columns.insertSql(), params);
-  return db.lastInsertId();
+  const std::int64_t id = db.lastInsertId();
+  data::AddLineToDocumentTotals(db, id, row.listnumber);
+  return id;
 }
 
 }  // namespace ledger

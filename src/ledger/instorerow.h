@@ -51,8 +51,9 @@ const InstoreColumns& LossGiftColumns();      // losses, overflows, gifts: 32 co
 const InstoreColumns& OpeningStockColumns();  // opening stock typed in: 21 columns
 const InstoreColumns& CarryOverColumns();     // opening stock written by the carry-over: 24 columns
 
-// Inserts one row with the set's columns, each bound as text. Returns the
-// new row's id; throws data::DbError when the insert fails. Runs inside the
+// Inserts one row with the set's columns, each bound as text, and adds it to
+// its document's totals (data::AddLineToDocumentTotals). Returns the new
+// row's id; throws data::DbError when the insert fails. Runs inside the
 // caller's transaction when one is open.
 std::int64_t WriteInstoreRow(data::DbConn& db, const InstoreColumns& columns, const InstoreRow& row);
 

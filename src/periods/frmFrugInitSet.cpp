@@ -1,6 +1,6 @@
 #include "periods/frmFrugInitSet.h"
 
-#include "forms/keysearch.h"
+#include "data/distinct.h"
 
 namespace periods {
 
@@ -20,7 +20,9 @@ const OpeningList::Config& frmFrugInitSet::config() const {
   static const Config c{
       .caption = "商品期初设置",
       .entryWindow = "frmFrugInitAddModi",
-      .periodsSql = "select TreasurerPeriod from instore group by TreasurerPeriod order by TreasurerPeriod desc",
+      .select = kSelect,
+      .order = "order by FrugNumber",
+      .keyColumns = {"barcode", "frugnumber", "pyjm", "frugname"},
       .columns = {{"序号", 500},
                   {"拼音简码", 900},
                   {"商品编号", 900},
@@ -49,15 +51,12 @@ const OpeningList::Config& frmFrugInitSet::config() const {
 
 void frmFrugInitSet::applyMode() { Label3.setCaption("商品检索:"); }
 
-data::Rows frmFrugInitSet::query(int mode, const std::string& key) {
-  const data::Params params{chosenPeriod(), "Q"};
-  if (mode == 0) return db().query(std::string(kSelect) + " order by FrugNumber", params);
-  if (mode != 1) return {};
-  data::Rows rows = forms::FindByKey(db(), kSelect, "order by FrugNumber", params, key, "and",
-                                     forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
-  if (rows.empty()) MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
-  return rows;
-}
+// Every period of the ledger, of rows of any kind.
+std::vector<std::string> frmFrugInitSet::periods() { return data::DistinctValues(db(), data::DistinctList::Periods); }
+
+data::Params frmFrugInitSet::queryParams() const { return {chosenPeriod(), "Q"}; }
+
+void frmFrugInitSet::notFound() { MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索"); }
 
 std::string frmFrugInitSet::deleteQuestion() const {
   return "确实删除商品编号为[" + chosenNumber_ + "],名称为[" + chosenName_ + "],批次为[" + chosenBatch_ +

@@ -14,7 +14,9 @@ class frmFrugInitSet : public OpeningList {
 
  protected:
   const Config& config() const override;
-  data::Rows query(int mode, const std::string& key) override;
+  std::vector<std::string> periods() override;
+  data::Params queryParams() const override;
+  void notFound() override;
   std::string deleteQuestion() const override;
   const char* logModule() const override { return "商品期初库存设置"; }
   void applyMode() override;

@@ -1,7 +1,6 @@
 #include "periods/frmGetMoneySet.h"
 
 #include "app/listmode.h"
-#include "forms/keysearch.h"
 
 namespace periods {
 
@@ -22,7 +21,9 @@ const OpeningList::Config& frmGetMoneySet::config() const {
   static const Config c{
       .caption = "应收帐款设置",
       .entryWindow = "frmGetMoneyAddModi",
-      .periodsSql = "select TreasurerPeriod from initcash group by TreasurerPeriod order by TreasurerPeriod desc",
+      .select = kSelect,
+      .order = "order by CustomerNumber",
+      .keyColumns = {"CustomerNumber", "CustomerNumber", "PyJm", "CustomerName"},
       .columns = {{"序号", 500},
                   {"客户编号", 1200},
                   {"拼音简码", 1200},
@@ -51,16 +52,19 @@ void frmGetMoneySet::applyMode() {
 
 const char* frmGetMoneySet::logModule() const { return payables() ? "应付帐款期初设置" : "应收帐款期初设置"; }
 
-data::Rows frmGetMoneySet::query(int mode, const std::string& key) {
-  const data::Params params{chosenPeriod(), payables() ? "FK" : "SK"};
-  if (mode == 0) return db().query(std::string(kSelect) + " order by CustomerNumber", params);
-  if (mode != 1) return {};
-  data::Rows rows = forms::FindByKey(db(), kSelect, "order by CustomerNumber", params, key, "and",
-                                     forms::KeyColumns{"CustomerNumber", "CustomerNumber", "PyJm", "CustomerName"});
-  if (rows.empty())
-    MsgBox(payables() ? ctx().ProviderScanHelp : ctx().CustomerScanHelp, ui::vbInformation,
-           payables() ? "供应商信息检索" : "客户信息检索");
-  return rows;
+std::vector<std::string> frmGetMoneySet::periods() {
+  std::vector<std::string> out;
+  for (const auto& row :
+       db().query("select TreasurerPeriod from initcash group by TreasurerPeriod order by TreasurerPeriod desc"))
+    out.push_back(row.at(0));
+  return out;
+}
+
+data::Params frmGetMoneySet::queryParams() const { return {chosenPeriod(), payables() ? "FK" : "SK"}; }
+
+void frmGetMoneySet::notFound() {
+  MsgBox(payables() ? ctx().ProviderScanHelp : ctx().CustomerScanHelp, ui::vbInformation,
+         payables() ? "供应商信息检索" : "客户信息检索");
 }
 
 std::string frmGetMoneySet::deleteQuestion() const {

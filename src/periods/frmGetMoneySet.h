@@ -16,7 +16,9 @@ class frmGetMoneySet : public OpeningList {
 
  protected:
   const Config& config() const override;
-  data::Rows query(int mode, const std::string& key) override;
+  std::vector<std::string> periods() override;
+  data::Params queryParams() const override;
+  void notFound() override;
   std::string deleteQuestion() const override;
   const char* logModule() const override;
   void applyMode() override;

@@ -61,7 +61,9 @@ void frmTreasurerPeriodConvert::run() {
   const std::string day = now.dateText().substr(0, 4) + now.dateText().substr(5, 2) + now.dateText().substr(8, 2);
   Period next;
   try {
-    // One transaction: no events are run until it has ended.
+    // One transaction: no events are run until it has ended, so the busy
+    // pointer and the bar (drawn as it moves) show it at work.
+    const app::BusyPointer busy(desktop());
     next = CarryOver(db(), c.CurPeriod, day, [this](int step) { proBar.setValue(step); });
   } catch (const std::exception&) {
     proBar.setValue(0);

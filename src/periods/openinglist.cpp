@@ -67,10 +67,10 @@ void OpeningList::Form_Load() {
   applyMode();
   CurrentLabel.setCaption(c.CurPeriod);
   Id.clear();
-  const data::Rows periods = db().query(config().periodsSql);
+  const std::vector<std::string> found = periods();
   Combo1.clear();
-  if (periods.empty() || periods[0].at(0) != c.CurPeriod) Combo1.addItem(c.CurPeriod);
-  for (const auto& row : periods) Combo1.addItem(row.at(0));
+  if (found.empty() || found[0] != c.CurPeriod) Combo1.addItem(c.CurPeriod);
+  for (const auto& period : found) Combo1.addItem(period);
   Combo1.setListIndex(0);
 }
 
@@ -108,9 +108,15 @@ void OpeningList::search(int mode, std::string key) {
   key = forms::DropApostrophes(key);
   Id.clear();
   showHeadings();
-  const data::Rows rows = query(mode, key);
-  if (rows.empty()) return;
-  forms::ShowNumberedRows(mshResult, rows);
+  if (mode != 0 && mode != 1) return;
+  const Config& c = config();
+  const forms::Shown shown = forms::ShowListByKey(mshResult, db(), c.select, c.order, queryParams(),
+                                                  mode == 0 ? std::nullopt : std::optional(key), c.keyColumns);
+  forms::NoteFirstRows(*this, shown);
+  if (shown.rows == 0) {
+    if (mode == 1) notFound();
+    return;
+  }
   setWidths();
   mshResult.setCurrent(1, 1);
 }

@@ -11,6 +11,7 @@
 #include "app/context.h"
 #include "data/db.h"
 #include "forms/grid.h"
+#include "forms/keysearch.h"
 #include "ui/ui.h"
 
 namespace periods {
@@ -41,7 +42,9 @@ class OpeningList : public app::AppForm {
   struct Config {
     const char* caption;
     const char* entryWindow;       // the entry dialog
-    const char* periodsSql;        // periods holding rows, newest first
+    const char* select;            // the rows of a period and kind, without their order
+    const char* order;             // " order by ..."
+    forms::KeyColumns keyColumns;  // what a key is searched in
     std::vector<forms::Column> columns;  // column 0 first; the id last
     int numberCol, nameCol, batchCol;       // remembered for the delete question (batchCol 0: none)
     int printCode;
@@ -56,9 +59,12 @@ class OpeningList : public app::AppForm {
   ui::Label CurrentLabel;
 
   virtual const Config& config() const = 0;
-  // Rows of the chosen period: mode 0 all, mode 1 by the key (apostrophes
-  // already gone). Shows the not-found box itself.
-  virtual data::Rows query(int mode, const std::string& key) = 0;
+  // The periods holding rows, newest first.
+  virtual std::vector<std::string> periods() = 0;
+  // The values of the select: the chosen period and the kind.
+  virtual data::Params queryParams() const = 0;
+  // Tells that a key found nothing.
+  virtual void notFound() = 0;
   virtual std::string deleteQuestion() const = 0;
   virtual const char* logModule() const = 0;
   // Applies the mode of the window (key label and anything else).

@@ -6,6 +6,7 @@
 #include "forms/look.h"
 #include "forms/rangebar.h"
 #include "stats/captions.h"
+#include "stats/documentsums.h"
 #include "stats/periodtotals.h"
 
 namespace stats {
@@ -14,32 +15,31 @@ namespace {
 
 constexpr int kSellPrintSource = 26;
 
-// The statements of each key: by period over every sale, or by date over a
-// range ("+" keeps the planner on the dates).
-struct SellStatements {
-  const char* stage;
-  const char* summary;
-};
+// The totals per key of the documents' amounts: each document's total and
+// settled amount once, its lines' costs summed. Per period from
+// DocumentTotals (one row per document, its lines' cost summed) in the
+// order of its number index, summed as they come; per day from the ledger's
+// lines of the range, staged in SellerStatsTmp ("+" keeps the planner on
+// the dates).
+constexpr const char* kDocumentsPerPeriod =
+    "select TreasurerPeriod, 0 - val(PayMoney), sum(Costing), 0 - val(BalanceMoney) from DocumentTotals "
+    "where ListNumber like ? group by TreasurerPeriod, ListNumber, PayMoney, BalanceMoney";
 
 #define QZ_SELL_SUMMARY_TOTALS                                                                                 \
   ", vbformat(sum(paymoney), '#.00') as 销售金额, vbformat(sum(costing), '#.00') as 成本合计, "               \
   "vbformat(sum(paymoney) - sum(costing), '#.00') as 毛利, "                                                   \
   "vbformat(case when sum(paymoney) = 0 then 0 else (sum(paymoney) - sum(costing)) / sum(paymoney) * 100 end, " \
   "'#.00') as 毛利率, vbformat(sum(balancemoney), '#.00') as 回款金额, "                                      \
-  "vbformat(sum(paymoney) - sum(balancemoney), '#.00') as 新增应收帐款 "                                       \
-  "from SellerStatsTmp group by storeupman order by storeupman desc"
+  "vbformat(sum(paymoney) - sum(balancemoney), '#.00') as 新增应收帐款 "
 
-constexpr SellStatements kByPeriod{
-    "insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select TreasurerPeriod, "
-    "0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where ListNumber like ? "
-    "group by TreasurerPeriod, ListNumber, PayMoney, BalanceMoney",
-    "select storeupman as 会计期间" QZ_SELL_SUMMARY_TOTALS};
-
-constexpr SellStatements kByDate{
+constexpr const char* kStageByDate =
     "insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select OperDate, "
     "0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where +ListNumber like ? "
-    "and OperDate >= ? and OperDate <= ? group by OperDate, ListNumber, PayMoney, BalanceMoney",
-    "select storeupman as 操作日期" QZ_SELL_SUMMARY_TOTALS};
+    "and OperDate >= ? and OperDate <= ? group by OperDate, ListNumber, PayMoney, BalanceMoney";
+
+constexpr const char* kByDate =
+    "select storeupman as 操作日期" QZ_SELL_SUMMARY_TOTALS
+    "from SellerStatsTmp group by storeupman order by storeupman desc";
 
 #undef QZ_SELL_SUMMARY_TOTALS
 
@@ -70,16 +70,15 @@ void frmSell::QuerySellSummary(int mode) {
   auto& d = db();
   data::Transaction tx(d);
   d.exec("delete from SellerStatsTmp");
-  // One staged row per document and key: the document's total and settled
-  // amount once, its lines' costs summed.
-  const SellStatements& sql = mode == 0 ? kByPeriod : kByDate;
-  data::Params params{"X%"};
-  if (mode != 0) {
-    params.emplace_back(dtpStart.value());
-    params.emplace_back(dtpEnd.value());
+  data::Rows rows;
+  if (mode == 0) {
+    rows = SumDocumentsPerKey(d, kDocumentsPerPeriod, {"X%"},
+                              {"会计期间", "销售金额", "成本合计", "毛利", "毛利率", "回款金额", "新增应收帐款"}, true);
+  } else {
+    // One staged row per document and day.
+    d.exec(kStageByDate, {"X%", dtpStart.value(), dtpEnd.value()});
+    rows = d.query(kByDate);
   }
-  d.exec(sql.stage, params);
-  const data::Rows rows = d.query(sql.summary);
   tx.commit();
   if (!rows.empty()) FillSellSummary(rows);
 }

@@ -12,6 +12,7 @@
 #include "forms/look.h"
 #include "forms/rangebar.h"
 #include "stats/captions.h"
+#include "stats/documentsums.h"
 
 namespace stats {
 
@@ -185,6 +186,11 @@ data::Rows frmSellStats::stagedRows(const std::string& where, const data::Params
   const std::string order = (k == 5 || k == 6) ? " order by sum(paymoney) desc, storeupman" : " order by storeupman";
   switch (FamilyOf(k)) {
     case Family::Salesman:
+      if (PeriodOf(k) == Period::Year)
+        return SumDocumentsPerKey(d,
+                                  "select StoreUpMan, 0 - val(PayMoney), sum(Costing), 0 - val(BalanceMoney) from "
+                                  "DocumentTotals where " + where + " group by StoreUpMan, ListNumber, PayMoney, BalanceMoney",
+                                  params, {"业务员", "销售金额", "成本", "毛利", "毛利率", "回款金额", "新增应收帐款"}, false);
       d.exec("insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select StoreUpMan, "
              "0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where " +
                  where + " group by StoreUpMan, ListNumber, PayMoney, BalanceMoney",
@@ -244,8 +250,9 @@ void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
 
   // The kind alone spans every year: "+" keeps the planner on the dates or
   // the period, which always narrow further. A salesman's year is the
-  // exception: its sales' numbers, salesmen and amounts are in an index keyed
-  // by the year of the period, in the order of the staging's groups.
+  // exception: it reads DocumentTotals (one row per document, its lines'
+  // cost summed) by its index keyed by the year of the period, in the order
+  // of its groups, with no staging.
   const bool salesmanYear = PeriodOf(k) == Period::Year && FamilyOf(k) == Family::Salesman;
   std::string where = salesmanYear ? "ListNumber like ?" : "+ListNumber like ?";
   data::Params params{"X%"};

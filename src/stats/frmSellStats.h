@@ -47,7 +47,8 @@ class frmSellStats : public app::AppForm {
   void runQueryButton();
   void drillDown();
   void toolbarClicked(ui::ToolButton& button);
-  // Stages the selection (plus one search condition) and reads the grouped rows.
+  // Stages the selection (plus one search condition) and reads the grouped
+  // rows; a salesman's year is read from the documents' totals unstaged.
   data::Rows stagedRows(const std::string& where, const data::Params& params);
   data::Rows goodsRows(const std::string& where, const data::Params& params);
   int kind() const;

@@ -12,9 +12,12 @@ namespace stock {
 namespace {
 
 constexpr int kPrintSource = 22;
-constexpr int kQuantityCol = 10;
-constexpr int kAmountCol = 12;
+// The quantity and amount of a record (grid columns 10 and 12).
+constexpr int kQuantityField = 9;
+constexpr int kAmountField = 11;
 
+// The loss lines of the dates are one range of the index by the number's two
+// letters and the date.
 constexpr const char* kSelect =
     "select operdate as 日期,operman as 操作员,adddesreason as 溢损原因,frugname as 商品名称,"
     "specification as 规格含量,factory as 生产厂家,frugunit as 单位,batchnumber as 生产批号,indate as 有效期至,"
@@ -74,28 +77,13 @@ void frmFrugLossList::QueryLossList(int mode, std::string key) {
   // Totals of an earlier query never stand under a list they do not add up.
   showTotals(0, 0, 0, 0);
   const data::Params range = {dtpStart.value(), dtpEnd.value()};
-  data::Rows rows;
-  if (mode == 0) {
-    rows = db().query(std::string(kSelect) + " " + kOrder, range);
-    if (rows.empty()) return;
-  } else {
-    rows = forms::FindByKey(db(), kSelect, kOrder, range, key, "and", forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
-    if (rows.empty()) {
-      MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
-      return;
-    }
-  }
-  FillLossGrid(rows);
-}
-
-void frmFrugLossList::FillLossGrid(const data::Rows& rows) {
-  forms::ShowNumberedRows(mshResult, rows);
-  // The grid keeps its own headings ("平均进价", not the select's "进价").
-  forms::SetColumns(mshResult, kColumns, true);
   double lossQuantity = 0, lossAmount = 0, overQuantity = 0, overAmount = 0;
-  for (int r = 1; r < mshResult.rows(); ++r) {
-    const double quantity = value::Val(mshResult.textMatrix(r, kQuantityCol));
-    const double amount = value::Val(value::Format(value::Val(mshResult.textMatrix(r, kAmountCol)), "#.00"));
+  std::string field;
+  const auto total = [&](const data::Reader& r) {
+    r.text(kQuantityField, field);
+    const double quantity = value::Val(field);
+    r.text(kAmountField, field);
+    const double amount = value::Val(value::Format(value::Val(field), "#.00"));
     if (quantity < 0) {
       lossQuantity += quantity;
       lossAmount += amount;
@@ -103,7 +91,16 @@ void frmFrugLossList::FillLossGrid(const data::Rows& rows) {
       overQuantity += quantity;
       overAmount += amount;
     }
-  }
+  };
+  const forms::Shown shown =
+      forms::ShowListByKey(mshResult, db(), kSelect, kOrder, range, mode == 0 ? std::nullopt : std::optional(key),
+                           forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"}, total);
+  forms::NoteFirstRows(*this, shown);
+  const bool found = shown.rows > 0;
+  if (!found && mode != 0) MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
+  if (!found) return;
+  // The grid keeps its own headings ("平均进价", not the select's "进价").
+  forms::SetColumns(mshResult, kColumns, true);
   showTotals(lossQuantity, lossAmount, overQuantity, overAmount);
   mshResult.setCurrent(1, 0);
 }

@@ -41,8 +41,6 @@ class frmFrugLossList : public app::AppForm {
  private:
   // Widths and headings of the thirteen columns, heading row painted.
   void SetLossListGrid();
-  // Rows into the grid and the four totals into the labels.
-  void FillLossGrid(const data::Rows& rows);
   void showTotals(double lossQuantity, double lossAmount, double overQuantity, double overAmount);
   void runQuery();
   void print();

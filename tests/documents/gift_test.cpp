@@ -7,6 +7,7 @@
 #include "documents/frmZpTj.h"
 #include "documents/revision.h"
 #include "support/fault.h"
+#include "support/grid_rows.h"
 
 namespace doctest {
 namespace {
@@ -249,6 +250,29 @@ TEST_F(GiftTest, TheDetailListTotalsTheGivenLinesAndSearchesByGoodsOrCustomer) {
   drv.press(l.Text1, ui::Key::Enter);
   EXPECT_EQ(l.mshResult.rows(), 2);
   EXPECT_EQ(l.mshResult.textMatrix(1, 1), "");
+}
+
+// The detail list read into the grid is the kind's lines of the dates,
+// newest first: a prefix in other letter cases is no gift document.
+TEST_F(GiftTest, TheDetailListIsTheLinesOfItsPrefixAndDatesInOrder) {
+  for (const char* list : {"ZP200912150001", "zp200912150002", "Zp200912150003", "ZQ200912150001", "ZP",
+                           "ZP200912140001", "ZP200912150004"})
+    ledger(list, "1001", "B1", "-1", "10", "101");
+  db().exec("update instore set operdate='2009-12-15' where listnumber<>'ZP200912140001'");
+  db().exec("update instore set operdate='2009-12-14' where listnumber='ZP200912140001'");
+  auto& l = ctx.forms().instance<frmZpList>("frmZpList");
+  l.show(ui::Modeless);
+  drv.pickDate(l.dtpStart, "2009-12-01");
+  drv.click(l.Command1);
+  const data::Rows before = db().query(
+      "select operdate,operman,adddesreason,providername,frugname,specification,factory,frugunit,batchnumber,indate,"
+      "-quantity,price,totalprice from instore where substr(listnumber,1,2)='ZP' and operdate>=? and operdate<=? "
+      "order by operdate desc,id",
+      {"2009-12-01", "2009-12-15"});
+  ASSERT_EQ(before.size(), 4u);
+  testsupport::ExpectGridShows(l.mshResult, before);
+  EXPECT_EQ(l.mshResult.textMatrix(4, 1), "2009-12-14");
+  EXPECT_EQ(l.Label5.caption(), "赠品数量：4");
 }
 
 TEST_F(GiftTest, ASaleNumberedInSmallLettersIsListedCountedAndTakenUpLikeTheOthers) {

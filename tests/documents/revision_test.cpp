@@ -9,6 +9,7 @@
 #include "documents/frmStoreUpListModify.h"
 #include "documents/frmStoreUpListQuery.h"
 #include "support/fault.h"
+#include "support/grid_rows.h"
 
 namespace doctest {
 namespace {
@@ -116,6 +117,85 @@ TEST_F(RevisionTest, EachKindListsItsOwnPrefixAndFamily) {
   k.show(ui::Modeless);
   EXPECT_EQ(ctx.ListMode, 6);
   EXPECT_EQ(k.caption(), " 销售单修改");
+}
+
+// The list as the ledger's lines grouped per document give it: every kind,
+// invoice option and key of the list, over documents whose lines differ in
+// what the list filters by, a number in lower case, empty columns and a
+// document whose lines were dated on two days.
+TEST_F(RevisionTest, EveryListIsTheLedgerGroupedPerDocument) {
+  const auto add = [&](const char* list, const char* date, const char* man, const char* partner,
+                       const char* pyjm, const char* makebill, const char* pay) {
+    testsupport::LedgerRow(list, "2009年12月")
+        .set("OperDate", date)
+        .set("StoreUpMan", man ? data::Param(man) : data::Param(nullptr))
+        .partner(partner, std::string(partner) == "101" ? "城南药店" : "华阳医药")
+        .set("ProviderPyJm", pyjm)
+        .set("MakeBill", makebill)
+        .set("PayMoney", pay)
+        .set("BalanceMoney", pay)
+        .set("BalanceType", "现金")
+        .set("OperMan", "管理员")
+        .write(db());
+  };
+  db().exec("delete from instore");
+  add("XS200912020001", "2009-12-02", "张三", "101", "cnyd", "开票", "-12.5");
+  add("XS200912020001", "2009-12-02", "张三", "101", "cnyd", "不开票", "-12.5");  // half invoiced
+  add("XS200912020001", "2009-12-02", "李四", "101", "cnyd", "开票", "-12.5");    // a second salesman
+  add("xs200912020002", "2009-12-02", nullptr, "102", "hyyy", "开票", "-3");      // lower case, no salesman
+  add("XS200912030001", "2009-12-03", "张三", "102", "hyyy", "不开票", "-7.125");
+  add("XS200912030001", "2009-12-04", "张三", "102", "hyyy", "不开票", "-7.125");  // dated on two days
+  add("XT200912030001", "2009-12-03", "张三", "101", "cnyd", "开票", "2");
+  add("RK200912030001", "2009-12-03", "王五", "001", "hyyy", "开票", "150");
+  add("RT200912030001", "2009-12-03", "王五", "001", "hyyy", "不开票", "-24");
+  add("DB200912030001", "2009-12-03", "张三", "101", "cnyd", "开票", "-5");
+  add("ZP200912030001", "2009-12-03", "20", "101", "cnyd", "", "30");
+  add("QC20091201", "2009-12-03", "张三", "101", "cnyd", "开票", "1");
+
+  // The statement each list ran on the lines.
+  const auto before = [&](int mode, int option, const std::string& key) {
+    const bool purchase = mode == 2 || mode == 3, gift = mode == 50;
+    std::string sql = gift ? "select operdate as 日期,listnumber as 单据编号,providername as 客户名称,count(*) as 品种数量,"
+                             "vbformat(paymoney,'#.00') as 结转金额,vbformat(balancemoney,'#.00') as 上次结余,"
+                             "balancetype as 本次接转,storeupman as 本次余额,operman as 操作员,"
+                             "treasurerperiod as 会计期间,max(id)"
+                       : std::string("select operdate as 日期,listnumber as 单据编号,storeupman as ") +
+                             (purchase ? "采购员,providername as 供应商名称" : "销售员,providername as 客户名称") +
+                             ",count(*) as 品种数量,vbformat(" + (purchase ? "" : "-") + "paymoney,'#.00') as 单据金额," +
+                             "vbformat(" + (purchase ? "" : "-") +
+                             "balancemoney,'#.00') as 结算金额,balancetype as 结算类型,operman as 操作员,"
+                             "treasurerperiod as 会计期间,max(id)";
+    sql += " from instore where ";
+    if ((mode == 2 || mode == 6 || mode == 61) && option > 0) sql += option == 1 ? "makebill='开票' and " : "makebill='不开票' and ";
+    sql += "operdate>=? and operdate<=? and listnumber like ?";
+    const char* prefix = mode == 2 ? "RK%" : mode == 3 ? "RT%" : mode == 6 ? "XS%" : mode == 7 ? "XT%" : mode == 61 ? "DB%" : "ZP%";
+    data::Params params{"2009-12-01", "2009-12-31", prefix};
+    const char* group = " group by operdate,listnumber,storeupman,providername,paymoney,balancemoney,balancetype,"
+                        "operman,treasurerperiod order by max(id) desc";
+    if (key.empty()) return db().query(sql + group, params);
+    params.emplace_back(key == "102" ? key : "%" + key + "%");
+    if (key == "102") return db().query(sql + " and providernumber=?" + group, params);
+    data::Rows rows = db().query(sql + " and providerpyjm like ?" + group, params);
+    return rows.empty() ? db().query(sql + " and providername like ?" + group, params) : rows;
+  };
+  struct Case {
+    int mode, option;
+    const char* key;
+  };
+  const Case cases[] = {{6, 0, ""},  {6, 1, ""},    {6, 2, ""},    {6, 0, "102"}, {6, 0, "cn"}, {6, 0, "华阳"},
+                        {7, 2, ""},  {2, 1, ""},    {2, 1, "hy"},  {3, 1, ""},    {61, 0, ""},  {50, 0, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.option) + " " + c.key);
+    auto& l = list(c.mode, "");
+    drv.pickDate(l.dtpStart, "2009-12-01");
+    drv.pickDate(l.dtpEnd, "2009-12-31");
+    drv.select(l.Option1(c.option));
+    drv.type(l.txtName, std::string(c.key) + "\r");
+    const data::Rows rows = before(c.mode, c.option, c.key);
+    testsupport::ExpectGridShows(l.mshResult, rows);
+    EXPECT_EQ(headings(l.mshResult, 1, 11), rows.columns->names());
+    drv.close(l);
+  }
 }
 
 TEST_F(RevisionTest, AVoidDeletesTheRowsAndTheirSettlementAndLogsItOnce) {

@@ -85,6 +85,33 @@ TEST(FormsGrid, TotalsRoundAtEveryRowAndSkipWhatIsNoNumber) {
   EXPECT_EQ(grid.textMatrix(5, 1), "1.12");
 }
 
+TEST(FormsGrid, AListStopsAtItsLimitAndStillTotalsEveryRecord) {
+  auto db = Db();
+  db->exec("insert into t values ('甲', '1'), ('乙', '2'), ('丙', '3'), ('丁', '4'), ('戊', '5')");
+  const std::string sql = "select name as 名称, amount as 金额 from t where rowid <= ? order by rowid";
+  struct Case {
+    int rows, limit, shown;
+    bool more;
+    double total;
+  };
+  for (const Case& c : {Case{5, 3, 3, true, 15}, Case{3, 3, 3, false, 6}, Case{5, 9, 5, false, 15}}) {
+    SCOPED_TRACE(std::to_string(c.rows) + " over " + std::to_string(c.limit));
+    ui::FlexGrid grid;
+    double total = 0;
+    std::string amount;
+    const forms::Shown shown =
+        forms::ShowNumberedQueryUpTo(grid, *db, sql, {c.rows}, c.limit, forms::kHeadingColour, [&](const data::Reader& r) {
+          r.text(1, amount);
+          total += std::stod(amount);
+        });
+    EXPECT_EQ(shown.rows, c.shown);
+    EXPECT_EQ(shown.more, c.more);
+    EXPECT_EQ(grid.rows(), c.shown + 1);
+    EXPECT_EQ(grid.textMatrix(c.shown, 0), std::to_string(c.shown));
+    EXPECT_EQ(total, c.total);
+  }
+}
+
 TEST(FormsGrid, ASelectWithoutRowsLeavesOneBlankRow) {
   auto db = Db();
   ui::FlexGrid grid;

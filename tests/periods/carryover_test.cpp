@@ -264,7 +264,11 @@ TEST_F(CarryOverTest, SecondSalesmanAndSecondSpecificationAreCarriedApart) {
 
 TEST_F(CarryOverTest, PeriodMovesOnAndTheWindowCarriesOnlyOnce) {
   auto& f = open<frmTreasurerPeriodConvert>("frmTreasurerPeriodConvert");
-  carry(f);
+  // The busy pointer shows while it carries, and is gone by its message.
+  desk.expectMsgBox("数据结转完成,现在系统工作在[2010年01月]", "提示", ui::vbInformation, ui::vbOK,
+                    [&] { EXPECT_EQ(desk.busy, 0); });
+  drv.click(f.Command1);
+  EXPECT_EQ(desk.busyTimes, 1);
   EXPECT_EQ(ctx.CurPeriod, "2010年01月");
   EXPECT_EQ(db().scalar("select treasurerperiod from TreasurerPeriod"), "201001");
   EXPECT_EQ(db().scalar("select flag from TreasurerPeriod"), "1");

@@ -1,6 +1,6 @@
 // The plans of the reads that must stay look-ups however long the ledger and
-// the log grow: every statement a window runs on instore or Log is traced
-// and explained. A plan never depends on the row count here (no statistics
+// the log grow: every statement a window runs on instore, DocumentTotals or
+// Log is traced and explained. A plan never depends on the row count here (no statistics
 // are gathered), so a small ledger shows the plans of a large one.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -29,7 +29,9 @@ namespace {
 
 constexpr const char* kBatchIndex = "instore_frugnumber_batchnumber_treasurerperiod";
 constexpr const char* kPeriodIndex = "instore_listnumber_treasurerperiod_paymoney_balancemoney_costing_totalprice";
-constexpr const char* kSalesmanIndex = "instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing";
+constexpr const char* kSalesmanIndex =
+    "documenttotals_periodyear_listnumber_storeupman_paymoney_balancemoney_costing_treasurerperiod";
+constexpr const char* kDocumentsIndex = "documenttotals_listnumber_treasurerperiod_paymoney_balancemoney_costing";
 constexpr const char* kUntalliedIndex =
     "instore_providernumber_providername_paymoney_listnumber_providerpyjm_reserve2";
 
@@ -91,7 +93,7 @@ class PlanTest : public testsupport::AppTest {
     std::set<std::string> seen;
     for (const auto& sql : run) {
       if (sql.rfind("--", 0) == 0 || !seen.insert(sql).second) continue;
-      if (!mentions(sql, "instore") && !mentions(sql, " log")) continue;
+      if (!mentions(sql, "instore") && !mentions(sql, "documenttotals") && !mentions(sql, " log")) continue;
       Plan p{sql, {}};
       for (const auto& r : db().query("explain query plan " + sql)) p.lines.push_back(r.at(3));
       plans.push_back(std::move(p));
@@ -99,13 +101,16 @@ class PlanTest : public testsupport::AppTest {
     return plans;
   }
 
-  // No statement walks the whole of instore or Log, neither the table nor an
-  // index, and each expected index serves at least one statement.
+  // No statement walks the whole of instore, DocumentTotals or Log, neither
+  // the table nor an index, and each expected index serves at least one
+  // statement.
   void expectLookUps(const std::vector<Plan>& plans, const std::vector<std::string>& indexes) {
     ASSERT_FALSE(plans.empty());
     for (const auto& p : plans)
       for (const auto& l : p.lines)
-        EXPECT_TRUE(l.rfind("SCAN instore", 0) != 0 && l.rfind("SCAN Log", 0) != 0) << l << "\n  in " << p.sql;
+        EXPECT_TRUE(l.rfind("SCAN instore", 0) != 0 && l.rfind("SCAN DocumentTotals", 0) != 0 &&
+                    l.rfind("SCAN Log", 0) != 0)
+            << l << "\n  in " << p.sql;
     for (const auto& index : indexes) {
       bool used = false;
       for (const auto& p : plans)
@@ -220,28 +225,55 @@ TEST_F(PlanTest, AllHistoryTotalsReadTheirKindFromAnIndexInTheOrderOfTheirGroups
     const char* item;
     const char* window;
     const char* index;
-    bool grouped;  // the index gives the groups in order: no sort
+    bool grouped;  // the index gives the documents in the order of their groups: no sort of them
   };
-  for (const Case& c : {Case{"mnuFrugSellStats", "frmSell", kPeriodIndex, true},
+  for (const Case& c : {Case{"mnuFrugSellStats", "frmSell", kDocumentsIndex, true},
                         Case{"mnuOperManSellYearReport", "frmSellStats", kSalesmanIndex, true},
                         Case{"mnuFrugProcureStats", "frmFrugPurchaseStats", kPeriodIndex, false}}) {
     SCOPED_TRACE(c.item);
     const auto plans = plansOf([&] { openFromMenu(c.item); });
     ctx.forms().unload(c.window);
+    expectLookUps(plans, {c.index});
     bool read = false;
     for (const auto& p : plans) {
       if (!mentions(p.sql, "group by")) continue;
       read = true;
-      const std::string& l = p.lines.front();
-      EXPECT_TRUE(l.find(std::string("INDEX ") + c.index + " (") != std::string::npos &&
-                  l.find("ListNumber>? AND ListNumber<?)") != std::string::npos)
-          << l << "\n  in " << p.sql;
-      if (c.grouped) {
-        EXPECT_EQ(p.lines.size(), 1u) << p.lines.back() << "\n  in " << p.sql;
+      bool ranged = false;
+      for (const auto& l : p.lines) {
+        ranged = ranged || (l.find(std::string("INDEX ") + c.index + " (") != std::string::npos &&
+                            l.find("ListNumber>? AND ListNumber<?)") != std::string::npos);
+        // The documents come in order; only their few groups may be sorted.
+        if (c.grouped && l.find("TEMP B-TREE") != std::string::npos)
+          EXPECT_NE(p.lines.front().find("CO-ROUTINE"), std::string::npos) << l << "\n  in " << p.sql;
       }
+      EXPECT_TRUE(ranged) << p.lines.front() << "\n  in " << p.sql;
     }
     EXPECT_TRUE(read);
   }
+}
+
+TEST_F(PlanTest, ListWindowsReadTheirKindAndDatesFromAnIndexRange) {
+  // The documents of a kind and dates: the revision list and the sales document query.
+  auto query = [&](ui::Form& f) {
+    drv.pickDate(*dynamic_cast<ui::DatePicker*>(f.control("dtpStart")), "2009-01-01");
+    drv.click(*f.control("Command1"));
+  };
+  ctx.ListMode = 6;
+  auto& revision = ctx.forms().instance("frmStoreUpListModify");
+  revision.show(ui::Modeless);
+  expectLookUps(plansOf([&] { query(revision); }), {"documenttotals_kind_operdate"});
+  auto& kp = ctx.forms().instance("frmKpScan");
+  kp.show(ui::Modeless);
+  expectLookUps(plansOf([&] { query(kp); }), {"documenttotals_kind_operdate"});
+  // The lines of the gift and loss documents: their kind's dates.
+  for (const char* item : {"mnuPresentList", "mnuFrugLossListQuery"}) {
+    SCOPED_TRACE(item);
+    openFromMenu(item);
+    const app::MenuDef* def = app::FindMenuDef(item);
+    expectLookUps(plansOf([&] { query(ctx.forms().instance(def->cmd.window)); }), {"instore_prefix_operdate"});
+  }
+  // The opening stock: its period list by jumps, its rows by the period.
+  expectLookUps(plansOf([&] { openFromMenu("mnuFrugInitStore"); }), {"instore_treasurerperiod"});
 }
 
 TEST_F(PlanTest, LogViewerReadsOnlyTheDaysAsked) {

@@ -37,9 +37,36 @@ TEST_F(PeriodTotalsTest, SalesPerPeriodCountEachDocumentOnceNewestPeriodFirst) {
   EXPECT_EQ(g.col(), 0);
   const int widths[] = {600, 2000, 1400, 1500, 1600, 1100, 1200, 1415};
   for (int c = 0; c < 8; ++c) EXPECT_EQ(g.colWidth(c), widths[c]) << c;
-  // One staged row per sales-side document; the rows of before are gone.
-  EXPECT_EQ(db().scalar("select count(*) from SellerStatsTmp"), "4");
-  EXPECT_EQ(db().scalar("select count(*) from SellerStatsTmp where storeupman = 'old'"), "0");
+  // The documents' totals are read unstaged; the rows of before are gone.
+  EXPECT_EQ(db().scalar("select count(*) from SellerStatsTmp"), "0");
+}
+
+// The figures per period as staging every sales-side document's lines gave
+// them: documents of several lines, costs to many decimals, a document of
+// two salesmen or two invoice choices, a number in lower case, a line
+// without cost, a period without label.
+TEST_F(PeriodTotalsTest, SalesPerPeriodAreThoseOfTheStagedDocuments) {
+  addLedger();
+  const auto sale = [&](const char* list, const char* period, const char* man, const char* pay, const char* balance,
+                        const char* costing) {
+    add({.list = list, .date = "2009-12-20", .period = period, .man = man, .qty = "-1", .total = pay, .pay = pay,
+         .balance = balance, .costing = costing});
+  };
+  sale("XS010", "2009年12月", "张三", "-10.005", "-3.3", "3.3333333333");
+  sale("XS010", "2009年12月", "张三", "-10.005", "-3.3", "1.1111111111");
+  sale("XS010", "2009年12月", "王五", "-10.005", "-3.3", "2.0049999999");
+  sale("xs011", "2009年10月", "张三", "-0.015", "0", "0.0050000001");
+  sale("XS012", "2009年10月", "张三", "-7", "-7", "");
+  sale("XT010", "", "王五", "2.5", "2.5", "-1.25");
+  db().exec("update instore set MakeBill = '不开票' where id = (select max(id) from instore where ListNumber = 'XS010')");
+  auto& f = openSell();
+  const data::Rows before = stagedSummary(
+      "insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select TreasurerPeriod, "
+      "0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where ListNumber like 'X%' "
+      "group by TreasurerPeriod, ListNumber, PayMoney, BalanceMoney",
+      "storeupman desc");
+  ASSERT_EQ(before.size(), 4u);
+  testsupport::ExpectGridShows(f.mshResult, before, 1, 1);
 }
 
 TEST_F(PeriodTotalsTest, SalesPerDayTakeTheRangeWithBothEnds) {

@@ -254,7 +254,33 @@ TEST_F(SellStatsTest, SalesmanYearReportCountsEachDocumentOnceWithinItsYear) {
   ASSERT_EQ(g.rows(), 4);
   EXPECT_EQ(row(g, 1), (Texts{"1", "张三", "86.00", "50.00", "36.00", "41.86", "58.00", "28.00"}));
   EXPECT_EQ(row(g, 2), (Texts{"2", "王五", "-10.00", "-5.00", "-5.00", "50.00", "-10.00", ".00"}));
-  EXPECT_EQ(db().scalar("select count(*) from SellerStatsTmp"), "4");
+  EXPECT_EQ(db().scalar("select count(*) from SellerStatsTmp"), "0");  // read unstaged
+}
+
+// A salesman's year as staging every sales-side document's lines gave it:
+// a document of two salesmen or two periods of the year, costs to many
+// decimals, a number in lower case, a line without cost, a year's period
+// in another year's documents.
+TEST_F(SellStatsTest, SalesmanYearIsThatOfTheStagedDocuments) {
+  const auto sale = [&](const char* list, const char* period, const char* man, const char* pay, const char* costing) {
+    add({.list = list, .date = "2009-12-20", .period = period, .man = man, .qty = "-1", .total = pay, .pay = pay,
+         .balance = "-1.005", .costing = costing});
+  };
+  sale("XS010", "2009年12月", "张三", "-10.005", "3.3333333333");
+  sale("XS010", "2009年12月", "王五", "-10.005", "2.0049999999");
+  sale("XS010", "2009年11月", "王五", "-10.005", "1.1111111111");
+  sale("xs011", "2009年10月", "赵六", "-0.015", "0.0050000001");
+  sale("XS012", "2009年10月", "赵六", "-7", "");
+  sale("XS013", "2010年01月", "赵六", "-99", "1");
+  auto& f = open("mnuOperManSellYearReport");
+  drv.choose(f.comYearMonth, "2009");
+  const data::Rows before = stagedSummary(
+      "insert into SellerStatsTmp(storeupman, paymoney, costing, balancemoney) select StoreUpMan, "
+      "0 - val(PayMoney), sum(val(Costing)), 0 - val(BalanceMoney) from instore where ListNumber like 'X%' and "
+      "substr(TreasurerPeriod, 1, 4) = '2009' group by StoreUpMan, ListNumber, PayMoney, BalanceMoney",
+      "storeupman");
+  ASSERT_EQ(before.size(), 3u);
+  testsupport::ExpectGridShows(f.mshResult, before, 1, 1);
 }
 
 TEST_F(SellStatsTest, RangeIncludesBothEndsAndAStartAfterTheEndSelectsNothing) {

@@ -10,6 +10,7 @@
 #include "app/mainmenu.h"
 #include "stats/register.h"
 #include "support/app_fixture.h"
+#include "support/grid_rows.h"
 #include "support/ledger_rows.h"
 
 namespace statstest {
@@ -100,6 +101,20 @@ class StatsTest : public testsupport::AppTest {
     addPay("XS002", "2009-12-15", "2009年12月", "38");
     for (const char* name : {"张三", "王五", "赵六"})
       db().exec("insert into Seller(Name) values(?)", {std::string(name)});
+  }
+
+  // The summary rows the staged statements gave: `stage` fills
+  // SellerStatsTmp with one row per document, then its sums per key in
+  // `order`, formatted as the windows show them.
+  data::Rows stagedSummary(const std::string& stage, const std::string& order) {
+    db().exec("delete from SellerStatsTmp");
+    db().exec(stage);
+    return db().query(
+        "select storeupman, vbformat(sum(paymoney), '#.00'), vbformat(sum(costing), '#.00'), "
+        "vbformat(sum(paymoney) - sum(costing), '#.00'), vbformat(case when sum(paymoney) = 0 then 0 else "
+        "(sum(paymoney) - sum(costing)) / sum(paymoney) * 100 end, '#.00'), vbformat(sum(balancemoney), '#.00'), "
+        "vbformat(sum(paymoney) - sum(balancemoney), '#.00') from SellerStatsTmp group by storeupman order by " +
+        order);
   }
 
   // Opens a window as its menu item does (mode values set), but modeless.

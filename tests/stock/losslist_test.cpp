@@ -4,6 +4,7 @@
 
 #include "stock/frmFrugLossList.h"
 #include "stock_fixture.h"
+#include "support/grid_rows.h"
 #include "support/ledger_rows.h"
 
 namespace {
@@ -109,6 +110,44 @@ TEST_F(LossListTest, KeySearchesBarcodeThenNumberOrPinyinThenName) {
   desk.expectMsgBox(ctx.FrugScanHelp, "商品信息检索", ui::vbInformation);
   search(f.txtFrugScan, " blg");
   EXPECT_EQ(column(f.mshResult, 4), (Strings{""}));
+}
+
+// The list read into the grid is the kind's lines of the dates, newest
+// first: a prefix in other letter cases is no loss document.
+TEST_F(LossListTest, TheListIsTheLinesOfItsPrefixAndDatesInOrder) {
+  sample();
+  ys("ys200912150009", "2009-12-15", "101", "阿莫西林", "amxl", "6901", "-9", "-9");
+  ys("Ys200912150008", "2009-12-15", "101", "阿莫西林", "amxl", "6901", "-8", "-8");
+  ys("YT200912150001", "2009-12-15", "101", "阿莫西林", "amxl", "6901", "-7", "-7");
+  ys("YS", "2009-12-14", "102", "维生素C", "wssc", "6902", "1", "1");
+  ys("YS200812310001", "2008-12-31", "102", "维生素C", "wssc", "6902", "2", "2");
+  auto& f = win();
+  range(f, "2009-01-01", "2009-12-31");
+  const data::Rows before = db().query(
+      "select operdate,operman,adddesreason,frugname,specification,factory,frugunit,batchnumber,indate,quantity,price,"
+      "totalprice from instore where substr(listnumber,1,2)='YS' and operdate>=? and operdate<=? "
+      "order by operdate desc,id",
+      {"2009-01-01", "2009-12-31"});
+  ASSERT_EQ(before.size(), 6u);
+  testsupport::ExpectGridShows(f.mshResult, before);
+  EXPECT_EQ(totals(f), (Strings{"报损数量：-8", "报损金额：-73.50", "报溢数量：4", "报溢金额：38.00"}));
+}
+
+// A list past the limit shows the newest lines, says in its caption how many
+// it shows, and its totals still count every line.
+TEST_F(LossListTest, LinesPastTheLimitAreCountedButNotShown) {
+  db().exec(
+      "with recursive n(i) as (select 1 union all select i + 1 from n where i < 100001) "
+      "insert into instore (ListNumber, OperDate, Quantity, TotalPrice, TreasurerPeriod) "
+      "select 'YS20091215' || printf('%06d', i), '2009-12-15', '-1', '-0.5', '2009年12月' from n");
+  auto& f = win();
+  EXPECT_EQ(f.caption(), "商品溢损明细表（仅显示前100000条）");
+  EXPECT_EQ(f.mshResult.rows(), 100001);
+  EXPECT_EQ(f.mshResult.textMatrix(100000, 0), "100000");
+  EXPECT_EQ(totals(f), (Strings{"报损数量：-100001", "报损金额：-50000.50", "报溢数量：0", "报溢金额：0.00"}));
+  // A query within the limit takes the note away.
+  range(f, "2009-12-14", "2009-12-14");
+  EXPECT_EQ(f.caption(), "商品溢损明细表");
 }
 
 TEST_F(LossListTest, PrintsTheGridUnderCodeTwentyTwoWithTheRange) {

@@ -1,5 +1,7 @@
 #include "support/ledger_rows.h"
 
+#include "data/documenttotals.h"
+
 namespace testsupport {
 
 std::int64_t LedgerRow::write(data::DbConn& db) const {
@@ -11,7 +13,12 @@ std::int64_t LedgerRow::write(data::DbConn& db) const {
     params.emplace_back(value);
   }
   db.exec("insert into instore (" + names + ") values(" + marks + ")", params);
-  return db.lastInsertId();
+  const std::int64_t id = db.lastInsertId();
+  // As the ledger's writers do.
+  for (const auto& [column, value] : columns_)
+    if (column == "ListNumber" && value.kind() == data::Param::Kind::Text)
+      data::AddLineToDocumentTotals(db, id, value.text());
+  return id;
 }
 
 }  // namespace testsupport

@@ -47,7 +47,8 @@ class LedgerRow {
     columns_.emplace_back(std::move(column), std::move(value));
     return *this;
   }
-  // Inserts the row; returns its id.
+  // Inserts the row, adding it to its document's totals as the ledger's
+  // writers do; returns its id.
   std::int64_t write(data::DbConn& db) const;
 
  private:

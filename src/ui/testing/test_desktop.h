@@ -111,6 +111,12 @@ class TestDesktop : public Desktop {
   void formShown(Form& form, ShowMode mode) override;
   void endProgram() override { ended = true; }
   bool ended = false;  // endProgram was called
+  void setBusy(bool on) override {
+    busy += on ? 1 : -1;
+    if (on) ++busyTimes;
+  }
+  int busy = 0;       // the busy pointer is on while above 0
+  int busyTimes = 0;  // how often it was turned on
 
  private:
   struct Box {
