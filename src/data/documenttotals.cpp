@@ -17,14 +17,16 @@ namespace {
   "ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod, " \
   "MakeBill, ProviderNumber, ProviderPyJm"
 
-// The row of `r` (new or old) among the totals; "is" matches NULLs as a
-// grouping does, and the columns' NOCASE matches as it does.
-#define QZ_DOC_ROW(r)                                                                                         \
-  "ListNumber = " r ".ListNumber and OperDate is " r ".OperDate and StoreUpMan is " r ".StoreUpMan and "      \
-  "ProviderName is " r ".ProviderName and PayMoney is " r ".PayMoney and BalanceMoney is " r ".BalanceMoney " \
-  "and BalanceType is " r ".BalanceType and OperMan is " r ".OperMan and TreasurerPeriod is " r                \
-  ".TreasurerPeriod and MakeBill is " r ".MakeBill and ProviderNumber is " r ".ProviderNumber and "          \
-  "ProviderPyJm is " r ".ProviderPyJm"
+// The row of `r` (new or old) among the totals, whose columns are named
+// with `t` ("" or an alias and a dot); "is" matches NULLs as a grouping
+// does, and the columns' NOCASE matches as it does.
+#define QZ_DOC_MATCH(t, r)                                                                                    \
+  t "ListNumber = " r ".ListNumber and " t "OperDate is " r ".OperDate and " t "StoreUpMan is " r              \
+  ".StoreUpMan and " t "ProviderName is " r ".ProviderName and " t "PayMoney is " r ".PayMoney and " t         \
+  "BalanceMoney is " r ".BalanceMoney and " t "BalanceType is " r ".BalanceType and " t "OperMan is " r        \
+  ".OperMan and " t "TreasurerPeriod is " r ".TreasurerPeriod and " t "MakeBill is " r ".MakeBill and " t      \
+  "ProviderNumber is " r ".ProviderNumber and " t "ProviderPyJm is " r ".ProviderPyJm"
+#define QZ_DOC_ROW(r) QZ_DOC_MATCH("", r)
 
 #define QZ_DOC_KEPT(r)                                                                                 \
   "(" r ".ListNumber like 'X%' or " r ".ListNumber like 'R%' or " r ".ListNumber like 'DB%' or " r \
@@ -88,19 +90,12 @@ constexpr const char* kFillNoPeriod = QZ_DOC_FILL("is null");
 #undef QZ_DOC_FILL
 
 // A line written adds to its document, with its cost in the order written.
-#define QZ_DOC_LINE(r)                                                                                            \
-  "t.ListNumber = " r ".ListNumber and t.OperDate is " r ".OperDate and t.StoreUpMan is " r ".StoreUpMan and "    \
-  "t.ProviderName is " r ".ProviderName and t.PayMoney is " r ".PayMoney and t.BalanceMoney is " r ".BalanceMoney " \
-  "and t.BalanceType is " r ".BalanceType and t.OperMan is " r ".OperMan and t.TreasurerPeriod is " r             \
-  ".TreasurerPeriod and t.MakeBill is " r ".MakeBill and t.ProviderNumber is " r ".ProviderNumber and "          \
-  "t.ProviderPyJm is " r ".ProviderPyJm"
 constexpr const char* kAddLine =
     "update DocumentTotals as t set Lines = t.Lines + 1, MaxId = max(t.MaxId, n.id), Costing = t.Costing + "
-    "val(n.Costing) from instore as n where n.id = ? and " QZ_DOC_LINE("n");
+    "val(n.Costing) from instore as n where n.id = ? and " QZ_DOC_MATCH("t.", "n");
 constexpr const char* kFirstLine =
     "insert into DocumentTotals (Kind, " QZ_DOC_KEYS ", Lines, MaxId, Costing) select upper(substr(ListNumber, 1, 2)), "
     QZ_DOC_KEYS ", 1, id, 0.0 + val(Costing) from instore where id = ?";
-#undef QZ_DOC_LINE
 
 // A line deleted or changed has its document (before and after the change)
 // counted again from the lines. (Lines written are added by their writers:
@@ -119,6 +114,7 @@ constexpr const char* kAnyKeptLine = "select 1 from instore where " QZ_DOC_KEPT(
 #undef QZ_DOC_OPEN
 #undef QZ_DOC_KEPT
 #undef QZ_DOC_ROW
+#undef QZ_DOC_MATCH
 #undef QZ_DOC_KEYS
 
 }  // namespace

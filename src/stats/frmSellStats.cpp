@@ -83,7 +83,10 @@ frmSellStats::frmSellStats(ui::Session& s) : AppForm(s, "frmSellStats") {
   dtpStart.onChange = [this] {
     if (loaded() && kind() >= 7 && kind() <= 9) runQueryButton();
   };
-  comYearMonth.onClick = [this] { mshRefresh(0, ""); };
+  // The load picks the first period or year and fills the grid once itself.
+  comYearMonth.onClick = [this] {
+    if (!settingUp_) mshRefresh(0, "");
+  };
   mshResult.onDblClick = [this] { drillDown(); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
@@ -95,6 +98,7 @@ int frmSellStats::kind() const {
 
 void frmSellStats::Form_Load() {
   auto& c = ctx();
+  settingUp_ = true;
   const int k = kind();
   setCaption(kCaptions[k]);
   const Family family = FamilyOf(k);
@@ -146,6 +150,7 @@ void frmSellStats::Form_Load() {
   forms::SetToday(dtpStart, dtpEnd, today);
   comFrugScan.setText(kAll);
   SetStatsColumns();
+  settingUp_ = false;
   Tolerant([&] { mshRefresh(0, ""); });
 }
 

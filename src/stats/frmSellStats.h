@@ -52,6 +52,8 @@ class frmSellStats : public app::AppForm {
   data::Rows stagedRows(const std::string& where, const data::Params& params);
   data::Rows goodsRows(const std::string& where, const data::Params& params);
   int kind() const;
+
+  bool settingUp_ = false;  // the load is choosing the first period or year
 };
 
 }  // namespace stats

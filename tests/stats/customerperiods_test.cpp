@@ -115,8 +115,11 @@ TEST_F(CustomerPeriodsTest, OverlappingPeriodsAreRefusedAndNothingIsWritten) {
     saveAs(f, c.jd, "说明");
     EXPECT_EQ(count(), c.message ? 1 : 2);
     EXPECT_EQ(f.state(), c.message ? 0 : 3);
-    if (c.message) EXPECT_EQ(f.txtFjSm.text(), "说明");
-    if (!c.message) EXPECT_EQ(count("Jd = '" + c.jd + "'"), 1);
+    if (c.message) {
+      EXPECT_EQ(f.txtFjSm.text(), "说明");
+    } else {
+      EXPECT_EQ(count("Jd = '" + c.jd + "'"), 1);
+    }
   }
 }
 

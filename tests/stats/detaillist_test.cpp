@@ -106,7 +106,9 @@ TEST_F(DetailListTest, EachMenuItemOpensItsKindWithItsClassColumnsAndTotals) {
     EXPECT_EQ(g.textMatrix(last, 1), "合计");
     EXPECT_EQ(g.textMatrix(last, 12), c.quantityTotal);
     const bool amounts = *c.amountTotal != '\0';
-    if (amounts) EXPECT_EQ(g.textMatrix(last, 14), c.amountTotal);
+    if (amounts) {
+      EXPECT_EQ(g.textMatrix(last, 14), c.amountTotal);
+    }
     EXPECT_EQ(f.Label5.visible(), amounts);
     EXPECT_EQ(f.Label4.visible(), amounts);
     f.unload();

@@ -283,6 +283,28 @@ TEST_F(SellStatsTest, SalesmanYearIsThatOfTheStagedDocuments) {
   testsupport::ExpectGridShows(f.mshResult, before, 1, 1);
 }
 
+// The month and year reports pick their first period or year as they open
+// and read it once, as a later choice does.
+TEST_F(SellStatsTest, MonthAndYearReportsReadTheirFirstChoiceOnceWhenOpened) {
+  struct Case {
+    const char* item;
+    const char* read;  // what each reading of the report runs once
+  };
+  for (const Case& c : {Case{"mnuOperManSellMonthReport", "insert into SellerStatsTmp"},
+                        Case{"mnuOperManSellYearReport", "from DocumentTotals"}}) {
+    SCOPED_TRACE(c.item);
+    int reads = 0;
+    db().setBeforeRun([&](std::string_view sql) { reads += sql.find(c.read) != std::string_view::npos; });
+    auto& f = open(c.item);
+    const int opening = reads;
+    reads = 0;
+    drv.choose(f.comYearMonth, f.comYearMonth.list(0));
+    db().setBeforeRun(nullptr);
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(opening, reads);
+  }
+}
+
 TEST_F(SellStatsTest, RangeIncludesBothEndsAndAStartAfterTheEndSelectsNothing) {
   auto& f = open("mnuSellManSellAcount");
   EXPECT_EQ(column(f.mshResult, 2), (Texts{"销售金额", "38.00", "-10.00", "28.00"}));  // today

@@ -19,10 +19,10 @@ using Texts = std::vector<std::string>;
 
 // One ledger line; what a test leaves out takes these defaults.
 struct Line {
-  std::string list, date, period = "2009年12月";
+  std::string list = "", date = "", period = "2009年12月";
   std::string frug = "1001", name = "阿莫西林", barcode = "690001", pyjm = "amxl", type = "抗生素";
   std::string partnerNo = "2001", partner = "华北医药", partnerPy = "hbyy", man = "李四";
-  std::string qty, price, total, pay, balance, costing;
+  std::string qty = "", price = "", total = "", pay = "", balance = "", costing = "";
   std::string stock = "主库";
 };
 
