@@ -91,7 +91,12 @@ void frmCopyData::backup() {
     txtDir.setText(folder);
   }
   Command1.setEnabled(false);
-  const std::string error = BackupDatabase(ctx(), folder, desktop().today());
+  std::string error;
+  {
+    // Some seconds for five years of books, with no events run meanwhile.
+    app::BusyPointer busy(desktop());
+    error = BackupDatabase(ctx(), folder, desktop().today());
+  }
   if (!error.empty()) {
     Command1.setEnabled(true);
     MsgBox(error, ui::vbInformation, "提示");

@@ -65,6 +65,9 @@ TEST_F(BackupTest, CopyIsNamedAfterTheDayHoldsTheDataAndTheConnectionWorksAgain)
 
   EXPECT_EQ(w.txtDir.text(), target.string() + "/");
   EXPECT_EQ(w.proBar.value(), 23);
+  // The busy pointer showed while copying and is gone.
+  EXPECT_EQ(desk.busyTimes, 1);
+  EXPECT_EQ(desk.busy, 0);
   ASSERT_TRUE(fs::exists(copy));
   EXPECT_EQ(modeOf(copy), 0600);
   EXPECT_FALSE(fs::exists(copy.string() + "-wal"));
