@@ -108,6 +108,9 @@ constexpr const char* kTriggers =
     QZ_DOC_KEPT("old") " or " QZ_DOC_KEPT("new") " begin " QZ_DOC_RECOUNT("old") QZ_DOC_OPEN("new")
     QZ_DOC_RECOUNT("new") " end;";
 
+constexpr const char* kDropTriggers =
+    "drop trigger if exists instore_documenttotals_delete; drop trigger if exists instore_documenttotals_update;";
+
 constexpr const char* kAnyKeptLine = "select 1 from instore where " QZ_DOC_KEPT("instore") " limit 1";
 
 #undef QZ_DOC_RECOUNT
@@ -133,6 +136,13 @@ void AddLineToDocumentTotals(DbConn& db, std::int64_t id, std::string_view listN
   if (db.exec(kAddLine, {static_cast<long long>(id)}) == 0) db.exec(kFirstLine, {static_cast<long long>(id)});
 }
 
+void EmptyLedgerAndTotals(DbConn& db) {
+  db.execSchema(kDropTriggers);
+  db.exec("delete from instore");
+  db.exec("delete from DocumentTotals");
+  db.execSchema(kTriggers);
+}
+
 void CreateDocumentTotals(DbConn& db) {
   const int triggers = std::stoi(db.scalar(
       "select count(*) from sqlite_master where type = 'trigger' and name in ('instore_documenttotals_delete', "
@@ -145,9 +155,8 @@ void CreateDocumentTotals(DbConn& db) {
   // Made whole or not at all: the table, its rows from the ledger, then the
   // triggers that keep it from here on.
   Transaction tx(db);
-  db.execSchema(
-      "drop trigger if exists instore_documenttotals_delete; drop trigger if exists instore_documenttotals_update; "
-      "drop table if exists DocumentTotals;");
+  db.execSchema(kDropTriggers);
+  db.execSchema("drop table if exists DocumentTotals;");
   db.execSchema(kTable);
   std::set<std::string> periods;
   for (const auto& period : DistinctValues(db, DistinctList::Periods))

@@ -25,6 +25,10 @@ bool KeepsDocument(std::string_view listNumber);
 // Every writer of instore lines calls it inside the insert's transaction.
 void AddLineToDocumentTotals(DbConn& db, std::int64_t id, std::string_view listNumber);
 
+// Empties the ledger and the table, inside the caller's transaction, with no
+// trigger run per deleted line (the initialisation's clearing of the books).
+void EmptyLedgerAndTotals(DbConn& db);
+
 // Makes the table and its triggers when missing (a database of an earlier
 // version) or when its ledger holds kept lines but the table none (lines
 // loaded in bulk), filled from the lines in one transaction.

@@ -1,12 +1,14 @@
 #include "periods/frmInitData.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "app/frmQuenzar.h"
 #include "app/rights.h"
 #include "app/sharedlog.h"
 #include "app/wait.h"
+#include "data/documenttotals.h"
 #include "data/value.h"
 #include "forms/look.h"
 #include "forms/trap.h"
@@ -60,7 +62,12 @@ void frmInitData::run() {
   try {
     data::Transaction tx(db());
     for (const auto& [table, progress] : kClearSteps) {
-      if (TableExists(db(), table)) db().exec(std::string("delete from ") + table);
+      // The ledger goes with its documents' totals at once, not line by line.
+      if (std::string_view(table) == "instore") {
+        data::EmptyLedgerAndTotals(db());
+      } else if (TableExists(db(), table)) {
+        db().exec(std::string("delete from ") + table);
+      }
       proBar.setValue(progress);
     }
     db().exec("update TreasurerPeriod set flag=0");

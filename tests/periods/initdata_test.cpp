@@ -8,6 +8,7 @@
 
 #include "app/frmGlyMM.h"
 #include "app/start_fixture.h"
+#include "data/documenttotals.h"
 #include "periods_fixture.h"
 #include "support/fault.h"
 
@@ -18,12 +19,13 @@ using periods::frmInitData;
 
 const char* const kInitItems[] = {"mnuAccountPeriod", "mnuFrugInitStore", "mnuReturnMoney", "mnuPayMoney",
                                   "mnuEndDataInit"};
-const char* const kClearedTables[] = {"instore",     "pay",         "InitCash",     "Charge",
-                                      "PriceAdjust", "ProtectFrug", "FirstFactory", "FirstFrug"};
+const char* const kClearedTables[] = {"instore",     "DocumentTotals", "pay",          "InitCash", "Charge",
+                                      "PriceAdjust", "ProtectFrug",    "FirstFactory", "FirstFrug"};
 
 void fillBusinessData(data::DbConn& db) {
   periodstest::EnsureOtherTables(db);
   periodstest::AddRow(db, "instore", {{"ListNumber", "RK200912010001"}, {"TreasurerPeriod", "2009年12月"}});
+  data::AddLineToDocumentTotals(db, db.lastInsertId(), "RK200912010001");
   periodstest::AddRow(db, "pay", {{"listnumber", "SK200912010001"}});
   periodstest::AddRow(db, "InitCash", {{"listnumber", "SK200912010001"}});
   for (const char* t : {"Charge", "PriceAdjust", "ProtectFrug", "FirstFactory", "FirstFrug"})
@@ -71,6 +73,11 @@ TEST_F(InitMenuTest, StartEmptiesBusinessDataAndOpensTheInitialisationItems) {
   drv.click(f.Command1);
 
   for (auto* t : kClearedTables) EXPECT_EQ(periodstest::Count(db(), t), 0) << t;
+  // The totals still follow the ledger afterwards.
+  periodstest::AddRow(db(), "instore", {{"ListNumber", "XS200912010001"}, {"TreasurerPeriod", "2009年12月"}});
+  data::AddLineToDocumentTotals(db(), db().lastInsertId(), "XS200912010001");
+  db().exec("delete from instore");
+  EXPECT_EQ(periodstest::Count(db(), "DocumentTotals"), 0);
   EXPECT_EQ(periodstest::Count(db(), "Log"), 1);
   EXPECT_EQ(db().scalar("select OperModu from Log"), "开始数据初始化");
   EXPECT_EQ(db().scalar("select OperMan from Log"), "管理员");

@@ -64,6 +64,7 @@ StatementFault::StatementFault(data::DbConn& db) : conn_(&db), db_(db.handle()) 
 
 StatementFault::~StatementFault() {
   if (!db_) return;
+  stopBackstop();
   conn_->setBeforeRun(nullptr);
   try {
     std::string ddl;
@@ -111,6 +112,7 @@ bool StatementFault::changedRows(std::size_t i) const {
 }
 
 void StatementFault::onRun(std::string_view sql) {
+  stopBackstop();
   if (paused_) return;
   statements_.emplace_back(sql);
   changesBefore_.push_back(sqlite3_total_changes64(db_));
@@ -122,7 +124,7 @@ void StatementFault::onRun(std::string_view sql) {
     throw data::DbError(sqlite3_errstr(code_), code_);
 }
 
-int StatementFault::onTrace(unsigned type, void* self, void* /*stmt*/, void* x) {
+int StatementFault::onTrace(unsigned type, void* self, void* stmt, void* x) {
   // Trigger programs report themselves as "-- TRIGGER name": part of the run.
   const char* sql = static_cast<const char*>(x);
   if (type != SQLITE_TRACE_STMT || (sql && sql[0] == '-' && sql[1] == '-')) return 0;
@@ -131,8 +133,26 @@ int StatementFault::onTrace(unsigned type, void* self, void* /*stmt*/, void* x) 
   if (fault->interruptNext_) {
     fault->interruptNext_ = false;
     sqlite3_interrupt(fault->db_);
+    // A statement prepared before a schema change is prepared again as it
+    // starts, which clears the interrupt and does not trace it again: the
+    // progress handler interrupts that run.
+    fault->interrupted_ = static_cast<sqlite3_stmt*>(stmt);
+    sqlite3_progress_handler(fault->db_, 1, &StatementFault::onProgress, fault);
   }
   return 0;
+}
+
+int StatementFault::onProgress(void* self) {
+  auto* fault = static_cast<StatementFault*>(self);
+  if (!fault->interrupted_ || !sqlite3_stmt_busy(fault->interrupted_)) return 0;
+  fault->stopBackstop();
+  return 1;
+}
+
+void StatementFault::stopBackstop() {
+  if (!interrupted_) return;
+  interrupted_ = nullptr;
+  sqlite3_progress_handler(db_, 0, nullptr, nullptr);
 }
 
 void StatementFault::hit(sqlite3_context* c, int, sqlite3_value** argv) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 struct sqlite3_context;
 struct sqlite3_value;
 
@@ -66,6 +67,8 @@ class StatementFault {
 
  private:
   static int onTrace(unsigned type, void* self, void* p, void* x);
+  static int onProgress(void* self);
+  void stopBackstop();
   static void hit(sqlite3_context* c, int argc, sqlite3_value** argv);
   void onRun(std::string_view sql);
 
@@ -83,6 +86,7 @@ class StatementFault {
   int failStatement_ = 0;  // 0: writes are counted and failed, not statements
   int code_ = 0;
   bool interruptNext_ = false;
+  sqlite3_stmt* interrupted_ = nullptr;  // the statement the backstop interrupts
   bool paused_ = false;
 };
 
