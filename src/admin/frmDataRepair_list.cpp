@@ -18,7 +18,7 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
         "FrugNumber, BatchNumber, TreasurerPeriod",
         "TreasurerPeriod, BarCode where BarCode is not null", "TreasurerPeriod, FrugNumber where FrugNumber is not null",
         "ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing, TotalPrice",
-        "PeriodYear, ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing", "Prefix, OperDate"}},
+        "Prefix, OperDate"}},
       {"Frug", {"FrugNumber", "FrugName", "PyJm", "BarCode"}},
       {"Charge", {"ListNumber", "TreasurerPeriod"}},
       {"Customer", {"ProviderNumber", "ProviderName", "PyJm"}},
@@ -42,8 +42,7 @@ std::string_view ColumnsOf(std::string_view entry) { return entry.substr(0, entr
 struct ComputedKey {
   std::string_view word, key;
 };
-constexpr ComputedKey kComputedKeys[] = {{"PeriodYear", "substr(TreasurerPeriod, 1, 4)"},
-                                         {"Prefix", "substr(ListNumber, 1, 2)"}};
+constexpr ComputedKey kComputedKeys[] = {{"Prefix", "substr(ListNumber, 1, 2)"}};
 
 // The keys of an entry as the index holds them.
 std::string KeysOf(std::string_view entry) {

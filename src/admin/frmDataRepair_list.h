@@ -13,8 +13,7 @@ namespace admin {
 // index is named table_column in lower case, as the schema names it; an
 // entry of several columns ("A, B") is one index over them, named table_a_b;
 // " where ..." after the columns makes it an index of the rows it names;
-// "PeriodYear" is the year of the period, substr(TreasurerPeriod, 1, 4);
-// "Prefix" the kind of document, the two letters of substr(ListNumber, 1, 2).
+// "Prefix" is the kind of document, the two letters of substr(ListNumber, 1, 2).
 struct IndexedTable {
   std::string table;
   std::vector<std::string> columns;

@@ -102,14 +102,13 @@ create index if not exists instore_treasurerperiod_barcode on instore (Treasurer
   where BarCode is not null;
 create index if not exists instore_treasurerperiod_frugnumber on instore (TreasurerPeriod, FrugNumber)
   where FrugNumber is not null;
--- Totals of a kind of document per period (sales and purchases of every
--- year) and per salesman (the sales of one year): each document's lines come
--- together from the index, in the order of their grouping, so nothing is
--- sorted. The year's index is keyed by the year of the period.
+-- Totals of a kind of document per period (the purchases of every year):
+-- each document's lines come together from the index, in the order of their
+-- grouping, so nothing is sorted.
 create index if not exists instore_listnumber_treasurerperiod_paymoney_balancemoney_costing_totalprice
   on instore (ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing, TotalPrice);
-create index if not exists instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing
-  on instore (substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing);
+-- The salesmen's year is read from the documents' totals.
+drop index if exists instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing;
 -- The lines of one kind of document (the two letters of its number) in a
 -- date range: the acceptance and re-check registers find their ids here.
 create index if not exists instore_prefix_operdate on instore (substr(ListNumber, 1, 2), OperDate);

@@ -59,11 +59,9 @@ TEST_F(ReindexTest, RecreatesEveryIndexOfTheExistingTablesAndKeepsTheData) {
   // A partial index keeps its condition.
   EXPECT_EQ(db().scalar("select sql from sqlite_master where name='instore_treasurerperiod_barcode'"),
             "CREATE INDEX instore_treasurerperiod_barcode on Instore (TreasurerPeriod, BarCode) where BarCode is not null");
-  // An index on the year of the period keeps its expression.
-  EXPECT_EQ(db().scalar("select sql from sqlite_master where name="
-                        "'instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing'"),
-            "CREATE INDEX instore_periodyear_listnumber_storeupman_paymoney_balancemoney_costing on Instore "
-            "(substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing)");
+  // An index on the kind of document keeps its expression.
+  EXPECT_EQ(db().scalar("select sql from sqlite_master where name='instore_prefix_operdate'"),
+            "CREATE INDEX instore_prefix_operdate on Instore (substr(ListNumber, 1, 2), OperDate)");
   // The untallied-sales index keeps the very condition its reads repeat.
   EXPECT_EQ(db().scalar("select sql from sqlite_master where name="
                         "'instore_providernumber_providername_paymoney_listnumber_providerpyjm_reserve2'"),
@@ -86,7 +84,7 @@ TEST_F(ReindexTest, MaintainsEveryIndexUnderTheSchemaNames) {
     tables.insert(admin::IndexName(t.table, "").substr(0, t.table.size()));
     for (const auto& c : t.columns) maintained.insert(admin::IndexName(t.table, c));
   }
-  EXPECT_EQ(maintained.size(), 41u);
+  EXPECT_EQ(maintained.size(), 40u);
   // Every index the schema declares on these tables is maintained under its own name.
   int declared = 0;
   for (const auto& r : db().query("select name, lower(tbl_name) as t from sqlite_master "
