@@ -2,6 +2,7 @@
 
 #include "admin/frmDataRepair_list.h"
 #include "app/wait.h"
+#include "data/documenttotals.h"
 
 namespace admin {
 
@@ -51,6 +52,16 @@ void frmDataRepair::maintain() {
         }
       },
       [this] { desktop().doEvents(); });
+  {
+    // The documents' totals made again from the ledger, whatever became of
+    // them: one transaction of some seconds at five years of books. A
+    // failure leaves them as they were, as a failed index is skipped.
+    app::BusyPointer busy(desktop());
+    try {
+      data::RebuildDocumentTotals(db());
+    } catch (const data::DbError&) {
+    }
+  }
   proBar.setValue(23);
   MsgBox("数据库维护完毕!!!", ui::vbInformation, "提示");
   Command2.setEnabled(true);

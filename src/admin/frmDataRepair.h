@@ -1,5 +1,6 @@
 // The database maintenance window: drops and re-creates the indexes of the
-// busiest tables. Administrator only (the menu checks it).
+// busiest tables, then makes the documents' totals again from the ledger.
+// Administrator only (the menu checks it).
 #pragma once
 
 #include "app/context.h"

@@ -2,52 +2,34 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "data/db.h"
 #include "data/distinct.h"
+
+// A document's row is the one whose twelve key columns (ListNumber,
+// OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType,
+// OperMan, TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm) are those
+// its lines repeat: every statement finds it by comparing them as one row
+// value with IS, which matches NULLs as a grouping does and compares each
+// column with its NOCASE collation as the grouping does. A sales line is
+// untallied when no gift document has marked it:
+//   substr(ListNumber,1,1)='X' collate nocase and ifnull(reserve2,'')=''
+// (data::schema::kUntalliedSales), 1 or 0 in the Untallied counts.
 
 namespace data {
 
 namespace {
 
-// The columns a document's lines repeat, each a key of its row: a reader
-// that filters or groups by them finds the same documents here as in the
-// lines, whatever it groups by.
-#define QZ_DOC_KEYS                                                                                            \
-  "ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod, " \
-  "MakeBill, ProviderNumber, ProviderPyJm"
+// The table and what belongs to it, each as sqlite_master keeps its text, so
+// that the open can tell them from those of another version word for word.
+struct SchemaObject {
+  const char* type;
+  const char* name;
+  const char* sql;
+};
 
-// The row of `r` (new or old) among the totals, whose columns are named
-// with `t` ("" or an alias and a dot); "is" matches NULLs as a grouping
-// does, and the columns' NOCASE matches as it does.
-#define QZ_DOC_MATCH(t, r)                                                                                    \
-  t "ListNumber = " r ".ListNumber and " t "OperDate is " r ".OperDate and " t "StoreUpMan is " r              \
-  ".StoreUpMan and " t "ProviderName is " r ".ProviderName and " t "PayMoney is " r ".PayMoney and " t         \
-  "BalanceMoney is " r ".BalanceMoney and " t "BalanceType is " r ".BalanceType and " t "OperMan is " r        \
-  ".OperMan and " t "TreasurerPeriod is " r ".TreasurerPeriod and " t "MakeBill is " r ".MakeBill and " t      \
-  "ProviderNumber is " r ".ProviderNumber and " t "ProviderPyJm is " r ".ProviderPyJm"
-#define QZ_DOC_ROW(r) QZ_DOC_MATCH("", r)
-
-#define QZ_DOC_KEPT(r)                                                                                 \
-  "(" r ".ListNumber like 'X%' or " r ".ListNumber like 'R%' or " r ".ListNumber like 'DB%' or " r \
-  ".ListNumber like 'ZP%')"
-
-// A new row, with no lines yet, for `r`'s document when it is of a kept kind
-// and has none.
-#define QZ_DOC_OPEN(r)                                                                                              \
-  "insert into DocumentTotals (Kind, " QZ_DOC_KEYS ", Lines, MaxId, Costing) select upper(substr(" r                 \
-  ".ListNumber, 1, 2)), " r ".ListNumber, " r ".OperDate, " r ".StoreUpMan, " r ".ProviderName, " r ".PayMoney, " r \
-  ".BalanceMoney, " r ".BalanceType, " r ".OperMan, " r ".TreasurerPeriod, " r ".MakeBill, " r ".ProviderNumber, " r \
-  ".ProviderPyJm, 0, " r ".id, 0.0 where " QZ_DOC_KEPT(r) " and not exists (select 1 from DocumentTotals where "    \
-  QZ_DOC_ROW(r) ");"
-
-// `r`'s document counted again from its lines; gone when it has none left.
-#define QZ_DOC_RECOUNT(r)                                                                                        \
-  "update DocumentTotals set (Lines, MaxId, Costing) = (select count(*), max(id), sum(val(Costing)) from instore " \
-  "where " QZ_DOC_ROW(r) ") where " QZ_DOC_ROW(r) "; delete from DocumentTotals where Lines = 0 and " QZ_DOC_ROW(r) ";"
-
-constexpr const char* kTable = R"sql(
-create table DocumentTotals (
+const SchemaObject kTable = {"table", "DocumentTotals", R"sql(CREATE TABLE DocumentTotals (
   id INTEGER PRIMARY KEY,
   Kind TEXT,
   ListNumber TEXT COLLATE NOCASE,
@@ -64,61 +46,212 @@ create table DocumentTotals (
   ProviderPyJm TEXT COLLATE NOCASE,
   Lines INTEGER,
   MaxId INTEGER,
-  Costing REAL
-);
--- A document found by its number (the triggers), and the sales documents in
--- the order of the all-history totals' groups, read from the index alone.
-create index documenttotals_listnumber_treasurerperiod_paymoney_balancemoney_costing
-  on DocumentTotals (ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing);
--- A kind's documents of a date range: the revision lists.
-create index documenttotals_kind_operdate on DocumentTotals (Kind, OperDate);
--- The sales of a year in the order of the salesman report's groups, read
--- from the index alone (the period last, which the year is taken from).
-create index documenttotals_periodyear_listnumber_storeupman_paymoney_balancemoney_costing_treasurerperiod
-  on DocumentTotals (substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing,
-                     TreasurerPeriod);
-)sql";
+  Costing REAL,
+  Untallied INTEGER
+))sql"};
 
-// Filled from the ledger one period at a time (a document's lines share it),
-// so that no grouping sorts more than a month of lines.
-#define QZ_DOC_FILL(period)                                                                                     \
-  "insert into DocumentTotals (Kind, " QZ_DOC_KEYS ", Lines, MaxId, Costing) "                                  \
-  "select upper(substr(ListNumber, 1, 2)), " QZ_DOC_KEYS ", count(*), max(id), sum(val(Costing)) from instore " \
-  "where TreasurerPeriod " period " and " QZ_DOC_KEPT("instore") " group by " QZ_DOC_KEYS
-constexpr const char* kFillPeriod = QZ_DOC_FILL("= ?");
-constexpr const char* kFillNoPeriod = QZ_DOC_FILL("is null");
-#undef QZ_DOC_FILL
+const SchemaObject kIndexes[] = {
+    // A document found by its number (the writer and the triggers), and the
+    // sales documents in the order of the all-history totals' groups, read
+    // from the index alone.
+    {"index", "documenttotals_listnumber_treasurerperiod_paymoney_balancemoney_costing",
+     "CREATE INDEX documenttotals_listnumber_treasurerperiod_paymoney_balancemoney_costing ON DocumentTotals "
+     "(ListNumber, TreasurerPeriod, PayMoney, BalanceMoney, Costing)"},
+    // A kind's documents of a date range: the revision lists.
+    {"index", "documenttotals_kind_operdate", "CREATE INDEX documenttotals_kind_operdate ON DocumentTotals (Kind, OperDate)"},
+    // The sales of a year in the order of the salesman report's groups, read
+    // from the index alone (the period last, which the year is taken from).
+    {"index", "documenttotals_periodyear_listnumber_storeupman_paymoney_balancemoney_costing_treasurerperiod",
+     "CREATE INDEX documenttotals_periodyear_listnumber_storeupman_paymoney_balancemoney_costing_treasurerperiod ON "
+     "DocumentTotals (substr(TreasurerPeriod, 1, 4), ListNumber, StoreUpMan, PayMoney, BalanceMoney, Costing, "
+     "TreasurerPeriod)"},
+    // The documents holding untallied sales, one customer's or everyone's, in
+    // the order of the tally's groups, read from the index alone.
+    {"index", "documenttotals_providernumber_providername_paymoney_listnumber_providerpyjm_untallied",
+     "CREATE INDEX documenttotals_providernumber_providername_paymoney_listnumber_providerpyjm_untallied ON "
+     "DocumentTotals (ProviderNumber, ProviderName, PayMoney, ListNumber, ProviderPyJm, Untallied) "
+     "WHERE Untallied > 0"},
+};
 
-// A line written adds to its document, with its cost in the order written.
-constexpr const char* kAddLine =
-    "update DocumentTotals as t set Lines = t.Lines + 1, MaxId = max(t.MaxId, n.id), Costing = t.Costing + "
-    "val(n.Costing) from instore as n where n.id = ? and " QZ_DOC_MATCH("t.", "n");
-constexpr const char* kFirstLine =
-    "insert into DocumentTotals (Kind, " QZ_DOC_KEYS ", Lines, MaxId, Costing) select upper(substr(ListNumber, 1, 2)), "
-    QZ_DOC_KEYS ", 1, id, 0.0 + val(Costing) from instore where id = ?";
+// Lines written are added by their writers: a trigger on every insert would
+// keep a statement journal of each line's pages. A line deleted, or moved to
+// another document by a change of its key columns, leaves its row as it
+// came: one line fewer, its cost and tally taken off, the highest id looked
+// up again only when the line held it; the row goes with its last line.
+// That look-up seeks the number alone (the other columns behind a unary +,
+// which keeps their collation), so that the newest of the number's lines
+// comes first from its index rather than a walk of a whole period's or
+// partner's lines.
+constexpr const char* kOutOfOldRow = R"sql(
+  UPDATE DocumentTotals SET Lines = Lines - 1, Costing = Costing - val(old.Costing),
+    Untallied = Untallied - (substr(old.ListNumber,1,1)='X' collate nocase and ifnull(old.reserve2,'')=''),
+    MaxId = CASE WHEN MaxId = old.id THEN (
+      SELECT max(id) FROM instore
+      WHERE (ListNumber, +OperDate, +StoreUpMan, +ProviderName, +PayMoney, +BalanceMoney, +BalanceType, +OperMan,
+             +TreasurerPeriod, +MakeBill, +ProviderNumber, +ProviderPyJm)
+         IS (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
+             old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm))
+    ELSE MaxId END
+  WHERE (ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
+         TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm)
+     IS (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
+         old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm);
+  DELETE FROM DocumentTotals
+  WHERE Lines = 0
+    AND (ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
+         TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm)
+     IS (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
+         old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm);)sql";
 
-// A line deleted or changed has its document (before and after the change)
-// counted again from the lines. (Lines written are added by their writers:
-// a trigger on every insert would keep a statement journal of each line's
-// pages.)
-constexpr const char* kTriggers =
-    "create trigger instore_documenttotals_delete after delete on instore when " QZ_DOC_KEPT("old") " begin "
-    QZ_DOC_RECOUNT("old") " end;"
-    "create trigger instore_documenttotals_update after update of " QZ_DOC_KEYS ", Costing on instore when "
-    QZ_DOC_KEPT("old") " or " QZ_DOC_KEPT("new") " begin " QZ_DOC_RECOUNT("old") QZ_DOC_OPEN("new")
-    QZ_DOC_RECOUNT("new") " end;";
+// Into the new document's row as a line written, the row made for its
+// first line.
+constexpr const char* kIntoNewRow = R"sql(
+  INSERT INTO DocumentTotals (Kind, ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney,
+                              BalanceType, OperMan, TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm,
+                              Lines, MaxId, Costing, Untallied)
+  SELECT upper(substr(new.ListNumber, 1, 2)), new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName,
+         new.PayMoney, new.BalanceMoney, new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill,
+         new.ProviderNumber, new.ProviderPyJm, 0, new.id, 0.0, 0
+  WHERE (new.ListNumber like 'X%' or new.ListNumber like 'R%' or new.ListNumber like 'DB%' or new.ListNumber like 'ZP%')
+    AND NOT EXISTS (
+      SELECT 1 FROM DocumentTotals
+      WHERE (ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
+             TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm)
+         IS (new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName, new.PayMoney, new.BalanceMoney,
+             new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm));
+  UPDATE DocumentTotals SET Lines = Lines + 1, MaxId = max(MaxId, new.id), Costing = Costing + val(new.Costing),
+    Untallied = Untallied + (substr(new.ListNumber,1,1)='X' collate nocase and ifnull(new.reserve2,'')='')
+  WHERE (ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
+         TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm)
+     IS (new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName, new.PayMoney, new.BalanceMoney,
+         new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm);)sql";
 
+const std::string kDeleteTrigger = std::string(R"sql(CREATE TRIGGER instore_documenttotals_delete AFTER DELETE ON instore
+WHEN old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%'
+BEGIN)sql") + kOutOfOldRow + "\nEND";
+
+// A change of a key column: out of the old document's row, into the new one's.
+const std::string kMoveTrigger = std::string(R"sql(CREATE TRIGGER instore_documenttotals_move AFTER UPDATE OF
+  ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod,
+  MakeBill, ProviderNumber, ProviderPyJm, Costing, reserve2 ON instore
+WHEN (old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%'
+      or new.ListNumber like 'X%' or new.ListNumber like 'R%' or new.ListNumber like 'DB%' or new.ListNumber like 'ZP%')
+  AND (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
+       old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm)
+      IS NOT (new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName, new.PayMoney, new.BalanceMoney,
+              new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm)
+BEGIN)sql") + kOutOfOldRow + kIntoNewRow + "\nEND";
+
+// A change of the cost or the tally mark alone (a gift document marking the
+// sales it counted): the line stays in its row, which takes the difference.
+// The move above takes every change of a key column, so that exactly one of
+// the two runs for a line.
+const std::string kChangeTrigger = R"sql(CREATE TRIGGER instore_documenttotals_change AFTER UPDATE OF Costing, reserve2 ON instore
+WHEN (old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%')
+  AND (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
+       old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm)
+      IS (new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName, new.PayMoney, new.BalanceMoney,
+          new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm)
+  AND (val(old.Costing) IS NOT val(new.Costing)
+       OR (substr(old.ListNumber,1,1)='X' collate nocase and ifnull(old.reserve2,'')='')
+          <> (substr(new.ListNumber,1,1)='X' collate nocase and ifnull(new.reserve2,'')=''))
+BEGIN
+  UPDATE DocumentTotals
+  SET Costing = CASE WHEN val(old.Costing) IS val(new.Costing) THEN Costing
+                     ELSE Costing - val(old.Costing) + val(new.Costing) END,
+    Untallied = Untallied - (substr(old.ListNumber,1,1)='X' collate nocase and ifnull(old.reserve2,'')='')
+                          + (substr(new.ListNumber,1,1)='X' collate nocase and ifnull(new.reserve2,'')='')
+  WHERE (ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
+         TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm)
+     IS (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
+         old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm);
+END)sql";
+
+const SchemaObject kTriggers[] = {
+    {"trigger", "instore_documenttotals_delete", kDeleteTrigger.c_str()},
+    {"trigger", "instore_documenttotals_move", kMoveTrigger.c_str()},
+    {"trigger", "instore_documenttotals_change", kChangeTrigger.c_str()},
+};
+
+// Triggers an earlier version made, dropped with those above.
 constexpr const char* kDropTriggers =
-    "drop trigger if exists instore_documenttotals_delete; drop trigger if exists instore_documenttotals_update;";
+    "DROP TRIGGER IF EXISTS instore_documenttotals_delete; DROP TRIGGER IF EXISTS instore_documenttotals_move; "
+    "DROP TRIGGER IF EXISTS instore_documenttotals_change; DROP TRIGGER IF EXISTS instore_documenttotals_update;";
 
-constexpr const char* kAnyKeptLine = "select 1 from instore where " QZ_DOC_KEPT("instore") " limit 1";
+// The rows of the lines whose period passes the test (one period at a time:
+// a document's lines share it, so that no grouping sorts more than a month
+// of lines).
+std::string FillSql(const char* periodTest) {
+  return std::string(R"sql(INSERT INTO DocumentTotals (Kind, ListNumber, OperDate, StoreUpMan, ProviderName,
+  PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm, Lines,
+  MaxId, Costing, Untallied)
+SELECT upper(substr(ListNumber, 1, 2)), ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney,
+  BalanceType, OperMan, TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm, count(*), max(id),
+  sum(val(Costing)), sum(substr(ListNumber,1,1)='X' collate nocase and ifnull(reserve2,'')='')
+FROM instore
+WHERE TreasurerPeriod )sql") + periodTest + R"sql(
+  AND (ListNumber like 'X%' or ListNumber like 'R%' or ListNumber like 'DB%' or ListNumber like 'ZP%')
+GROUP BY ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
+  TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm)sql";
+}
 
-#undef QZ_DOC_RECOUNT
-#undef QZ_DOC_OPEN
-#undef QZ_DOC_KEPT
-#undef QZ_DOC_ROW
-#undef QZ_DOC_MATCH
-#undef QZ_DOC_KEYS
+// A line written adds to its document's row, its cost in the order written;
+// the first line of a document makes the row.
+constexpr const char* kAddLine = R"sql(UPDATE DocumentTotals AS t
+SET Lines = t.Lines + 1, MaxId = max(t.MaxId, n.id), Costing = t.Costing + val(n.Costing),
+  Untallied = t.Untallied + (substr(n.ListNumber,1,1)='X' collate nocase and ifnull(n.reserve2,'')='')
+FROM instore AS n
+WHERE n.id = ?
+  AND (t.ListNumber, t.OperDate, t.StoreUpMan, t.ProviderName, t.PayMoney, t.BalanceMoney, t.BalanceType,
+       t.OperMan, t.TreasurerPeriod, t.MakeBill, t.ProviderNumber, t.ProviderPyJm)
+   IS (n.ListNumber, n.OperDate, n.StoreUpMan, n.ProviderName, n.PayMoney, n.BalanceMoney, n.BalanceType,
+       n.OperMan, n.TreasurerPeriod, n.MakeBill, n.ProviderNumber, n.ProviderPyJm))sql";
+constexpr const char* kFirstLine = R"sql(INSERT INTO DocumentTotals (Kind, ListNumber, OperDate, StoreUpMan,
+  ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod, MakeBill, ProviderNumber,
+  ProviderPyJm, Lines, MaxId, Costing, Untallied)
+SELECT upper(substr(ListNumber, 1, 2)), ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney,
+  BalanceType, OperMan, TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm, 1, id, 0.0 + val(Costing),
+  (substr(ListNumber,1,1)='X' collate nocase and ifnull(reserve2,'')='')
+FROM instore WHERE id = ?)sql";
+
+// The newest line of a kept kind, walking back from the end of the table
+// (after a carry-over its opening lines come first); NOT INDEXED keeps the
+// walk off the number index, which would read every kept line to sort them.
+constexpr const char* kNewestKeptLine = R"sql(SELECT id FROM instore NOT INDEXED
+WHERE ListNumber like 'X%' or ListNumber like 'R%' or ListNumber like 'DB%' or ListNumber like 'ZP%'
+ORDER BY id DESC LIMIT 1)sql";
+
+// Whether that line's document row counts it as its highest line.
+constexpr const char* kCountsLine = R"sql(SELECT 1 FROM instore AS n, DocumentTotals AS t
+WHERE n.id = ? AND t.MaxId = n.id
+  AND (t.ListNumber, t.OperDate, t.StoreUpMan, t.ProviderName, t.PayMoney, t.BalanceMoney, t.BalanceType,
+       t.OperMan, t.TreasurerPeriod, t.MakeBill, t.ProviderNumber, t.ProviderPyJm)
+   IS (n.ListNumber, n.OperDate, n.StoreUpMan, n.ProviderName, n.PayMoney, n.BalanceMoney, n.BalanceType,
+       n.OperMan, n.TreasurerPeriod, n.MakeBill, n.ProviderNumber, n.ProviderPyJm))sql";
+
+void CreateTriggers(DbConn& db) {
+  for (const SchemaObject& t : kTriggers) db.execSchema(t.sql);
+}
+
+using Objects = std::set<std::tuple<std::string, std::string, std::string>>;
+
+// The table, its indexes and triggers as the database holds them, and as
+// this version makes them.
+Objects Held(DbConn& db) {
+  Objects held;
+  for (const auto& r : db.query(
+           "select type, name, sql from sqlite_master where tbl_name = 'DocumentTotals' collate nocase or "
+           "(type = 'trigger' and name like 'instore\\_documenttotals\\_%' escape '\\')"))
+    held.emplace(r.at(0), r.at(1), r.at(2));
+  return held;
+}
+
+Objects Made() {
+  Objects made{{kTable.type, kTable.name, kTable.sql}};
+  for (const SchemaObject& i : kIndexes) made.emplace(i.type, i.name, i.sql);
+  for (const SchemaObject& t : kTriggers) made.emplace(t.type, t.name, t.sql);
+  return made;
+}
 
 }  // namespace
 
@@ -140,29 +273,34 @@ void EmptyLedgerAndTotals(DbConn& db) {
   db.execSchema(kDropTriggers);
   db.exec("delete from instore");
   db.exec("delete from DocumentTotals");
-  db.execSchema(kTriggers);
+  CreateTriggers(db);
 }
 
-void CreateDocumentTotals(DbConn& db) {
-  const int triggers = std::stoi(db.scalar(
-      "select count(*) from sqlite_master where type = 'trigger' and name in ('instore_documenttotals_delete', "
-      "'instore_documenttotals_update')"));
-  // Books whose lines were loaded without their writers (a bulk load) have
-  // none: they are filled as an earlier version's books are.
-  const bool filled = triggers == 2 && (db.first("select 1 from DocumentTotals limit 1") ||
-                                        !db.first(kAnyKeptLine));
-  if (filled) return;
+bool CheckDocumentTotals(DbConn& db) {
+  bool current = Held(db) == Made();
+  if (current) {
+    const auto newest = db.first(kNewestKeptLine);
+    current = newest ? db.first(kCountsLine, {std::stoll(newest->at(0))}).has_value()
+                     : !db.first("select 1 from DocumentTotals limit 1");
+  }
+  if (current) return false;
+  RebuildDocumentTotals(db);
+  return true;
+}
+
+void RebuildDocumentTotals(DbConn& db) {
   // Made whole or not at all: the table, its rows from the ledger, then the
   // triggers that keep it from here on.
   Transaction tx(db);
   db.execSchema(kDropTriggers);
-  db.execSchema("drop table if exists DocumentTotals;");
-  db.execSchema(kTable);
+  db.execSchema("DROP TABLE IF EXISTS DocumentTotals;");
+  db.execSchema(kTable.sql);
   std::set<std::string> periods;
   for (const auto& period : DistinctValues(db, DistinctList::Periods))
-    if (periods.insert(period).second) db.exec(kFillPeriod, {period});
-  db.exec(kFillNoPeriod);
-  db.execSchema(kTriggers);
+    if (periods.insert(period).second) db.exec(FillSql("= ?"), {period});
+  db.exec(FillSql("IS NULL"));
+  for (const SchemaObject& i : kIndexes) db.execSchema(i.sql);
+  CreateTriggers(db);
   tx.commit();
 }
 

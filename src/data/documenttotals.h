@@ -1,14 +1,16 @@
 // DocumentTotals: one row per document of the ledger as its lines repeat the
 // document's columns (number, date, partner, salesman, amounts, invoice
-// choice, period...), with the number of its lines, its highest row id and
-// the sum of its lines' cost, so that the lists of documents and the
-// all-history statistics read one row per document instead of every line.
-// Only the kinds those readers list are kept: sales side (X), purchase side
-// (R), transfers (DB) and gift documents (ZP), in any letter case.
+// choice, period...), with the number of its lines, its highest row id, the
+// sum of its lines' cost and the number of its sales lines no gift document
+// has tallied, so that the lists of documents, the all-history statistics
+// and the gift tally read one row per document instead of every line. Only
+// the kinds those readers list are kept: sales side (X), purchase side (R),
+// transfers (DB) and gift documents (ZP), in any letter case.
 //
 // Kept by the writers of ledger lines (AddLineToDocumentTotals after each
 // insert) and by triggers on instore for every delete and every change of a
-// line's document columns or cost.
+// line's document columns, cost or tally mark, each adjusting the one row by
+// the one line.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,10 @@
 
 namespace data {
 class DbConn;
+
+// The rows holding sales no gift document has counted. A read of them
+// repeats this condition word for word, so that their index serves it.
+inline constexpr std::string_view kUntalliedDocuments = "Untallied > 0";
 
 // Whether lines of this number belong to a document kind that is kept.
 bool KeepsDocument(std::string_view listNumber);
@@ -29,9 +35,16 @@ void AddLineToDocumentTotals(DbConn& db, std::int64_t id, std::string_view listN
 // trigger run per deleted line (the initialisation's clearing of the books).
 void EmptyLedgerAndTotals(DbConn& db);
 
-// Makes the table and its triggers when missing (a database of an earlier
-// version) or when its ledger holds kept lines but the table none (lines
-// loaded in bulk), filled from the lines in one transaction.
-void CreateDocumentTotals(DbConn& db);
+// Run at every open. Rebuilds the table (RebuildDocumentTotals) when it or
+// one of its indexes or triggers is missing or not as this version makes
+// it, or when it does not count the newest kept line of the ledger (lines
+// written without the writers, rows lost); otherwise reads a few rows and
+// changes nothing. Returns whether it rebuilt.
+bool CheckDocumentTotals(DbConn& db);
+
+// Drops the table and its triggers and makes them again, filled from the
+// ledger, in one transaction (a savepoint inside the caller's): the data
+// repair window's rebuild, whatever state the table was in.
+void RebuildDocumentTotals(DbConn& db);
 
 }  // namespace data

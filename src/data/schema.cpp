@@ -11,7 +11,7 @@ void createAll(DbConn& db) {
   db.execSchema(core());
   db.execSchema(masterdata());
   db.execSchema(ledger());
-  CreateDocumentTotals(db);
+  CheckDocumentTotals(db);
   db.execSchema(periods());
   db.execSchema(stock());
   db.execSchema(finance());

@@ -1,6 +1,7 @@
 // The customers' gift tally: their sales-side documents that no gift
-// document has counted yet, read and marked through the untallied-sales
-// index, whose condition every statement here repeats.
+// document has counted yet, read one row per document from the documents'
+// totals and marked line by line through the untallied-sales index, each
+// statement repeating the condition of its index.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "data/schema.h"
 #include "support/app_fixture.h"
 #include "support/ledger_rows.h"
+#include "support/totals_check.h"
 
 namespace {
 
@@ -94,6 +95,42 @@ TEST_F(ReindexTest, MaintainsEveryIndexUnderTheSchemaNames) {
     EXPECT_TRUE(maintained.count(r["name"])) << r["name"];
   }
   EXPECT_GE(declared, 25);
+}
+
+// Every damage to the documents' totals, those the open cannot see among
+// them, is mended by the maintenance, under the busy pointer.
+TEST_F(ReindexTest, MakesTheDocumentsTotalsAgainFromTheLedgerWhateverBecameOfThem) {
+  const char* const damages[] = {
+      "drop table DocumentTotals",  // its triggers left on instore
+      "drop trigger instore_documenttotals_change",
+      "delete from DocumentTotals where ListNumber = 'RK200912010001'",
+      "insert into instore (ListNumber, PayMoney, TreasurerPeriod) values ('XS200912050001', '-3', '2009年12月')",
+      "update DocumentTotals set Lines = 7, Costing = 0 where ListNumber = 'XS200912010001'",
+      "update DocumentTotals set Untallied = 0",
+  };
+  for (const char* list : {"RK200912010001", "XS200912010001", "XS200912010001", "XS200912020001"})
+    testsupport::LedgerRow(list, "2009年12月")
+        .goods("F01", "阿司匹林")
+        .moves("1", "10")
+        .partner("101", "甲店")
+        .set("PayMoney", "-10")
+        .set("Costing", "6.5")
+        .write(db());
+  bool busy = false;
+  db().setBeforeRun([&](std::string_view sql) {
+    if (sql.find("CREATE TABLE DocumentTotals") != std::string_view::npos) busy = desk.busy > 0;
+  });
+  for (const char* damage : damages) {
+    SCOPED_TRACE(damage);
+    db().execSchema(damage);
+    busy = false;
+    runMaintenance();
+    EXPECT_EQ(testsupport::TotalsAgainstLines(db()), "");
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(desk.busy, 0);
+  }
+  db().setBeforeRun(nullptr);
+  EXPECT_EQ(db().scalar("select sum(Untallied) from DocumentTotals"), "4");
 }
 
 }  // namespace

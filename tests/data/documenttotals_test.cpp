@@ -1,7 +1,9 @@
 // The documents' totals kept beside the ledger: after every kind of write to
-// instore they hold exactly what grouping the lines gives, and a database of
-// an earlier version gets them, filled from its lines, at its next open.
+// instore they hold exactly what grouping the lines gives, each deleted line
+// costs its document one step, and the open makes them whole again after
+// every damage it can see, whatever state the table and its triggers are in.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -9,10 +11,9 @@
 #include "data/db.h"
 #include "data/documenttotals.h"
 #include "support/temp_db.h"
+#include "support/totals_check.h"
 
 namespace {
-
-using Table = std::vector<std::vector<std::string>>;
 
 // One document line; the columns a test leaves out stay NULL.
 struct Line {
@@ -21,7 +22,7 @@ struct Line {
   const char* pay;
   const char* costing;
   const char* makebill = "开票";
-  const char* date = "2009-12-01";
+  const char* mark = nullptr;  // reserve2: the gift document that tallied it
 };
 
 class DocumentTotalsTest : public testsupport::DbTest {
@@ -30,12 +31,13 @@ class DocumentTotalsTest : public testsupport::DbTest {
 
   // The line alone, as a bulk load or an earlier version wrote it.
   std::int64_t insert(const Line& l) {
+    auto nullable = [](const char* v) { return v ? data::Param(v) : data::Param(nullptr); };
     db().exec(
         "insert into instore (ListNumber, OperDate, StoreUpMan, ProviderName, ProviderNumber, ProviderPyJm, "
-        "PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod, MakeBill, Costing, Quantity) "
-        "values (?, ?, ?, '华北医药', '2001', 'hbyy', ?, '0', '全部欠款挂帐', '管理员', '2009年12月', ?, ?, '1')",
-        {l.list, l.date, l.man ? data::Param(l.man) : data::Param(nullptr), l.pay, l.makebill,
-         l.costing ? data::Param(l.costing) : data::Param(nullptr)});
+        "PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod, MakeBill, Costing, Quantity, reserve2) "
+        "values (?, '2009-12-01', ?, '华北医药', '2001', 'hbyy', ?, '0', '全部欠款挂帐', '管理员', '2009年12月', ?, ?, "
+        "'1', ?)",
+        {l.list, nullable(l.man), l.pay, l.makebill, nullable(l.costing), nullable(l.mark)});
     return db().lastInsertId();
   }
   // The line as the ledger's writers write it.
@@ -44,40 +46,21 @@ class DocumentTotalsTest : public testsupport::DbTest {
     data::AddLineToDocumentTotals(db(), id, l.list);
     return id;
   }
-
-  static Table rows(const data::Rows& result) {
-    Table out;
-    for (const auto& r : result) {
-      std::vector<std::string> cells;
-      for (std::size_t i = 0; i < r.size(); ++i) cells.push_back(r.isNull(i) ? "<null>" : r.at(i));
-      out.push_back(cells);
-    }
-    return out;
+  void reopen() {
+    db_.reset();
+    db_ = data::DbConn::open(dbFile());
   }
+  std::string check() { return testsupport::TotalsAgainstLines(db()); }
 
-  // What the totals hold, and what grouping the lines of the kept kinds gives.
-  Table kept() {
-    return rows(db().query(
-        "select Kind, ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan, "
-        "TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm, Lines, MaxId, Costing from DocumentTotals "
-        "order by ListNumber, MakeBill, StoreUpMan"));
-  }
-  Table grouped() {
-    return rows(db().query(
-        "select upper(substr(ListNumber, 1, 2)), ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, "
-        "BalanceMoney, BalanceType, OperMan, TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm, count(*), "
-        "max(id), sum(val(Costing)) from instore where ListNumber like 'X%' or ListNumber like 'R%' or "
-        "ListNumber like 'DB%' or ListNumber like 'ZP%' group by ListNumber, OperDate, StoreUpMan, ProviderName, "
-        "PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm "
-        "order by ListNumber, MakeBill, StoreUpMan"));
-  }
-
+  // Documents of every kept kind and two that are not, written by the writer.
   void sample() {
     add({"XS200912010001", "张三", "-30", "12.5"});
     add({"XS200912010001", "张三", "-30", "7.25"});
     add({"XS200912010001", "李四", "-30", "1"});       // a second salesman on the document
     add({"XS200912010001", "张三", "-30", "2", "不开票"});  // a line not invoiced
     add({"xs200912010002", nullptr, "-5", nullptr});  // lower case, no salesman, no cost
+    add({"XS200911010001", "张三", "-9", "3", "开票", "ZP200911300001"});  // tallied by a gift
+    add({"XS200911020001", "张三", "-7", "3", "开票", " "});  // a mark of blanks
     add({"XT200912010001", "张三", "4", "-1.5"});
     add({"RK200912010001", "张三", "100", nullptr});
     add({"DB200912010001", "张三", "-8", "3"});
@@ -89,19 +72,15 @@ class DocumentTotalsTest : public testsupport::DbTest {
 
 TEST_F(DocumentTotalsTest, TheTotalsAreTheLedgerGroupedAfterEveryWrite) {
   sample();
-  ASSERT_EQ(kept().size(), 8u);
-  EXPECT_EQ(kept(), grouped());
-  const Table firstSale = {{"XS", "XS200912010001", "2009-12-01", "张三", "华北医药", "-30", "0", "全部欠款挂帐",
-                            "管理员", "2009年12月", "开票", "2001", "hbyy", "2", "2", "19.75"}};
-  EXPECT_EQ(rows(db().query("select Kind, ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, "
-                            "BalanceType, OperMan, TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm, Lines, "
-                            "MaxId, Costing from DocumentTotals where StoreUpMan = '张三' and MakeBill = '开票' "
-                            "and Kind = 'XS'")),
-            firstSale);
+  EXPECT_EQ(check(), "");
+  EXPECT_EQ(db().scalar("select count(*) from DocumentTotals"), "10");
+  // The first sale's invoiced lines of 张三: two lines, the highest id 2,
+  // their cost, both untallied.
+  EXPECT_EQ(db().scalar("select Lines || ' ' || MaxId || ' ' || Costing || ' ' || Untallied from DocumentTotals "
+                        "where StoreUpMan = '张三' and MakeBill = '开票' and ListNumber = 'XS200912010001'"),
+            "2 2 19.75 2");
+  EXPECT_EQ(db().scalar("select sum(Untallied) from DocumentTotals"), "6");  // the return too
 
-  // One line deleted, then the document's first line; a column of the key
-  // and a cost changed, one line moved to another document; a column no
-  // total reads changed; a line of a kind not kept changed into a sale.
   struct Step {
     const char* what;
     const char* sql;
@@ -111,48 +90,125 @@ TEST_F(DocumentTotalsTest, TheTotalsAreTheLedgerGroupedAfterEveryWrite) {
       {"delete the highest line", "delete from instore where id = 4"},
       {"change a salesman", "update instore set StoreUpMan = '王五' where id = 3"},
       {"change a cost", "update instore set Costing = '0.1' where id = 1"},
-      {"move to another document", "update instore set ListNumber = 'XS200912010009' where id = 6"},
+      {"move to another document", "update instore set ListNumber = 'XS200912010009' where id = 8"},
       {"change another column", "update instore set Quantity = '2', BarCode = '69' where id = 1"},
+      {"a gift tallies a document", "update instore set reserve2 = 'ZP200912310001' where ListNumber = 'XS200912010001'"},
+      {"a tally mark taken off one line", "update instore set reserve2 = null where id = 3"},
+      {"a mark and a cost together", "update instore set reserve2 = '', Costing = '5' where id = 6"},
+      {"a mark and a key together", "update instore set reserve2 = null, OperMan = '李四' where id = 7"},
+      {"a key set to what it was", "update instore set ListNumber = ListNumber, reserve2 = 'ZP1' where id = 5"},
       {"a loss becomes a sale", "update instore set ListNumber = 'XS200912010003' where ListNumber like 'YS%'"},
-      {"a sale becomes a loss", "update instore set ListNumber = 'YS200912010002' where id = 8"},
+      {"a sale becomes a loss", "update instore set ListNumber = 'YS200912010002' where id = 10"},
       {"void a document", "delete from instore where ListNumber = 'XS200912010001'"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     db().exec(s.sql);
-    EXPECT_EQ(kept(), grouped());
+    EXPECT_EQ(check(), "");
+  }
+
+  // A document's lines deleted newest first: each takes the highest id.
+  for (int i = 0; i < 4; ++i) add({"XS200912020001", "张三", "-6", "1.25"});
+  for (const auto& id : db().query("select id from instore where ListNumber = 'XS200912020001' order by id desc")) {
+    db().exec("delete from instore where id = ?", {id.at(0)});
+    EXPECT_EQ(check(), "") << "after line " << id.at(0);
   }
   db().exec("delete from instore");
-  EXPECT_TRUE(kept().empty());
+  EXPECT_EQ(db().scalar("select count(*) from DocumentTotals"), "0");
 }
 
-TEST_F(DocumentTotalsTest, AnEarlierVersionsDatabaseGetsThemFilledAtItsNextOpen) {
+// VM steps of one statement, its triggers' included.
+long StepsOf(data::DbConn& db, const char* sql, const std::string& value) {
+  sqlite3_stmt* st = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db.handle(), sql, -1, &st, nullptr), SQLITE_OK);
+  sqlite3_bind_text(st, 1, value.c_str(), -1, SQLITE_TRANSIENT);
+  EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db.handle());
+  const long steps = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0);
+  sqlite3_finalize(st);
+  return steps;
+}
+
+TEST_F(DocumentTotalsTest, VoidingChangingOrTallyingADocumentCostsEachOfItsLinesOnce) {
+  // The same work on a document of 20 lines and of 400, per line.
+  auto perLine = [&](const char* sql, bool sale) {
+    double cost[2];
+    const int sizes[] = {20, 400};
+    for (int k = 0; k < 2; ++k) {
+      const std::string number = std::string(sale ? "XS" : "RK") + "20091201000" + std::to_string(k);
+      {
+        data::Transaction tx(db());
+        for (int i = 0; i < sizes[k]; ++i) add({number.c_str(), "张三", "-30", "1.5"});
+        tx.commit();
+      }
+      cost[k] = static_cast<double>(StepsOf(db(), sql, number)) / sizes[k];
+      EXPECT_EQ(check(), "");
+    }
+    return cost[1] / cost[0];
+  };
+  EXPECT_LE(perLine("delete from instore where ListNumber = ?", false), 1.5);
+  EXPECT_LE(perLine("update instore set ListNumber = ListNumber || 'A' where ListNumber = ?", false), 1.5);
+  EXPECT_LE(perLine("update instore set reserve2 = 'ZP200912310001' where ListNumber = ?", true), 1.5);
+}
+
+TEST_F(DocumentTotalsTest, TheOpenMendsTheDamageItCanSeeAndLeavesCurrentTotalsAsTheyAre) {
+  struct Damage {
+    const char* what;
+    const char* sql;
+    bool seen;  // by the open; the data repair window mends them all
+  };
+  const Damage damages[] = {
+      {"the table dropped, its triggers left", "drop table DocumentTotals", true},
+      {"a trigger dropped", "drop trigger instore_documenttotals_delete", true},
+      {"an index dropped", "drop index documenttotals_kind_operdate", true},
+      {"an earlier version's table and trigger",
+       "drop trigger instore_documenttotals_move; drop trigger instore_documenttotals_change; "
+       "drop trigger instore_documenttotals_delete; "
+       "drop index documenttotals_providernumber_providername_paymoney_listnumber_providerpyjm_untallied; "
+       "alter table DocumentTotals drop column Untallied; "
+       "create trigger instore_documenttotals_update after update of Costing on instore begin select 1; end",
+       true},
+      {"every row deleted", "delete from DocumentTotals", true},
+      {"the newest document's row deleted",
+       "delete from DocumentTotals where MaxId = (select max(MaxId) from DocumentTotals)", true},
+      {"a line written without the writer",
+       "insert into instore (ListNumber, PayMoney, TreasurerPeriod) values ('XS200912050001', '-3', '2009年12月')",
+       true},
+      {"an older document's row deleted", "delete from DocumentTotals where ListNumber = 'RK200912010001'", false},
+      {"a count altered", "update DocumentTotals set Lines = 7 where ListNumber = 'XT200912010001'", false},
+      {"a tally altered", "update DocumentTotals set Untallied = 0 where ListNumber = 'xs200912010002'", false},
+  };
   sample();
-  const Table before = kept();
-  // As an earlier version left the file: lines without totals.
-  db().execSchema(
-      "drop trigger instore_documenttotals_delete; drop trigger instore_documenttotals_update; "
-      "drop table DocumentTotals;");
-  insert({"XS200912020001", "张三", "-6", "6"});
-  db_.reset();
-  db_ = data::DbConn::open(dbFile());
-  EXPECT_EQ(kept(), grouped());
-  EXPECT_EQ(kept().size(), before.size() + 1);
-  // And from then on its writers and triggers keep them.
-  add({"XS200912020001", "张三", "-6", "1"});
-  db().exec("delete from instore where id = 1");
-  EXPECT_EQ(kept(), grouped());
-}
-
-TEST_F(DocumentTotalsTest, LinesLoadedInBulkAreCountedAtTheNextOpen) {
-  for (const Line& l : {Line{"XS200912010001", "张三", "-30", "12.5"}, Line{"XS200912010001", "张三", "-30", "7.25"},
-                        Line{"RK200912010001", "张三", "100", nullptr}, Line{"QC20091201", nullptr, nullptr, nullptr}})
-    insert(l);
-  ASSERT_TRUE(kept().empty());
-  db_.reset();
-  db_ = data::DbConn::open(dbFile());
-  EXPECT_EQ(kept().size(), 2u);
-  EXPECT_EQ(kept(), grouped());
+  add({"QC20091202", nullptr, nullptr, nullptr});  // the newest line is of a kind not kept
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    db().execSchema(d.sql);
+    const std::string damaged = d.seen ? "" : check();
+    reopen();
+    if (d.seen) {
+      EXPECT_EQ(check(), "");
+      // And kept from then on.
+      db().exec("delete from instore where ListNumber = 'XT200912010001'");
+      add({"XT200912010001", "张三", "4", "-1.5"});
+      EXPECT_EQ(check(), "");
+    } else {
+      // Not rebuilt at every start: what the open cannot see stays.
+      EXPECT_NE(damaged, "");
+      EXPECT_EQ(check(), damaged);
+      data::RebuildDocumentTotals(db());
+      EXPECT_EQ(check(), "");
+    }
+  }
+  // Books without a kept line but with a row, and books whose kept lines
+  // were all loaded in bulk.
+  db().exec("delete from instore where ListNumber not like 'Q%'");
+  db().exec("insert into DocumentTotals (Kind, ListNumber, Lines, MaxId) values ('XS', 'XS200912010001', 1, 1)");
+  reopen();
+  EXPECT_EQ(db().scalar("select count(*) from DocumentTotals"), "0");
+  insert({"XS200912010001", "张三", "-30", "12.5"});
+  insert({"RK200912010001", "张三", "100", nullptr});
+  reopen();
+  EXPECT_EQ(db().scalar("select count(*) from DocumentTotals"), "2");
+  EXPECT_EQ(check(), "");
 }
 
 }  // namespace

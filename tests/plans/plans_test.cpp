@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ constexpr const char* kSalesmanIndex =
 constexpr const char* kDocumentsIndex = "documenttotals_listnumber_treasurerperiod_paymoney_balancemoney_costing";
 constexpr const char* kUntalliedIndex =
     "instore_providernumber_providername_paymoney_listnumber_providerpyjm_reserve2";
+constexpr const char* kUntalliedDocumentsIndex =
+    "documenttotals_providernumber_providername_paymoney_listnumber_providerpyjm_untallied";
 
 struct Plan {
   std::string sql;                 // as run, values in place
@@ -298,7 +301,7 @@ TEST_F(PlanTest, DocumentSaveAndLoadReadTheGoodsAndPartnerRowsOfTheirKind) {
   ctx.ListMode = 6;
   ctx.forms().instance<documents::frmStoreUpListModify>("frmStoreUpListModify").pListNumber = "XS200912030001";
   const auto load = plansOf([&] { ctx.forms().instance("frmStoreUpListAdd").show(ui::Modeless); });
-  expectLookUps(load, {"instore_frugnumber_listnumber_providernumber", kUntalliedIndex});
+  expectLookUps(load, {"instore_frugnumber_listnumber_providernumber", kUntalliedDocumentsIndex});
   int totals = 0;
   for (const auto& p : load) {
     if (!mentions(p.sql, "total(-val(totalprice))")) continue;
@@ -310,23 +313,69 @@ TEST_F(PlanTest, DocumentSaveAndLoadReadTheGoodsAndPartnerRowsOfTheirKind) {
   EXPECT_EQ(totals, 2);
 }
 
-TEST_F(PlanTest, TheUntalliedSalesAreReadAndMarkedFromTheirOwnIndex) {
-  // The tally list reads that index alone, whole: only the untallied sales
-  // are in it, one document's lines together.
+TEST_F(PlanTest, TheUntalliedSalesAreReadFromTheirDocumentsAndMarkedFromTheirLines) {
+  // The tally list reads the index of the documents holding untallied sales
+  // alone, whole, one row per document, and no line of the ledger.
   const auto list = plansOf([&] { openFromMenu("mnuPresentTable"); });
   bool read = false;
   for (const auto& p : list)
     for (const auto& l : p.lines) {
-      if (l.rfind("SCAN instore", 0) != 0) continue;
-      EXPECT_EQ(l, std::string("SCAN instore USING COVERING INDEX ") + kUntalliedIndex) << p.sql;
+      EXPECT_NE(l.rfind("SCAN instore", 0), 0u) << l << "\n  in " << p.sql;
+      if (l.rfind("SCAN DocumentTotals", 0) != 0) continue;
+      EXPECT_EQ(l, std::string("SCAN DocumentTotals USING COVERING INDEX ") + kUntalliedDocumentsIndex) << p.sql;
       read = true;
     }
   EXPECT_TRUE(read);
-  // A customer's tally and the gift document's mark seek the customer in it.
-  for (const auto& plans : {plansOf([&] { documents::UntalliedSales(db(), "01"); }),
-                            plansOf([&] { documents::MarkTallied(db(), "01", "ZP200912150001"); })}) {
-    expectLookUps(plans, {kUntalliedIndex});
-    EXPECT_NE(plans.front().lines.front().find("(ProviderNumber=?)"), std::string::npos) << plans.front().sql;
+  // A customer's tally seeks the customer among those documents; the gift
+  // document's mark seeks the customer's untallied lines.
+  struct Case {
+    std::vector<Plan> plans;
+    const char* index;
+  };
+  for (const Case& c : {Case{plansOf([&] { documents::UntalliedSales(db(), "01"); }), kUntalliedDocumentsIndex},
+                        Case{plansOf([&] { documents::MarkTallied(db(), "01", "ZP200912150001"); }), kUntalliedIndex}}) {
+    expectLookUps(c.plans, {c.index});
+    EXPECT_NE(c.plans.front().lines.front().find("(ProviderNumber=?)"), std::string::npos) << c.plans.front().sql;
+  }
+}
+
+// Each statement of the documents' totals' triggers, run once per line
+// deleted or changed, finds its row (and, for the highest id, the
+// document's lines) by an index: old.X and new.X stand for bound values.
+TEST_F(PlanTest, TheTotalsTriggersAdjustTheirDocumentByIndexLookUps) {
+  const data::Rows triggers =
+      db().query("select name, sql from sqlite_master where type='trigger' and name like 'instore_documenttotals%'");
+  ASSERT_EQ(triggers.size(), 3u);
+  const std::regex value(R"(\b(old|new)\.[A-Za-z0-9_]+)", std::regex::icase);
+  for (const auto& t : triggers) {
+    SCOPED_TRACE(t.at(0));
+    std::string body = t.at(1);
+    const std::size_t begin = body.find("\nBEGIN\n"), end = body.rfind("\nEND");
+    ASSERT_NE(begin, std::string::npos);
+    body = std::regex_replace(body.substr(begin + 7, end - begin - 7), value, "?");
+    int statements = 0;
+    for (std::size_t at = 0, semi; (semi = body.find(';', at)) != std::string::npos; at = semi + 1) {
+      const std::string sql = body.substr(at, semi - at);
+      ++statements;
+      Plan p{sql, {}};
+      // Explained with its values left unbound.
+      sqlite3_stmt* st = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(db().handle(), ("explain query plan " + sql).c_str(), -1, &st, nullptr), SQLITE_OK)
+          << sqlite3_errmsg(db().handle()) << "\n  in " << sql;
+      while (sqlite3_step(st) == SQLITE_ROW)
+        p.lines.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+      sqlite3_finalize(st);
+      expectLookUps({p}, {});
+      for (const auto& l : p.lines) {
+        if (l.find("DocumentTotals") != std::string::npos)
+          EXPECT_NE(l.find("INDEX " + std::string(kDocumentsIndex) + " (ListNumber=?"), std::string::npos)
+              << l << "\n  in " << sql;
+        // The newest line of the number, the first its index gives from the end.
+        if (l.find(" instore ") != std::string::npos)
+          EXPECT_NE(l.find("INDEX instore_listnumber (ListNumber=?)"), std::string::npos) << l << "\n  in " << sql;
+      }
+    }
+    EXPECT_GE(statements, 1);
   }
 }
 

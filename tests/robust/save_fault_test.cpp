@@ -250,11 +250,7 @@ TEST_P(SaveFaults, EveryFailingStatementLeavesTheBooksAsBeforeOrWholeAndIsSaid) 
   std::cout << name << ": " << base.ran.size() << " statements, " << failed << " failures injected\n";
 }
 
-std::string testName(const ::testing::TestParamInfo<SaveCase>& info) {
-  std::string out;
-  for (char ch : SaveName(info.param)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  return out;
-}
+std::string testName(const ::testing::TestParamInfo<SaveCase>& info) { return SaveTestName(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(, SaveFaults, ::testing::ValuesIn(AllSaves()), testName);
 

@@ -1,5 +1,6 @@
 #include "robust/saves.h"
 
+#include <cctype>
 #include <sstream>
 
 namespace robust {
@@ -10,6 +11,12 @@ std::vector<SaveCase>& AllSaves() {
 }
 
 std::string SaveName(const SaveCase& c) { return std::string(c.kind) + " " + c.action; }
+
+std::string SaveTestName(const SaveCase& c) {
+  std::string out;
+  for (char ch : SaveName(c)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return out;
+}
 
 SaveMark& TheSaveMark() {
   static SaveMark mark;

@@ -31,6 +31,8 @@ struct SaveCase {
 std::vector<SaveCase>& AllSaves();
 // "kind action", and as a test name.
 std::string SaveName(const SaveCase& c);
+// The name as a parameterised test's: letters and digits, the rest "_".
+std::string SaveTestName(const SaveCase& c);
 
 // Runs a script as RunScript does, where the step marked ">>" (also inside
 // "on FORM ...") calls the mark's begin first, and the mark's end is handed
