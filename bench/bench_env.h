@@ -82,6 +82,8 @@ class Replay {
 
 // The process's peak resident memory in MB.
 double PeakMemoryMb();
+// The process's resident memory now, in MB.
+double ResidentMemoryMb();
 // Minor page faults so far (memory touched for the first time): the
 // process's and those of the programs it started and waited for.
 long MinorFaults();

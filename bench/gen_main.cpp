@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
     for (const auto& [prefix, k] : f.kinds)
       std::printf("  %s %lld documents, %lld rows\n", prefix.c_str(), static_cast<long long>(k.documents),
                   static_cast<long long>(k.rows));
-    std::printf("  %lld receipts (%lld lines); %lld received lines accepted; %lld sales rows of never-tallied "
-                "customers, the largest %s\n",
+    std::printf("  %lld receipts (%lld lines); %lld received lines accepted; %lld sales rows in %lld documents of "
+                "never-tallied customers, the largest %s\n",
                 static_cast<long long>(f.receipts), static_cast<long long>(f.receiptRows),
                 static_cast<long long>(f.acceptedRows), static_cast<long long>(f.untalliedSalesRows),
-                f.neverTallied.c_str());
+                static_cast<long long>(f.untalliedSalesDocuments), f.neverTallied.c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

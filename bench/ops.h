@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/bench_env.h"
+#include "ledger/posting.h"
 
 namespace bench {
 
@@ -62,9 +63,16 @@ bool ScratchBooks();
 // revision list's Modify does (ListMode 2, 3, 6 or 7).
 void LoadForModify(Env& e, int mode, const std::string& number);
 
+// A sale of `lines` lines on the current period's opening batches (again
+// from the first when there are fewer), on account, to the first customer,
+// as the window hands it to the posting: a new number.
+ledger::DocumentPosting SaleOf(Env& e, int lines);
+
 // The waits of each benchmark file.
 std::vector<Op> TallyOps();  // tally_bench.cpp
 std::vector<Op> ListOps();   // lists_bench.cpp
 std::vector<Op> SaveOps();   // saves_bench.cpp
+std::vector<Op> TotalsOps();  // totals_bench.cpp
+std::vector<Op> MemoryOps();  // memory_bench.cpp
 
 }  // namespace bench

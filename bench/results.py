@@ -16,6 +16,9 @@ GOAL_MS = 1500  # every wait at the largest size
 GOAL_BEST = 1.5  # program / best plan
 GOAL_GROWTH = 2.0  # smallest to largest size, for the waits below
 GOAL_MB = 200  # peak resident memory
+GOAL_PER_LINE = 2.0  # a document's wait per line, its most lines over its fewest
+PER_LINE = re.compile(r"^(.*)_(\d+)_lines$")
+DEFAULT_ALLOCATOR = "_default_allocator"
 # The waits held to the growth goal, by name: look-ups, saves and loads.
 GROWTH_HELD = re.compile(r"lookup|save|load|next_list_number|start_to_login|customer_typed")
 MARKER = "<!-- The notes below are written by hand; bench/results.py keeps them when it writes the tables. -->"
@@ -39,21 +42,25 @@ def load(size):
             if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
                 continue
             op, kind = b["name"].split("/")[:2]
-            r = runs.setdefault(op, {}).setdefault(kind, {"ms": [], "peak": [], "error": None})
+            r = runs.setdefault(op, {}).setdefault(kind, {"ms": [], "peak": [], "faults": [], "resident": [],
+                                                          "error": None})
             if b.get("error_occurred"):
                 r["error"] = b.get("error_message", "error")
                 continue
             r["ms"].append(b["real_time"] * UNIT_MS.get(b.get("time_unit", "ns"), 1e-6))
             if "peak_MB" in b:
                 r["peak"].append(b["peak_MB"])
+            if "faults" in b:
+                r["faults"].append(b["faults"])
+            if "resident_MB" in b:
+                r["resident"].append(b["resident_MB"])
     out = {}
     for op, kinds in runs.items():
         for kind, r in kinds.items():
             out.setdefault(op, {})[kind] = {
-                "ms": statistics.median(r["ms"]) if r["ms"] else None,
-                "peak": statistics.median(r["peak"]) if r["peak"] else None,
-                "error": r["error"],
+                what: statistics.median(r[what]) if r[what] else None for what in ("ms", "peak", "faults", "resident")
             }
+            out[op][kind]["error"] = r["error"]
     return out
 
 
@@ -151,6 +158,46 @@ if len(sizes) > 1:
                 "%.0f" % peak if peak is not None else "–",
             )
         print(line)
+
+# A document's waits by its number of lines, per line at the largest size.
+by_lines = {}
+for op in ops:
+    m = PER_LINE.match(op)
+    if m:
+        by_lines.setdefault(m.group(1), []).append((int(m.group(2)), op))
+if by_lines:
+    print("\n## Per line, at %s\n" % label(big))
+    print("Goal, marked ✗ where missed: a document's wait per line at its most lines at most %.0fx that at its fewest."
+          % GOAL_PER_LINE)
+    print("\n| wait | lines | program ms | ms per line | per line, most over fewest |")
+    print("|---|---:|---:|---:|---:|")
+    for wait, runs in sorted(by_lines.items()):
+        runs.sort()
+        fewest = get(big, runs[0][1], "program")
+        for lines, op in runs:
+            p = get(big, op, "program")
+            grow = ratio(p / lines if p is not None else None, fewest / runs[0][0] if fewest else None)
+            shown = "–" if lines == runs[0][0] or grow is None else missed("%.2fx" % grow, grow > GOAL_PER_LINE)
+            print("| %s | %d | %s | %s | %s |" % (wait, lines, num(p), num(p / lines) if p is not None else "–", shown))
+
+# The waits timed with the program's allocator settings and with the C
+# library's own.
+pairs = [(op[: -len(DEFAULT_ALLOCATOR)], op) for op in ops if op.endswith(DEFAULT_ALLOCATOR)]
+if pairs:
+    print("\n## Allocator settings, at %s\n" % label(big))
+    print("The same wait in processes of their own: with the program's settings (`app::KeepFreedMemory`: blocks up")
+    print("to 32 MB from the heap, its free top kept up to 128 MB) and with the C library's own. Page faults are")
+    print("those of one run (the list was opened and closed once before the runs); resident is what the process")
+    print("holds once the last run has closed the list.\n")
+    print("| wait | settings | program ms | page faults per run | peak MB | resident after closing, MB |")
+    print("|---|---|---:|---:|---:|---:|")
+    for kept, default in pairs:
+        for op, how in ((kept, "the program's"), (default, "the C library's")):
+            faults, resident = get(big, op, "program", "faults"), get(big, op, "program", "resident")
+            peak = get(big, op, "program", "peak")
+            print("| %s | %s | %s | %s | %s | %s |" % (
+                kept, how, num(get(big, op, "program")), "{:,.0f}".format(faults) if faults is not None else "–",
+                "%.0f" % peak if peak is not None else "–", "%.0f" % resident if resident is not None else "–"))
 
 # The hand-written notes of the old file, below the marker.
 notes = ""

@@ -13,6 +13,10 @@
 # QZR_BENCH_BUILD     the build folder (default build-bench);
 # QZR_BENCH_JOBS      its build jobs (default 2).
 #
+# The waits named *_default_allocator run with the C library's own memory
+# settings (QZR_BENCH_DEFAULT_ALLOCATOR), beside their twins with the
+# program's.
+#
 # The saves commit (with full sync) into a scratch copy of the books, which
 # they leave as they found it; the committing carry-over changes the books
 # for good and gets a fresh copy for each run. The start-up runs the real
@@ -75,6 +79,8 @@ for n in $sizes; do
     echo "  $n $name"
     file="$out/$(echo "$name" | tr / _).json"
     how=$(echo "$special" | awk -v op="${name%%/*}" '$1 == op { print $2 }')
+    allocator=
+    case $name in *_default_allocator/*) allocator=QZR_BENCH_DEFAULT_ALLOCATOR=1 ;; esac
     case $how in
       scratch)
         [ -f "$scratch" ] || cp --reflink=auto "$db" "$scratch"
@@ -91,7 +97,7 @@ for n in $sizes; do
         done
         rm -f "$file" "$data/once_$n.db" "$data/once_$n.db-wal" "$data/once_$n.db-shm" ;;
       *)
-        run "$name" "$file" QZR_BENCH_DB="$db" QZR_BENCH_APP="$data/app_$n" ;;
+        run "$name" "$file" QZR_BENCH_DB="$db" QZR_BENCH_APP="$data/app_$n" ${allocator:+"$allocator"} ;;
     esac
   done
   rm -f "$scratch" "$scratch-wal" "$scratch-shm"

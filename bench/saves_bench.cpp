@@ -218,16 +218,18 @@ std::vector<Op> DocumentSaves() {
   return ops;
 }
 
-// The gift document of the biggest customer, handed over as the sales
-// window's 统计 button does, two gift lines picked from stock: the save books
-// them out, carries the balance and marks the customer's untallied sales.
-Op GiftSave() {
+// The gift document of a customer, handed over as the sales window's 统计
+// button does, two gift lines picked from stock: the save books them out,
+// carries the balance and marks the customer's untallied sales. The biggest
+// customer (tallied monthly) by default; `customer` picks another.
+Op GiftSave(const char* name, std::function<std::string(Env&)> customer = nullptr) {
   auto books = std::make_shared<Books>();
   auto undo = std::make_shared<Undo>();
-  Op op{"save_window_gift",
-        [books](Env& e) {
+  Op op{name,
+        [books, customer](Env& e) {
           StartUpSettings(e);
           if (books->goods.empty()) *books = ReadBooks(e);
+          if (customer) books->customer = customer(e);
         },
         [](Env& e) {
           e.desk().expectMsgBox("赠品单据已成功保存!", "提示", ui::vbInformation);
@@ -349,7 +351,12 @@ Op StartToLogin() {
 
 std::vector<Op> SaveOps() {
   std::vector<Op> ops = DocumentSaves();
-  ops.push_back(GiftSave());
+  ops.push_back(GiftSave("save_window_gift"));
+  // The customer with the most untallied sales lines: every one of them marked.
+  ops.push_back(GiftSave("save_window_gift_long_untallied", [](Env& e) {
+    return e.db().scalar("select providernumber from DocumentTotals where Untallied > 0 group by providernumber "
+                         "order by sum(Untallied) desc limit 1");
+  }));
   ops.push_back(CarryOverCommitted());
   ops.push_back(StartToLogin());
   return ops;

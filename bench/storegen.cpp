@@ -169,10 +169,12 @@ void Generator::write(Kind kind, const std::string& number, const std::vector<Li
   if (kind == Sale || kind == SaleReturn) {
     const std::int64_t last = sqlite3_last_insert_rowid(db_);
     Tally& t = tallies_[partner];
-    if (!customers_[partner].neverTallied)
+    if (!customers_[partner].neverTallied) {
       t.documents.emplace_back(last - static_cast<std::int64_t>(lines.size()) + 1, last);
-    else
+    } else {
       facts_.untalliedSalesRows += static_cast<std::int64_t>(lines.size());
+      ++facts_.untalliedSalesDocuments;
+    }
     t.uncounted -= total;
   }
   writeLog(kind, number, lines, payMoney, balanceMoney);
@@ -411,13 +413,14 @@ StoreFacts Generator::run() {
   suppliers_ = MakePartners(rng_, shape_.suppliers, "供应商", "0");
   salesmen_ = MakeSalesmen(rng_, shape_.salesmen);
   // The best sellers are anywhere in the goods list; the best customers
-  // come first in theirs. Every tenth customer from the second is never
-  // tallied.
+  // come first in theirs. Three customers in four, all but every fourth
+  // from the first (the biggest), are never tallied: about 63% of the sales
+  // stay untallied for the five years.
   goodsSkew_ = Skewed(Shuffled(rng_, goodsCount), 1.0);
   std::vector<int> byNumber(customers_.size());
   for (std::size_t i = 0; i < byNumber.size(); ++i) byNumber[i] = static_cast<int>(i);
   customerSkew_ = Skewed(byNumber, 1.1);
-  for (std::size_t i = 0; i < customers_.size(); ++i) customers_[i].neverTallied = i % 10 == 1;
+  for (std::size_t i = 0; i < customers_.size(); ++i) customers_[i].neverTallied = i % 4 != 0;
   facts_.neverTallied = customers_.size() > 1 ? customers_[1].number : "";
   WriteMasterData(db_, goods_, customers_, suppliers_, salesmen_);
   daySeq_.assign(KindCount + 2, 0);

@@ -4,9 +4,10 @@
 // documents of every kind over monthly periods with the month-end opening
 // rows, payments, the month-end gift tallies of customers' sales, receipts
 // issued to customers, the acceptance of received lines and the operation
-// log. A few goods and customers take most of the lines; every tenth
-// customer (the second, the twelfth, ...) is never tallied, so its sales of
-// all the years stay untallied. The same seed gives the same database.
+// log. A few goods and customers take most of the lines; three customers in
+// four (all but the first, the fifth, the ninth, ...) are never tallied, so
+// their sales of all the years stay untallied: about 63% of the sales lines
+// and documents. The same seed gives the same database.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,8 @@ struct StoreFacts {
   std::int64_t receiptRows = 0;   // Ksj lines
   std::int64_t receipts = 0;
   std::int64_t acceptedRows = 0;  // receipt lines with their acceptance
-  std::int64_t untalliedSalesRows = 0;
+  std::int64_t untalliedSalesRows = 0;  // of the never-tallied customers
+  std::int64_t untalliedSalesDocuments = 0;
   struct Kind {
     std::int64_t documents = 0, rows = 0;
   };
@@ -45,7 +47,7 @@ struct StoreFacts {
   std::int64_t rowsLastPeriod = 0;
   std::string lastPeriod;        // "2025年12月"
   std::string lastDay;           // "2025-12-28"
-  std::string neverTallied;      // the never-tallied customer with the most sales
+  std::string neverTallied;      // the never-tallied customer with the most sales (the second)
 };
 
 // Fills an empty database made by data::DbConn::create. Runs as one

@@ -8,6 +8,7 @@
 
 #include "app/doclines.h"
 #include "bench/ops.h"
+#include "data/documenttotals.h"
 #include "data/schema.h"
 #include "documents/frmStoreUpList.h"
 #include "quality/frmFrugStockUpCheck.h"
@@ -19,6 +20,7 @@ namespace {
 namespace L = app::doclines;
 
 const std::string kUntallied(data::schema::kUntalliedSales);
+const std::string kUntalliedDocuments(data::kUntalliedDocuments);
 
 // The customer with the most untallied sales lines (the sales window finds
 // it by its name alone), and its newest sale.
@@ -29,8 +31,8 @@ struct LongCustomer {
 const LongCustomer& Longest(Env& e) {
   static const LongCustomer c = [&e] {
     LongCustomer out;
-    out.number = e.db().scalar("select providernumber from instore where " + kUntallied +
-                               " group by providernumber order by count(*) desc limit 1");
+    out.number = e.db().scalar("select providernumber from DocumentTotals where " + kUntalliedDocuments +
+                               " group by providernumber order by sum(Untallied) desc limit 1");
     out.name = e.db().scalar("select providername from customer where providernumber=?", {out.number});
     out.newestSale = e.db().scalar(
         "select max(listnumber) from instore where providernumber=? and listnumber>='XS' and listnumber<'XT'",
@@ -70,7 +72,7 @@ std::vector<Statement> CustomerReads(Env& e) {
                "listnumber<'Y' and operdate>=? and operdate<?",
                {c.name, prefix, past});
   };
-  return {Sql("select -val(paymoney) from instore where providernumber=? and " + kUntallied +
+  return {Sql("select -val(paymoney) from DocumentTotals where providernumber=? and " + kUntalliedDocuments +
                   " group by providername,paymoney,listnumber,providerpyjm,providernumber",
               {c.number}),
           Sql("select * from customer where providernumber=?", {c.number}), total(e.lastDay.substr(0, 4)),
@@ -166,12 +168,13 @@ std::vector<Op> TallyOps() {
   auto lines = std::make_shared<std::vector<SaleLine>>();
   return {
       {"gift_tally_list_open", nullptr, [](Env& e) { e.openMenu("mnuPresentTable"); }, false, nullptr,
-       // Every customer's documents summed, and every customer's terms.
+       // Every customer's documents summed, one row per document from the
+       // documents' totals, and every customer's terms.
        [](Env&) {
          return std::vector<Statement>{
              Sql("select providername,sum(amount),providerpyjm,providernumber from (select providername,"
-                 "-val(paymoney) as amount,providerpyjm,providernumber from instore where " +
-                     kUntallied +
+                 "-val(paymoney) as amount,providerpyjm,providernumber from DocumentTotals where " +
+                     kUntalliedDocuments +
                      " group by providername,paymoney,listnumber,providerpyjm,providernumber) "
                      "group by providernumber,providername,providerpyjm",
                  {}),

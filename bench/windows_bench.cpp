@@ -183,7 +183,7 @@ constexpr DocKind kDocKinds[] = {
     {5, "XT", true, false, true, true},
 };
 
-ledger::DocumentPosting TwentyLines(Env& e, const DocKind& k) {
+ledger::DocumentPosting DocumentOf(Env& e, const DocKind& k, int count) {
   ledger::DocumentPosting doc;
   doc.kind = k.kind;
   doc.prefix = k.prefix;
@@ -209,11 +209,15 @@ ledger::DocumentPosting TwentyLines(Env& e, const DocKind& k) {
   }
   const std::string quantity = k.returns ? "-2" : "2";
   double total = 0;
-  for (const auto& r : e.db().query(
-           "select FrugNumber, FrugName, Specification, Factory, FrugUnit, BatchNumber, InDate, ConfirmNumber, "
-           "StockName, StockCard, Price from instore where TreasurerPeriod=? and ListNumber like 'QC%' "
-           "and FrugNumber>=? order by FrugNumber limit 20",
-           {e.lastPeriod, e.sampleGoods})) {
+  // The period's opening batches from the sample goods on, again from the
+  // first when the document has more lines than they are.
+  const data::Rows batches = e.db().query(
+      "select FrugNumber, FrugName, Specification, Factory, FrugUnit, BatchNumber, InDate, ConfirmNumber, "
+      "StockName, StockCard, Price from instore where TreasurerPeriod=? and ListNumber like 'QC%' "
+      "and FrugNumber>=? order by FrugNumber limit ?",
+      {e.lastPeriod, e.sampleGoods, count});
+  for (int line = 0; line < count && !batches.empty(); ++line) {
+    const data::Row& r = batches[line % batches.size()];
     const double price = std::atof(r.at(10).c_str());
     const double amount = price * (k.returns ? -2 : 2);
     total += amount;
@@ -232,6 +236,16 @@ std::string LargestDocument(Env& e, const char* prefix) {
       {std::string(prefix) + "%"});
 }
 
+}  // namespace
+
+namespace bench {
+
+ledger::DocumentPosting SaleOf(Env& e, int lines) { return DocumentOf(e, kDocKinds[2], lines); }
+
+}  // namespace bench
+
+namespace {
+
 std::vector<Op> DocumentOps() {
   std::vector<Op> ops;
   static std::vector<std::string> names;
@@ -239,7 +253,7 @@ std::vector<Op> DocumentOps() {
   for (const DocKind& k : kDocKinds) {
     names.push_back(std::string("document_save_20_lines_") + k.prefix);
     auto doc = std::make_shared<ledger::DocumentPosting>();
-    ops.push_back({names.back().c_str(), [k, doc](Env& e) { *doc = TwentyLines(e, k); },
+    ops.push_back({names.back().c_str(), [k, doc](Env& e) { *doc = DocumentOf(e, k, 20); },
                    [doc](Env& e) {
                      Rolled(e, [&] { benchmark::DoNotOptimize(ledger::PostDocument(e.db(), e.ctx().shared(), *doc)); });
                    },
@@ -353,6 +367,8 @@ void Program(benchmark::State& state, const Op& op) {
   state.counters["faults"] =
       benchmark::Counter(static_cast<double>(bench::MinorFaults() - faults), benchmark::Counter::kAvgIterations);
   state.counters["peak_MB"] = ProgramPeakMb();
+  // What the process holds once the last run is over (its windows closed).
+  state.counters["resident_MB"] = bench::ResidentMemoryMb();
 }
 
 // The statements of a run that changes the books for good, captured with
@@ -429,11 +445,12 @@ void Best(benchmark::State& state, const Op& op) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // As the program does.
-  app::KeepFreedMemory();
+  // As the program does, unless a wait is timed with the allocator's own
+  // settings (bench/run.sh sets it for the waits named so).
+  if (!std::getenv("QZR_BENCH_DEFAULT_ALLOCATOR")) app::KeepFreedMemory();
   static const std::vector<Op> ops = [] {
     std::vector<Op> all = Ops();
-    for (auto more : {DocumentOps, bench::TallyOps, bench::ListOps, bench::SaveOps})
+    for (auto more : {DocumentOps, bench::TallyOps, bench::ListOps, bench::SaveOps, bench::TotalsOps, bench::MemoryOps})
       for (Op& op : more()) all.push_back(std::move(op));
     return all;
   }();

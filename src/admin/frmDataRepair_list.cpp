@@ -23,7 +23,7 @@ const std::vector<IndexedTable>& MaintainedIndexes() {
       {"Charge", {"ListNumber", "TreasurerPeriod"}},
       {"Customer", {"ProviderNumber", "ProviderName", "PyJm"}},
       {"Log", {"OperModu", "OperContent", "OperTime"}},
-      {"Pay", {"ListNumber", "TreasurerPeriod"}},
+      {"Pay", {"ListNumber", "TreasurerPeriod", "PayListNumber"}},
       {"Provider", {"ProviderNumber", "ProviderName", "PyJm"}},
       {"SellerStatsTmp", {"ProviderNumber", "StoreUpMan"}},
       {"StoreTmp", {"FrugNumber", "BatchNumber"}},

@@ -10,6 +10,11 @@ namespace app {
 // Huge pages are not asked for: glibc takes that only from GLIBC_TUNABLES
 // before the program starts, and a huge-page fault can stall the program in
 // the kernel's compaction of memory, an unpredictable wait on a busy desktop.
+// These are glibc's settings (mallopt): with another C library the build
+// leaves them out and this does nothing.
 void KeepFreedMemory();
+
+// Whether KeepFreedMemory sets anything in this build.
+bool KeepsFreedMemory();
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "data/db.h"
 #include "data/distinct.h"
+#include "data/schema.h"
 
 // A document's row is the one whose twelve key columns (ListNumber,
 // OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType,
@@ -130,10 +131,11 @@ const std::string kDeleteTrigger = std::string(R"sql(CREATE TRIGGER instore_docu
 WHEN old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%'
 BEGIN)sql") + kOutOfOldRow + "\nEND";
 
-// A change of a key column: out of the old document's row, into the new one's.
+// A change of a key column: out of the old document's row, into the new one's
+// (with the line's cost and tally mark before and after the change).
 const std::string kMoveTrigger = std::string(R"sql(CREATE TRIGGER instore_documenttotals_move AFTER UPDATE OF
   ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod,
-  MakeBill, ProviderNumber, ProviderPyJm, Costing, reserve2 ON instore
+  MakeBill, ProviderNumber, ProviderPyJm ON instore
 WHEN (old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%'
       or new.ListNumber like 'X%' or new.ListNumber like 'R%' or new.ListNumber like 'DB%' or new.ListNumber like 'ZP%')
   AND (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
@@ -142,10 +144,10 @@ WHEN (old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber lik
               new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm)
 BEGIN)sql") + kOutOfOldRow + kIntoNewRow + "\nEND";
 
-// A change of the cost or the tally mark alone (a gift document marking the
-// sales it counted): the line stays in its row, which takes the difference.
-// The move above takes every change of a key column, so that exactly one of
-// the two runs for a line.
+// A change of the cost or the tally mark alone: the line stays in its row,
+// which takes the difference. The move above takes every change of a key
+// column, so that at most one of the two runs for a line. (A gift document's
+// marking of a customer's sales goes without it: MarkUntalliedSales.)
 const std::string kChangeTrigger = R"sql(CREATE TRIGGER instore_documenttotals_change AFTER UPDATE OF Costing, reserve2 ON instore
 WHEN (old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%')
   AND (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
@@ -274,6 +276,24 @@ void EmptyLedgerAndTotals(DbConn& db) {
   db.exec("delete from instore");
   db.exec("delete from DocumentTotals");
   CreateTriggers(db);
+}
+
+int MarkUntalliedSales(DbConn& db, const std::string& customerNumber, const std::string& giftNumber) {
+  static const std::string mark =
+      "update instore set reserve2=? where providernumber=? and " + std::string(schema::kUntalliedSales);
+  // A mark that leaves the lines untallied changes no count.
+  if (giftNumber.empty()) return db.exec(mark, {giftNumber, customerNumber});
+  // The customer's lines are a document's whole (its number is a key column
+  // of its row), so that every row of the customer's untallied sales has
+  // none left: set at once, one row per document, with the trigger that
+  // would take each line off its row one at a time left out meanwhile.
+  Transaction tx(db);
+  db.execSchema("DROP TRIGGER IF EXISTS instore_documenttotals_change;");
+  const int marked = db.exec(mark, {giftNumber, customerNumber});
+  db.exec("UPDATE DocumentTotals SET Untallied = 0 WHERE ProviderNumber = ? AND Untallied > 0", {customerNumber});
+  db.execSchema(kChangeTrigger);
+  tx.commit();
+  return marked;
 }
 
 bool CheckDocumentTotals(DbConn& db) {

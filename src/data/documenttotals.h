@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace data {
@@ -30,6 +31,13 @@ bool KeepsDocument(std::string_view listNumber);
 // document's row (a new row for its first line); nothing for kinds not kept.
 // Every writer of instore lines calls it inside the insert's transaction.
 void AddLineToDocumentTotals(DbConn& db, std::int64_t id, std::string_view listNumber);
+
+// Marks every untallied sales line of the customer number
+// (data::schema::kUntalliedSales, the number matched as given) with the gift
+// document's number, and takes them off their rows' untallied counts at
+// once, one row per document. Returns the lines marked. Runs in one
+// transaction (a savepoint inside the caller's).
+int MarkUntalliedSales(DbConn& db, const std::string& customerNumber, const std::string& giftNumber);
 
 // Empties the ledger and the table, inside the caller's transaction, with no
 // trigger run per deleted line (the initialisation's clearing of the books).

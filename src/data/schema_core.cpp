@@ -38,6 +38,8 @@ create table if not exists pay (
 );
 create index if not exists pay_listnumber on pay (listnumber);
 create index if not exists pay_treasurerperiod on pay (TreasurerPeriod);
+-- The write-offs of a document: the check before it is changed or voided.
+create index if not exists pay_paylistnumber on pay (paylistnumber);
 
 create table if not exists OperMan (
   id INTEGER PRIMARY KEY AUTOINCREMENT,

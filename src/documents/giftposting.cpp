@@ -1,7 +1,7 @@
 #include "documents/giftposting.h"
 
+#include "data/documenttotals.h"
 #include "data/value.h"
-#include "documents/tally.h"
 #include "ledger/instorerow.h"
 #include "ledger/numbering.h"
 
@@ -51,7 +51,7 @@ std::string PostGiftDocument(data::DbConn& db, const app::SharedContext& ctx, co
     ledger::WriteInstoreRow(db, ledger::LossGiftColumns(), row);
   }
   db.exec("update customer set reserve2=? where providernumber=?", {doc.balance, doc.providernumber});
-  MarkTallied(db, doc.providernumber, number);
+  data::MarkUntalliedSales(db, doc.providernumber, number);
   app::WriteLog(db, ctx, "赠品单", "增加", "", app::GetListText(db, "instore", number), "Instore");
   tx.commit();
   return number;

@@ -1,18 +1,14 @@
 #include "documents/tally.h"
 
 #include "data/documenttotals.h"
-#include "data/schema.h"
 #include "data/value.h"
 
 namespace documents {
 
 namespace {
 
-// A statement over the untallied sales lines or the documents' rows holding
-// them: its text before and after the condition of their index.
-std::string OverUntallied(const char* head, const char* tail) {
-  return std::string(head) + std::string(data::schema::kUntalliedSales) + tail;
-}
+// A statement over the documents' rows holding untallied sales: its text
+// before and after the condition of their index.
 std::string OverUntalliedDocuments(const char* head, const char* tail) {
   return std::string(head) + std::string(data::kUntalliedDocuments) + tail;
 }
@@ -46,12 +42,6 @@ void AddUntalliedSales(data::DbConn& db) {
       " group by providername,paymoney,listnumber,providerpyjm,providernumber) "
       "group by providernumber,providername,providerpyjm");
   db.exec(sql);
-}
-
-int MarkTallied(data::DbConn& db, const std::string& customerNumber, const std::string& giftNumber) {
-  static const std::string sql =
-      OverUntallied("update instore set reserve2=? where providernumber=? and ", "");
-  return db.exec(sql, {giftNumber, customerNumber});
 }
 
 }  // namespace documents

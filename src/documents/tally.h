@@ -1,7 +1,6 @@
 // The customers' gift tally: their sales-side documents that no gift
 // document has counted yet, read one row per document from the documents'
-// totals and marked line by line through the untallied-sales index, each
-// statement repeating the condition of its index.
+// totals (a gift document marks them with data::MarkUntalliedSales).
 #pragma once
 
 #include <string>
@@ -20,9 +19,5 @@ std::string UntalliedSales(data::DbConn& db, const std::string& customerNumber);
 // row (storeupman, paymoney, pyjm, providernumber) per number, name and
 // pinyin code as stored on the documents, with the sum of their amounts.
 void AddUntalliedSales(data::DbConn& db);
-
-// Marks every untallied sales-side row of the customer number with the gift
-// document's number. Returns the rows marked.
-int MarkTallied(data::DbConn& db, const std::string& customerNumber, const std::string& giftNumber);
 
 }  // namespace documents

@@ -85,7 +85,7 @@ TEST_F(ReindexTest, MaintainsEveryIndexUnderTheSchemaNames) {
     tables.insert(admin::IndexName(t.table, "").substr(0, t.table.size()));
     for (const auto& c : t.columns) maintained.insert(admin::IndexName(t.table, c));
   }
-  EXPECT_EQ(maintained.size(), 40u);
+  EXPECT_EQ(maintained.size(), 41u);
   // Every index the schema declares on these tables is maintained under its own name.
   int declared = 0;
   for (const auto& r : db().query("select name, lower(tbl_name) as t from sqlite_master "

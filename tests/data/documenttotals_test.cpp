@@ -107,6 +107,21 @@ TEST_F(DocumentTotalsTest, TheTotalsAreTheLedgerGroupedAfterEveryWrite) {
     EXPECT_EQ(check(), "");
   }
 
+  // A gift document marks the customer's untallied sales at once; one that
+  // fails half way leaves the marks, the counts and the triggers as they were.
+  add({"XS200912030001", "张三", "-6", "1"});
+  db().setBeforeRun([](std::string_view sql) {
+    if (sql.rfind("UPDATE DocumentTotals SET Untallied = 0", 0) == 0) throw data::DbError("refused", 1);
+  });
+  EXPECT_THROW(data::MarkUntalliedSales(db(), "2001", "ZP200912310002"), data::DbError);
+  db().setBeforeRun(nullptr);
+  EXPECT_EQ(db().scalar("select count(*) from instore where reserve2 = 'ZP200912310002'"), "0");
+  EXPECT_EQ(check(), "");
+  EXPECT_GT(data::MarkUntalliedSales(db(), "2001", "ZP200912310002"), 0);
+  EXPECT_EQ(check(), "");
+  EXPECT_EQ(db().scalar("select sum(Untallied) from DocumentTotals"), "0");
+  EXPECT_FALSE(data::CheckDocumentTotals(db()));  // its triggers made again as they were
+
   // A document's lines deleted newest first: each takes the highest id.
   for (int i = 0; i < 4; ++i) add({"XS200912020001", "张三", "-6", "1.25"});
   for (const auto& id : db().query("select id from instore where ListNumber = 'XS200912020001' order by id desc")) {

@@ -17,6 +17,7 @@
 #include "documents/frmStoreUpListModify.h"
 #include "documents/tally.h"
 #include "data/distinct.h"
+#include "data/documenttotals.h"
 #include "ledger/batchstock.h"
 #include "ledger/numbering.h"
 #include "ledger/posting.h"
@@ -97,6 +98,8 @@ class PlanTest : public testsupport::AppTest {
     for (const auto& sql : run) {
       if (sql.rfind("--", 0) == 0 || !seen.insert(sql).second) continue;
       if (!mentions(sql, "instore") && !mentions(sql, "documenttotals") && !mentions(sql, " log")) continue;
+      // Schema text (a trigger made again) has no plan.
+      if (mentions(sql.substr(0, 7), "create ") || mentions(sql.substr(0, 5), "drop ")) continue;
       Plan p{sql, {}};
       for (const auto& r : db().query("explain query plan " + sql)) p.lines.push_back(r.at(3));
       plans.push_back(std::move(p));
@@ -333,7 +336,7 @@ TEST_F(PlanTest, TheUntalliedSalesAreReadFromTheirDocumentsAndMarkedFromTheirLin
     const char* index;
   };
   for (const Case& c : {Case{plansOf([&] { documents::UntalliedSales(db(), "01"); }), kUntalliedDocumentsIndex},
-                        Case{plansOf([&] { documents::MarkTallied(db(), "01", "ZP200912150001"); }), kUntalliedIndex}}) {
+                        Case{plansOf([&] { data::MarkUntalliedSales(db(), "01", "ZP200912150001"); }), kUntalliedIndex}}) {
     expectLookUps(c.plans, {c.index});
     EXPECT_NE(c.plans.front().lines.front().find("(ProviderNumber=?)"), std::string::npos) << c.plans.front().sql;
   }
