@@ -8,7 +8,6 @@
 
 #include "app/doclines.h"
 #include "bench/ops.h"
-#include "data/documenttotals.h"
 #include "data/schema.h"
 #include "documents/frmStoreUpList.h"
 #include "quality/frmFrugStockUpCheck.h"
@@ -20,7 +19,8 @@ namespace {
 namespace L = app::doclines;
 
 const std::string kUntallied(data::schema::kUntalliedSales);
-const std::string kUntalliedDocuments(data::kUntalliedDocuments);
+// The documents' rows holding untallied sales, as the tally reads them.
+const std::string kUntalliedDocuments = "Untallied > 0";
 
 // The customer with the most untallied sales lines (the sales window finds
 // it by its name alone), and its newest sale.
@@ -169,14 +169,18 @@ std::vector<Op> TallyOps() {
   return {
       {"gift_tally_list_open", nullptr, [](Env& e) { e.openMenu("mnuPresentTable"); }, false, nullptr,
        // Every customer's documents summed, one row per document from the
-       // documents' totals, and every customer's terms.
+       // documents' totals, and every customer's terms. (Grouping the
+       // documents' sums per customer, name and code in one statement sorts
+       // them all: 1.5 s at 5M.)
        [](Env&) {
          return std::vector<Statement>{
-             Sql("select providername,sum(amount),providerpyjm,providernumber from (select providername,"
-                 "-val(paymoney) as amount,providerpyjm,providernumber from DocumentTotals where " +
-                     kUntalliedDocuments +
-                     " group by providername,paymoney,listnumber,providerpyjm,providernumber) "
-                     "group by providernumber,providername,providerpyjm",
+             Sql("select g.providername,(select sum(amount) from (select -val(paymoney) as amount from "
+                 "DocumentTotals where (providernumber,providername,providerpyjm) is (g.providernumber,"
+                 "g.providername,g.providerpyjm) and " + kUntalliedDocuments +
+                     " group by providername,paymoney,listnumber,providerpyjm,providernumber)),g.providerpyjm,"
+                     "g.providernumber from (select distinct providernumber,providername,providerpyjm from "
+                     "DocumentTotals where " + kUntalliedDocuments + ") g order by g.providernumber,"
+                     "g.providername,g.providerpyjm",
                  {}),
              Sql("select providernumber,providername,pyjm,reserve2,reserve3,reserve4 from customer", {})};
        }},

@@ -20,10 +20,6 @@
 namespace data {
 class DbConn;
 
-// The rows holding sales no gift document has counted. A read of them
-// repeats this condition word for word, so that their index serves it.
-inline constexpr std::string_view kUntalliedDocuments = "Untallied > 0";
-
 // Whether lines of this number belong to a document kind that is kept.
 bool KeepsDocument(std::string_view listNumber);
 

@@ -128,5 +128,33 @@ TEST_F(UntalliedTest, TheTallyListShowsTheSameCustomersAndSumsAsTheListOfDocumen
   EXPECT_EQ(listed(l), byNumber);
 }
 
+TEST_F(UntalliedTest, TheStagedSumsAreTheFormerOnesToTheLastDigit) {
+  // Under one name a second pinyin code, and amounts whose sum depends on
+  // the order they are added in: each number, name and code's sum as the
+  // grouping of the documents' amounts gave it, row by row.
+  const char* const amounts[][2] = {{"-0.1", "lkh2"}, {"-0.7", "lkh2"}, {"-0.2", "lkh"},
+                                    {"-0.3", "lkh2"}, {"-0.05", "lkh"}, {"-1e-16", "lkh2"}};
+  int n = 0;
+  for (const auto& a : amounts) doc("XS20091208000" + std::to_string(++n), "103", "老客户", a[1], a[0], nullptr);
+  auto staged = [&] {
+    std::vector<Strings> out;
+    for (const auto& r : db().query("select storeupman,printf('%.17g',paymoney),pyjm,providernumber from "
+                                    "sellerstatstmp order by rowid"))
+      out.push_back({r.at(0), r.at(1), r.at(2), r.at(3)});
+    db().exec("delete from sellerstatstmp");
+    return out;
+  };
+  db().exec(
+      "insert into sellerstatstmp (storeupman,paymoney,pyjm,providernumber) "
+      "select providername,sum(amount),providerpyjm,providernumber from (select providername,-val(paymoney) as amount,"
+      "providerpyjm,providernumber from instore where listnumber like 'X%' and (reserve2='' or reserve2 is null) "
+      "group by providername,paymoney,listnumber,providerpyjm,providernumber) "
+      "group by providernumber,providername,providerpyjm");
+  const auto former = staged();
+  ASSERT_EQ(former.size(), 6u);  // 103 under three names and codes, c9, no number, an empty one
+  documents::AddUntalliedSales(db());
+  EXPECT_EQ(staged(), former);
+}
+
 }  // namespace
 }  // namespace doctest

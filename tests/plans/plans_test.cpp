@@ -282,6 +282,32 @@ TEST_F(PlanTest, ListWindowsReadTheirKindAndDatesFromAnIndexRange) {
   expectLookUps(plansOf([&] { openFromMenu("mnuFrugInitStore"); }), {"instore_treasurerperiod"});
 }
 
+// The void of a sale from its revision list: its checks (the write-offs
+// that settled it among them), its lines and the documents' totals by index.
+TEST_F(PlanTest, AVoidFindsItsDocumentItsWriteOffsAndItsTotalsByIndexes) {
+  db().exec("update instore set OperMan='管理员' where ListNumber='XS200912030001'");
+  data::RebuildDocumentTotals(db());
+  ctx.CurPeriod = "2009年12月";
+  ctx.ListMode = 6;
+  auto& revision = ctx.forms().instance("frmStoreUpListModify");
+  revision.show(ui::Modeless);
+  drv.pickDate(*dynamic_cast<ui::DatePicker*>(revision.control("dtpStart")), "2009-01-01");
+  drv.click(*revision.control("Command1"));
+  drv.clickCell(*dynamic_cast<ui::FlexGrid*>(revision.control("mshResult")), 1, 1);
+  desk.expectMsgBox("确实作废单据号为【XS200912030001】的销售单吗[Y/N]?", "提示", ui::vbYesNo, ui::vbYes);
+  desk.expectMsgBox("单据作废完成！", "提示", ui::vbInformation);
+  const auto run = statementsOf([&] { drv.clickButton(*dynamic_cast<ui::Toolbar*>(revision.control("Toolbar1")), "Remove"); });
+  EXPECT_FALSE(db().first("select 1 from instore where ListNumber='XS200912030001'"));
+  int explained = 0;
+  for (const auto& sql : run) {
+    if (!mentions(sql, " pay ") && !mentions(sql, "instore")) continue;
+    ++explained;
+    for (const auto& r : db().query("explain query plan " + sql))
+      EXPECT_NE(r.at(3).rfind("SCAN ", 0), 0u) << r.at(3) << "\n  in " << sql;
+  }
+  EXPECT_GE(explained, 3);
+}
+
 TEST_F(PlanTest, LogViewerReadsOnlyTheDaysAsked) {
   expectLookUps(plansOf([&] { openFromMenu("mnuOperLog"); }), {"log_opertime", "log_opermodu"});
 }
