@@ -82,8 +82,9 @@ const SchemaObject kIndexes[] = {
 // That look-up seeks the number alone (the other columns behind a unary +,
 // which keeps their collation), so that the newest of the number's lines
 // comes first from its index rather than a walk of a whole period's or
-// partner's lines.
-constexpr const char* kOutOfOldRow = R"sql(
+// partner's lines. `also` narrows the update (to a line that moved).
+std::string OutOfOldRow(const std::string& also) {
+  return R"sql(
   UPDATE DocumentTotals SET Lines = Lines - 1, Costing = Costing - val(old.Costing),
     Untallied = Untallied - (substr(old.ListNumber,1,1)='X' collate nocase and ifnull(old.reserve2,'')=''),
     MaxId = CASE WHEN MaxId = old.id THEN (
@@ -96,24 +97,47 @@ constexpr const char* kOutOfOldRow = R"sql(
   WHERE (ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
          TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm)
      IS (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
-         old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm);
+         old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm))sql" +
+         also + R"sql(;
   DELETE FROM DocumentTotals
   WHERE Lines = 0
     AND (ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
          TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm)
      IS (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
          old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm);)sql";
+}
 
-// Into the new document's row as a line written, the row made for its
-// first line.
-constexpr const char* kIntoNewRow = R"sql(
+const std::string kDeleteTrigger = R"sql(CREATE TRIGGER instore_documenttotals_delete AFTER DELETE ON instore
+WHEN old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%'
+BEGIN)sql" + OutOfOldRow("") + "\nEND";
+
+// A changed line leaves its document's row for another when a key column
+// changed (out of the old row as a delete, into the new one as a write, the
+// row made for its first line); otherwise, when only its cost or tally mark
+// changed, its row takes the difference. Each statement's condition on the
+// line alone is tested once before it looks anything up. One trigger with
+// the delete's companion name, so that an earlier version, which drops and
+// makes its own two, leaves none of these behind.
+constexpr const char* kMoved = R"sql(
+    AND (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
+         old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm)
+  IS NOT (new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName, new.PayMoney, new.BalanceMoney,
+          new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm))sql";
+
+const std::string kUpdateTrigger = R"sql(CREATE TRIGGER instore_documenttotals_update AFTER UPDATE OF
+  ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod,
+  MakeBill, ProviderNumber, ProviderPyJm, Costing, reserve2 ON instore
+WHEN old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%'
+  or new.ListNumber like 'X%' or new.ListNumber like 'R%' or new.ListNumber like 'DB%' or new.ListNumber like 'ZP%'
+BEGIN)sql" + OutOfOldRow(kMoved) + R"sql(
   INSERT INTO DocumentTotals (Kind, ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney,
                               BalanceType, OperMan, TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm,
                               Lines, MaxId, Costing, Untallied)
   SELECT upper(substr(new.ListNumber, 1, 2)), new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName,
          new.PayMoney, new.BalanceMoney, new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill,
          new.ProviderNumber, new.ProviderPyJm, 0, new.id, 0.0, 0
-  WHERE (new.ListNumber like 'X%' or new.ListNumber like 'R%' or new.ListNumber like 'DB%' or new.ListNumber like 'ZP%')
+  WHERE (new.ListNumber like 'X%' or new.ListNumber like 'R%' or new.ListNumber like 'DB%' or new.ListNumber like 'ZP%'))sql" +
+    kMoved + R"sql(
     AND NOT EXISTS (
       SELECT 1 FROM DocumentTotals
       WHERE (ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
@@ -125,39 +149,8 @@ constexpr const char* kIntoNewRow = R"sql(
   WHERE (ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
          TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm)
      IS (new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName, new.PayMoney, new.BalanceMoney,
-         new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm);)sql";
-
-const std::string kDeleteTrigger = std::string(R"sql(CREATE TRIGGER instore_documenttotals_delete AFTER DELETE ON instore
-WHEN old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%'
-BEGIN)sql") + kOutOfOldRow + "\nEND";
-
-// A change of a key column: out of the old document's row, into the new one's
-// (with the line's cost and tally mark before and after the change).
-const std::string kMoveTrigger = std::string(R"sql(CREATE TRIGGER instore_documenttotals_move AFTER UPDATE OF
-  ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan, TreasurerPeriod,
-  MakeBill, ProviderNumber, ProviderPyJm ON instore
-WHEN (old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%'
-      or new.ListNumber like 'X%' or new.ListNumber like 'R%' or new.ListNumber like 'DB%' or new.ListNumber like 'ZP%')
-  AND (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
-       old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm)
-      IS NOT (new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName, new.PayMoney, new.BalanceMoney,
-              new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm)
-BEGIN)sql") + kOutOfOldRow + kIntoNewRow + "\nEND";
-
-// A change of the cost or the tally mark alone: the line stays in its row,
-// which takes the difference. The move above takes every change of a key
-// column, so that at most one of the two runs for a line. (A gift document's
-// marking of a customer's sales goes without it: MarkUntalliedSales.)
-const std::string kChangeTrigger = R"sql(CREATE TRIGGER instore_documenttotals_change AFTER UPDATE OF Costing, reserve2 ON instore
-WHEN (old.ListNumber like 'X%' or old.ListNumber like 'R%' or old.ListNumber like 'DB%' or old.ListNumber like 'ZP%')
-  AND (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
-       old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm)
-      IS (new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName, new.PayMoney, new.BalanceMoney,
-          new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm)
-  AND (val(old.Costing) IS NOT val(new.Costing)
-       OR (substr(old.ListNumber,1,1)='X' collate nocase and ifnull(old.reserve2,'')='')
-          <> (substr(new.ListNumber,1,1)='X' collate nocase and ifnull(new.reserve2,'')=''))
-BEGIN
+         new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm))sql" +
+    kMoved + R"sql(;
   UPDATE DocumentTotals
   SET Costing = CASE WHEN val(old.Costing) IS val(new.Costing) THEN Costing
                      ELSE Costing - val(old.Costing) + val(new.Costing) END,
@@ -166,19 +159,23 @@ BEGIN
   WHERE (ListNumber, OperDate, StoreUpMan, ProviderName, PayMoney, BalanceMoney, BalanceType, OperMan,
          TreasurerPeriod, MakeBill, ProviderNumber, ProviderPyJm)
      IS (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
-         old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm);
+         old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm)
+    AND (old.ListNumber, old.OperDate, old.StoreUpMan, old.ProviderName, old.PayMoney, old.BalanceMoney,
+         old.BalanceType, old.OperMan, old.TreasurerPeriod, old.MakeBill, old.ProviderNumber, old.ProviderPyJm)
+     IS (new.ListNumber, new.OperDate, new.StoreUpMan, new.ProviderName, new.PayMoney, new.BalanceMoney,
+         new.BalanceType, new.OperMan, new.TreasurerPeriod, new.MakeBill, new.ProviderNumber, new.ProviderPyJm)
+    AND (val(old.Costing) IS NOT val(new.Costing)
+         OR (substr(old.ListNumber,1,1)='X' collate nocase and ifnull(old.reserve2,'')='')
+            <> (substr(new.ListNumber,1,1)='X' collate nocase and ifnull(new.reserve2,'')=''));
 END)sql";
 
 const SchemaObject kTriggers[] = {
     {"trigger", "instore_documenttotals_delete", kDeleteTrigger.c_str()},
-    {"trigger", "instore_documenttotals_move", kMoveTrigger.c_str()},
-    {"trigger", "instore_documenttotals_change", kChangeTrigger.c_str()},
+    {"trigger", "instore_documenttotals_update", kUpdateTrigger.c_str()},
 };
 
-// Triggers an earlier version made, dropped with those above.
 constexpr const char* kDropTriggers =
-    "DROP TRIGGER IF EXISTS instore_documenttotals_delete; DROP TRIGGER IF EXISTS instore_documenttotals_move; "
-    "DROP TRIGGER IF EXISTS instore_documenttotals_change; DROP TRIGGER IF EXISTS instore_documenttotals_update;";
+    "DROP TRIGGER IF EXISTS instore_documenttotals_delete; DROP TRIGGER IF EXISTS instore_documenttotals_update;";
 
 // The rows of the lines whose period passes the test (one period at a time:
 // a document's lines share it, so that no grouping sorts more than a month
@@ -223,13 +220,21 @@ constexpr const char* kNewestKeptLine = R"sql(SELECT id FROM instore NOT INDEXED
 WHERE ListNumber like 'X%' or ListNumber like 'R%' or ListNumber like 'DB%' or ListNumber like 'ZP%'
 ORDER BY id DESC LIMIT 1)sql";
 
-// Whether that line's document row counts it as its highest line.
+// Whether that line's document row holds it as its highest line, and its
+// document's lines and untallied sales as many as they are (a row an earlier
+// version's writer made or added to counts no tally).
 constexpr const char* kCountsLine = R"sql(SELECT 1 FROM instore AS n, DocumentTotals AS t
 WHERE n.id = ? AND t.MaxId = n.id
   AND (t.ListNumber, t.OperDate, t.StoreUpMan, t.ProviderName, t.PayMoney, t.BalanceMoney, t.BalanceType,
        t.OperMan, t.TreasurerPeriod, t.MakeBill, t.ProviderNumber, t.ProviderPyJm)
    IS (n.ListNumber, n.OperDate, n.StoreUpMan, n.ProviderName, n.PayMoney, n.BalanceMoney, n.BalanceType,
-       n.OperMan, n.TreasurerPeriod, n.MakeBill, n.ProviderNumber, n.ProviderPyJm))sql";
+       n.OperMan, n.TreasurerPeriod, n.MakeBill, n.ProviderNumber, n.ProviderPyJm)
+  AND (t.Lines, t.Untallied) IS (
+    SELECT count(*), sum(substr(ListNumber,1,1)='X' collate nocase and ifnull(reserve2,'')='') FROM instore
+    WHERE (ListNumber, +OperDate, +StoreUpMan, +ProviderName, +PayMoney, +BalanceMoney, +BalanceType, +OperMan,
+           +TreasurerPeriod, +MakeBill, +ProviderNumber, +ProviderPyJm)
+       IS (n.ListNumber, n.OperDate, n.StoreUpMan, n.ProviderName, n.PayMoney, n.BalanceMoney, n.BalanceType,
+           n.OperMan, n.TreasurerPeriod, n.MakeBill, n.ProviderNumber, n.ProviderPyJm)))sql";
 
 void CreateTriggers(DbConn& db) {
   for (const SchemaObject& t : kTriggers) db.execSchema(t.sql);
@@ -288,10 +293,10 @@ int MarkUntalliedSales(DbConn& db, const std::string& customerNumber, const std:
   // none left: set at once, one row per document, with the trigger that
   // would take each line off its row one at a time left out meanwhile.
   Transaction tx(db);
-  db.execSchema("DROP TRIGGER IF EXISTS instore_documenttotals_change;");
+  db.execSchema("DROP TRIGGER IF EXISTS instore_documenttotals_update;");
   const int marked = db.exec(mark, {giftNumber, customerNumber});
   db.exec("UPDATE DocumentTotals SET Untallied = 0 WHERE ProviderNumber = ? AND Untallied > 0", {customerNumber});
-  db.execSchema(kChangeTrigger);
+  db.execSchema(kUpdateTrigger);
   tx.commit();
   return marked;
 }

@@ -10,7 +10,7 @@
 // Kept by the writers of ledger lines (AddLineToDocumentTotals after each
 // insert) and by triggers on instore for every delete and every change of a
 // line's document columns, cost or tally mark, each adjusting the one row by
-// the one line.
+// the one line (a gift document's marks: MarkUntalliedSales).
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,10 @@ void EmptyLedgerAndTotals(DbConn& db);
 
 // Run at every open. Rebuilds the table (RebuildDocumentTotals) when it or
 // one of its indexes or triggers is missing or not as this version makes
-// it, or when it does not count the newest kept line of the ledger (lines
-// written without the writers, rows lost); otherwise reads a few rows and
+// it, or when the row of the newest kept line's document does not hold that
+// line as its highest and that document's lines and untallied sales as many
+// as they are (lines written without the writers, rows lost or miscounted,
+// rows written by an earlier version); otherwise reads a few rows and
 // changes nothing. Returns whether it rebuilt.
 bool CheckDocumentTotals(DbConn& db);
 

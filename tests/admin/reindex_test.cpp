@@ -102,7 +102,7 @@ TEST_F(ReindexTest, MaintainsEveryIndexUnderTheSchemaNames) {
 TEST_F(ReindexTest, MakesTheDocumentsTotalsAgainFromTheLedgerWhateverBecameOfThem) {
   const char* const damages[] = {
       "drop table DocumentTotals",  // its triggers left on instore
-      "drop trigger instore_documenttotals_change",
+      "drop trigger instore_documenttotals_update",
       "delete from DocumentTotals where ListNumber = 'RK200912010001'",
       "insert into instore (ListNumber, PayMoney, TreasurerPeriod) values ('XS200912050001', '-3', '2009年12月')",
       "update DocumentTotals set Lines = 7, Costing = 0 where ListNumber = 'XS200912010001'",

@@ -165,6 +165,32 @@ TEST_F(DocumentTotalsTest, VoidingChangingOrTallyingADocumentCostsEachOfItsLines
   EXPECT_LE(perLine("update instore set reserve2 = 'ZP200912310001' where ListNumber = ?", true), 1.5);
 }
 
+// What an earlier version's open did with a table it did not know: its two
+// triggers dropped by name, the table made again without the tally count,
+// its own triggers made.
+constexpr const char* kEarlierVersionsRebuild =
+    "drop trigger if exists instore_documenttotals_delete; drop trigger if exists instore_documenttotals_update; "
+    "drop table if exists DocumentTotals; "
+    "create table DocumentTotals (id INTEGER PRIMARY KEY, Kind TEXT, ListNumber TEXT COLLATE NOCASE, OperDate TEXT, "
+    "StoreUpMan TEXT, ProviderName TEXT, PayMoney TEXT, BalanceMoney TEXT, BalanceType TEXT, OperMan TEXT, "
+    "TreasurerPeriod TEXT, MakeBill TEXT, ProviderNumber TEXT, ProviderPyJm TEXT, Lines INTEGER, MaxId INTEGER, "
+    "Costing REAL); "
+    "create trigger instore_documenttotals_delete after delete on instore begin select 1; end; "
+    "create trigger instore_documenttotals_update after update of Costing on instore begin select 1; end";
+
+// Such a version, working on the same books, keeps no trigger of this one
+// that would name a column its table lacks: its changes and a gift
+// document's marks go through.
+TEST_F(DocumentTotalsTest, AnEarlierVersionsRebuildLeavesNoTriggerOfThisOne) {
+  sample();
+  db().execSchema(kEarlierVersionsRebuild);
+  EXPECT_NO_THROW(db().exec("update instore set reserve2 = 'ZP200912310001', StoreUpMan = '王五', Costing = '2' "
+                            "where ListNumber like 'X%'"));
+  EXPECT_NO_THROW(db().exec("delete from instore where ListNumber like 'R%'"));
+  reopen();
+  EXPECT_EQ(check(), "");
+}
+
 TEST_F(DocumentTotalsTest, TheOpenMendsTheDamageItCanSeeAndLeavesCurrentTotalsAsTheyAre) {
   struct Damage {
     const char* what;
@@ -175,22 +201,22 @@ TEST_F(DocumentTotalsTest, TheOpenMendsTheDamageItCanSeeAndLeavesCurrentTotalsAs
       {"the table dropped, its triggers left", "drop table DocumentTotals", true},
       {"a trigger dropped", "drop trigger instore_documenttotals_delete", true},
       {"an index dropped", "drop index documenttotals_kind_operdate", true},
-      {"an earlier version's table and trigger",
-       "drop trigger instore_documenttotals_move; drop trigger instore_documenttotals_change; "
-       "drop trigger instore_documenttotals_delete; "
-       "drop index documenttotals_providernumber_providername_paymoney_listnumber_providerpyjm_untallied; "
-       "alter table DocumentTotals drop column Untallied; "
-       "create trigger instore_documenttotals_update after update of Costing on instore begin select 1; end",
-       true},
+      {"an earlier version's table and triggers", kEarlierVersionsRebuild, true},
       {"every row deleted", "delete from DocumentTotals", true},
       {"the newest document's row deleted",
        "delete from DocumentTotals where MaxId = (select max(MaxId) from DocumentTotals)", true},
       {"a line written without the writer",
        "insert into instore (ListNumber, PayMoney, TreasurerPeriod) values ('XS200912050001', '-3', '2009年12月')",
        true},
+      {"the newest document's count altered",
+       "update DocumentTotals set Lines = Lines + 1 where MaxId = (select max(MaxId) from DocumentTotals)", true},
+      {"the newest document's row made by an earlier version's writer (no tally)",
+       "update DocumentTotals set Untallied = null where MaxId = (select max(MaxId) from DocumentTotals)", true},
       {"an older document's row deleted", "delete from DocumentTotals where ListNumber = 'RK200912010001'", false},
-      {"a count altered", "update DocumentTotals set Lines = 7 where ListNumber = 'XT200912010001'", false},
-      {"a tally altered", "update DocumentTotals set Untallied = 0 where ListNumber = 'xs200912010002'", false},
+      {"an older document's count altered", "update DocumentTotals set Lines = 7 where ListNumber = 'DB200912010001'",
+       false},
+      {"an older document's tally altered",
+       "update DocumentTotals set Untallied = 0 where ListNumber = 'xs200912010002'", false},
   };
   sample();
   add({"QC20091202", nullptr, nullptr, nullptr});  // the newest line is of a kind not kept

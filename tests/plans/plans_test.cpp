@@ -374,7 +374,7 @@ TEST_F(PlanTest, TheUntalliedSalesAreReadFromTheirDocumentsAndMarkedFromTheirLin
 TEST_F(PlanTest, TheTotalsTriggersAdjustTheirDocumentByIndexLookUps) {
   const data::Rows triggers =
       db().query("select name, sql from sqlite_master where type='trigger' and name like 'instore_documenttotals%'");
-  ASSERT_EQ(triggers.size(), 3u);
+  ASSERT_EQ(triggers.size(), 2u);
   const std::regex value(R"(\b(old|new)\.[A-Za-z0-9_]+)", std::regex::icase);
   for (const auto& t : triggers) {
     SCOPED_TRACE(t.at(0));
