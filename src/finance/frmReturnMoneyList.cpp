@@ -307,7 +307,8 @@ void frmReturnMoneyList::save() {
     listNumber = modifying() ? labListNumber.caption()
                              : ledger::NextListNumber(db(), ledger::PayRule(sup ? "FK" : "SK"), desktop().today());
     std::string before = modifying() ? app::GetRecordText(db(), "pay", "Id", payId_) : "";
-    app::WritePay(db(), ctx().shared(), date, listNumber, number, name, amount, pyjm, note, man, document, mode_);
+    app::WritePay(db(), ctx().shared(), date, listNumber, number, name, amount, pyjm, note, man, document, mode_,
+                  modifying() ? payId_ : 0);
     const int id = static_cast<int>(value::Val(db().scalar("select max(id) from pay")));
     std::string after = app::GetRecordText(db(), "pay", "Id", id);
     app::WriteLog(db(), ctx().shared(), sup ? "采购付款单" : "销售收款单", modifying() ? "修改" : "增加", before,
