@@ -18,15 +18,9 @@ class WriteOffMonthTest : public DocumentTest {
 
   // Six boxes at 10.00 to 中心药店, all on account.
   void sellOnCredit() {
-    auto& f = kind(4);
-    drv.type(f.txtProvider, "101\r");
-    drv.type(f.comStockUpMan, "张三");
-    drv.choose(f.comBalance, "全部欠款挂帐");
-    drv.clickCell(f.mshResult, 1, L::kGoods);
-    desk.onModal("frmFrugStoreWindowOut", [&](ui::Form& w) { drv.press(*w.control("mshResult"), ui::Key::Enter); });
-    drv.type(f.Text1, "amxl\r");
-    drv.type(f.Text1, "6\r");
+    auto& f = saleOf("101", "amxl", "6");
     drv.retype(f.Text1, "10");
+    drv.choose(f.comBalance, "全部欠款挂帐");
     drv.clickButton(f.Toolbar1, "Save");
     ASSERT_EQ(f.labListNumber.caption(), "XS200912150001");
     drv.close(f);
