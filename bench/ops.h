@@ -66,5 +66,6 @@ void LoadForModify(Env& e, int mode, const std::string& number);
 std::vector<Op> TallyOps();  // tally_bench.cpp
 std::vector<Op> ListOps();   // lists_bench.cpp
 std::vector<Op> SaveOps();   // saves_bench.cpp
+std::vector<Op> BackupOps(); // backup_bench.cpp
 
 }  // namespace bench

@@ -433,7 +433,7 @@ int main(int argc, char** argv) {
   app::KeepFreedMemory();
   static const std::vector<Op> ops = [] {
     std::vector<Op> all = Ops();
-    for (auto more : {DocumentOps, bench::TallyOps, bench::ListOps, bench::SaveOps})
+    for (auto more : {DocumentOps, bench::TallyOps, bench::ListOps, bench::SaveOps, bench::BackupOps})
       for (Op& op : more()) all.push_back(std::move(op));
     return all;
   }();
