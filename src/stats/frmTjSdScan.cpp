@@ -60,18 +60,14 @@ void frmTjSdScan::ScanPeriodCustomers(const std::string& typed, bool all) {
   data::Rows rows;
   if (all) {
     rows = db().query(sql + "order by id");
-    if (rows.empty()) return;
   } else if (value::IsNumeric(key)) {
     rows = db().query(sql + "where instr(lower(providernumber), lower(?)) = 1 order by id", {key});
   } else {
     rows = db().query(sql + "where instr(lower(pyjm), lower(?)) > 0 order by id", {key});
     if (rows.empty()) rows = db().query(sql + "where instr(lower(providername), lower(?)) > 0 order by id", {key});
   }
-  if (rows.empty()) {
-    MsgBox(kNotFound, ui::vbInformation, kSearchTitle);
-    return;
-  }
   FillPeriodCustomers(rows);
+  if (rows.empty() && !all) MsgBox(kNotFound, ui::vbInformation, kSearchTitle);
 }
 
 void frmTjSdScan::FillPeriodCustomers(const data::Rows& rows) {
