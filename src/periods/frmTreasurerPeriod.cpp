@@ -67,6 +67,7 @@ void frmTreasurerPeriod::design() {
     b.icon->setBorderStyle(0);
     b.icon->setPicture(b.picture);
   }
+  comExit.setCancel(true);  // Esc
 }
 
 void frmTreasurerPeriod::Form_Load() {

@@ -135,6 +135,7 @@ void frmTjSdScan::design() {
     icon->setBorderStyle(0);
     forms::OverlayButton(*icon, *button);
   }
+  comExit.setCancel(true);  // Esc
 }
 
 }  // namespace stats

@@ -1,5 +1,7 @@
 // The dialogs' keyboard: Esc anywhere in a dialog presses its cancel button,
 // Enter its default button where its boxes do not walk on by themselves.
+#include <set>
+
 #include "app/frmGlyMM.h"
 #include "product/windows.h"
 #include "support/app_fixture.h"
@@ -33,6 +35,49 @@ TEST_F(DialogKeysTest, EscCancelsEveryDialogThatHasACancelButton) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(stillOpenAfter(name, ui::Key::Escape));
   }
+}
+
+// A shown command button that leaves the window ("退出", "取消", "关闭"), or null.
+ui::Control* exitButton(ui::Form& f) {
+  for (ui::Control* c : f.controls()) {
+    if (c->kind() != ui::Kind::CommandButton || !c->isShown() || !c->isEnabled()) continue;
+    std::string caption;
+    for (char ch : static_cast<ui::CommandButton*>(c)->caption())
+      if (ch != ' ') caption += ch;
+    if (caption == "退出" || caption == "取消" || caption == "关闭") return c;
+  }
+  return nullptr;
+}
+
+// Every window with such a button, as it opens from the menu, whatever has
+// the focus; windows whose opening needs their opener are passed over.
+TEST_F(DialogKeysTest, EscLeavesEveryWindowThatHasAnExitOrCancelButton) {
+  std::set<std::string> checked;
+  for (const std::string& name : ctx.forms().names()) {
+    SCOPED_TRACE(name);
+    bool has = false;
+    try {
+      has = exitButton(ctx.forms().get(name)) != nullptr;
+    } catch (const std::exception&) {
+    }
+    const bool asked = !takeFailures().empty();
+    ctx.forms().unload(name);
+    takeFailures();
+    if (!has || asked) continue;
+    bool open = false;
+    desk.onModal(name, [&](ui::Form& w) {
+      ui::Control* at = w.activeControl() ? w.activeControl() : exitButton(w);
+      if (at) drv.press(*at, ui::Key::Escape);
+      open = w.loaded() && w.visible();
+      if (w.loaded()) w.unload();
+    });
+    ctx.forms().instance(name).show(ui::Modal);
+    EXPECT_FALSE(open);
+    checked.insert(name);
+  }
+  for (const char* name : {"frmInitData", "frmTreasurerPeriod", "frmFrugStockCheckWindow", "frmService",
+                           "frmFirstFrugAdd", "frmFrugType", "frmCustomer"})
+    EXPECT_TRUE(checked.count(name)) << name << " not checked";
 }
 
 TEST_F(DialogKeysTest, TheAdministratorPromptCancelledByEscHandsBackNothing) {
