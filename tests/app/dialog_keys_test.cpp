@@ -80,6 +80,30 @@ TEST_F(DialogKeysTest, EscLeavesEveryWindowThatHasAnExitOrCancelButton) {
     EXPECT_TRUE(checked.count(name)) << name << " not checked";
 }
 
+// The focus shows where it stands: Tab never stops on the icon that lies on
+// a button (nothing would show it, and Enter there would do nothing).
+TEST_F(DialogKeysTest, NoButtonsIconIsATabStop) {
+  for (const std::string& name : ctx.forms().names()) {
+    ui::Form* f = nullptr;
+    try {
+      f = &ctx.forms().get(name);
+    } catch (const std::exception&) {
+    }
+    takeFailures();
+    if (!f || !f->loaded()) continue;
+    for (ui::Control* icon : f->controls()) {
+      if (icon->kind() != ui::Kind::PictureBox || !icon->tabStop() || !icon->isShown()) continue;
+      const int x = icon->left() + icon->width() / 2, y = icon->top() + icon->height() / 2;
+      for (ui::Control* b : f->controls())
+        if (b->kind() == ui::Kind::CommandButton && b->container() == icon->container() && b->left() <= x &&
+            x < b->left() + b->width() && b->top() <= y && y < b->top() + b->height())
+          ADD_FAILURE() << icon->path() << " on " << b->name() << " is a tab stop";
+    }
+    ctx.forms().unload(name);
+    takeFailures();
+  }
+}
+
 TEST_F(DialogKeysTest, TheAdministratorPromptCancelledByEscHandsBackNothing) {
   auto& g = ctx.forms().instance<app::frmGlyMM>("frmGlyMM");
   desk.onModal<app::frmGlyMM>("frmGlyMM", [&](app::frmGlyMM& w) {
