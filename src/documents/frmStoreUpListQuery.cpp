@@ -127,7 +127,11 @@ void frmStoreUpListQuery::mshRefresh() {
           quantity + ",price as 单价," + amount +
           ",operdate,listnumber,providername from instore where listnumber=? order by id",
       {number_});
-  if (rows.empty()) return;
+  if (rows.empty()) {
+    forms::ShowNumberedRows(mshResult, rows);  // the headings alone
+    setWidths();
+    return;
+  }
   labDate.setCaption(value::Trim(rows[0]["operdate"]));
   labProvider.setCaption(value::Trim(rows[0]["providername"]));
   labListNumber.setCaption(value::Trim(rows[0]["listnumber"]));

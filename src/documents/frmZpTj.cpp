@@ -21,7 +21,7 @@ constexpr const char* kGroup = "group by providernumber,storeupman order by val(
 
 const std::vector<forms::Column> kColumns = {
     {"序号", 600},     {"客户编号", 800},     {"客户名称", 3200}, {"待结金额", 1000},
-    {"上次余额", 1000}, {"共结金额", 1000}, {"每次统计金额", 1000}, {"特约内容", 2000},
+    {"上次余额", 1000}, {"共结金额", 1000}, {"每次统计金额", 1200}, {"特约内容", 2000},
 };
 
 }  // namespace

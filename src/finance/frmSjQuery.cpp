@@ -35,7 +35,8 @@ void frmSjQuery::mshRefresh() {
       "listnumber as 单据编号,providername as 客户名称 from ksj where listnumber=? order by id",
       {number_});
   if (rows.empty()) {
-    mshResult.setRows(2);
+    forms::ShowNumberedRows(mshResult, rows);  // the headings alone
+    setWidths();
     return;
   }
   labDate.setCaption(rows[0]["操作日期"]);

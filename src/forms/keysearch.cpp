@@ -48,11 +48,12 @@ Shown ShowListByKey(ui::FlexGrid& grid, data::DbConn& db, std::string_view head,
 
 data::Rows FindByKey(data::DbConn& db, std::string_view head, std::string_view tail, const data::Params& params,
                      const std::string& key, std::string_view joiner, const KeyColumns& columns) {
+  data::Rows rows;
   for (const KeyTry& t : KeyTries(head, tail, params, key, joiner, columns)) {
-    data::Rows rows = db.query(t.sql, t.params);
-    if (!rows.empty()) return rows;
+    rows = db.query(t.sql, t.params);
+    if (!rows.empty()) break;
   }
-  return {};
+  return rows;  // found nothing: still names the columns
 }
 
 }  // namespace forms

@@ -51,7 +51,7 @@ Shown ShowListByKey(ui::FlexGrid& grid, data::DbConn& db, std::string_view head,
 
 // Runs head + " <joiner> <column> like ? " + tail for the rule's two tries
 // (params first, the pattern last) and returns the first result with rows,
-// or an empty one. joiner is "where" or "and". "%" and "_" in the key stay
+// or the last, empty one (naming its columns). joiner is "where" or "and". "%" and "_" in the key stay
 // wildcards.
 data::Rows FindByKey(data::DbConn& db, std::string_view head, std::string_view tail, const data::Params& params,
                      const std::string& key, std::string_view joiner, const KeyColumns& columns);

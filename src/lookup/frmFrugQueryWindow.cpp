@@ -98,12 +98,9 @@ void frmFrugQueryWindow::ScanFrug(int mode, const std::string& key) {
   listed_ = 0;
   if (mode == 0 || mode == 1) {
     const data::Rows rows = ScanByKey(db(), kSelect, "order by Id", {}, mode == 0 ? "" : key, "where", kGoodsColumns);
-    if (rows.empty()) {
-      if (mode == 1) MsgBox(kHelp, ui::vbInformation, kTitle);
-    } else {
-      if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
-      listed_ = static_cast<int>(rows.size());
-    }
+    if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
+    listed_ = static_cast<int>(rows.size());
+    if (rows.empty() && mode == 1) MsgBox(kHelp, ui::vbInformation, kTitle);
   }
   if (mshResult.rows() > 1 && mshResult.cols() > 1) mshResult.setCurrent(1, 1);
 }

@@ -134,12 +134,9 @@ void frmFrugStoreWindow::ScanStore(int mode, const std::string& key) {
   // here too, and the key is bound.
   const data::Rows rows =
       ScanByKey(db(), SelectHead, SelectTail, {ctx().CurPeriod}, mode == 0 ? "" : key, "and", kGoodsColumns);
-  if (rows.empty()) {
-    if (mode == 1)
-      MsgBox(ctx().FrugScanHelp, ui::vbInformation, copy_ == Copy::Sale ? "药品库存信息检索" : "商品库存信息检索");
-    return;
-  }
   ShowStore(rows);
+  if (rows.empty() && mode == 1)
+    MsgBox(ctx().FrugScanHelp, ui::vbInformation, copy_ == Copy::Sale ? "药品库存信息检索" : "商品库存信息检索");
 }
 
 void frmFrugStoreWindow::ShowStore(const data::Rows& rows) {
@@ -170,7 +167,7 @@ void frmFrugStoreWindow::ShowStore(const data::Rows& rows) {
       }
     }
   }
-  mshResult.setCurrent(1, 1);
+  if (mshResult.rows() > 1) mshResult.setCurrent(1, 1);
 }
 
 }  // namespace lookup

@@ -101,6 +101,7 @@ void frmProviderQueryWindow::ScanPartner(int mode, const std::string& key) {
   const std::string head = std::string(customers_ ? kCustomerSelect : kSupplierSelect) +
                            (customers_ ? "customer" : "provider");
   const data::Rows rows = ScanByKey(db(), head, "order by Id", {}, mode == 0 ? "" : key, "where", kPartnerColumns);
+  if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
   if (rows.empty()) {
     if (mode == 0) return;
     const std::string word = customers_ ? "客户" : "供应商";
@@ -109,7 +110,6 @@ void frmProviderQueryWindow::ScanPartner(int mode, const std::string& key) {
     if (!value::IsNumeric(CleanKey(key))) unload();
     return;
   }
-  if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
   listed_ = static_cast<int>(rows.size());
 }
 

@@ -87,6 +87,7 @@ void frmFrug::design() {
     placeButton(*b.button, b.icon, b.caption, b.picture, x, top, 1400, kPanelButtonColour, &Frame1);
     x += 1560;
   }
+  comExit.setCancel(true);  // Esc
 }
 
 int frmFrug::panelIndex(const ui::Control& field) const {

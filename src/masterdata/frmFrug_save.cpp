@@ -38,7 +38,7 @@ int frmFrug::SearchRecords(int mode, std::string key) {
   data::Rows rows;
   if (mode == 0) {
     rows = db().query(head + "order by frugnumber");
-    if (!rows.empty()) fillFrugGrid(rows);
+    fillFrugGrid(rows);
     labTotal.setCaption(std::to_string(rows.size()));
     return static_cast<int>(rows.size());
   }
@@ -51,18 +51,16 @@ int frmFrug::SearchRecords(int mode, std::string key) {
     rows = run("where pyjm like ?", "%" + key + "%");
     if (rows.empty()) rows = run("where frugname like ?", "%" + key + "%");
   }
+  fillFrugGrid(rows);
   if (rows.empty()) {
     MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
     return 0;
   }
-  fillFrugGrid(rows);
   return static_cast<int>(rows.size());
 }
 
 void frmFrug::fillFrugGrid(const data::Rows& rows) {
-  forms::BindRows(mshResult, rows);
-  forms::PaintHeadingRow(mshResult, forms::kHeadingColour, 1);
-  mshResult.setCurrent(1, 1);
+  if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
 }
 
 void frmFrug::searchClicked() {

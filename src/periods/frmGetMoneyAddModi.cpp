@@ -63,6 +63,7 @@ void frmGetMoneyAddModi::design() {
   comSave.setCaption("  保存");
   comSave.move(2880, 3480, 1300, 450);
   comExit.setCaption("  退出");
+  comExit.setCancel(true);  // Esc
   comExit.move(4440, 3480, 1300, 450);
   for (auto [icon, button, picture] :
        {std::tuple{&Picture4, &comSave, "icon:save"}, std::tuple{&Picture3, &comExit, "icon:cancel"}}) {

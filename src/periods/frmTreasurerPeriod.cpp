@@ -65,8 +65,10 @@ void frmTreasurerPeriod::design() {
     b.button->setCaption(b.caption);
     b.icon->move(b.left + 120, 2970, 240, 240);
     b.icon->setBorderStyle(0);
+    b.icon->setTabStop(false);
     b.icon->setPicture(b.picture);
   }
+  comExit.setCancel(true);  // Esc
 }
 
 void frmTreasurerPeriod::Form_Load() {

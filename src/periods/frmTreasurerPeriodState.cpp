@@ -80,6 +80,7 @@ void frmTreasurerPeriodState::design() {
   Command1.setCancel(true);  // Esc
   Picture3.move(2400, 4530, 240, 240);
   Picture3.setBorderStyle(0);
+  Picture3.setTabStop(false);
   Picture3.setPicture("icon:cancel");
 }
 

@@ -40,7 +40,8 @@ void frmClassStats::QueryClassStats(const std::string& category) {
   }
   sql += " group by FrugType order by FrugType";
   const data::Rows rows = db().query(sql, params);
-  if (!rows.empty()) FillClassStats(rows);
+  if (rows.empty()) forms::ShowNumberedRows(mshResult, rows);  // the headings alone
+  else FillClassStats(rows);
 }
 
 void frmClassStats::FillClassStats(const data::Rows& rows) {

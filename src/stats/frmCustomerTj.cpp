@@ -257,6 +257,8 @@ void frmCustomerTj::design() {
   Command7.move(7800, 5950, 1100, 400);
   Command8.setCaption("退出");
   Command8.move(9300, 5950, 1100, 400);
+  Command2.setCancel(true);  // Esc, whichever of the two shows
+  Command8.setCancel(true);
 }
 
 }  // namespace stats

@@ -32,12 +32,13 @@ void frmFrugList::mshRefresh(int, const std::string&) {
       "where +ListNumber like ? and FrugNumber = ? and OperDate >= ? and OperDate <= ? "
       "group by ProviderName, FrugNumber order by 0 - sum(val(Quantity)) desc, min(id)",
       {"X%", opener.pFrugNumber, opener.pBeg, opener.pEnd});
-  if (!rows.empty()) FillGoodsCustomers(rows);
+  FillGoodsCustomers(rows);
 }
 
 void frmFrugList::FillGoodsCustomers(const data::Rows& rows) {
   forms::ShowNumberedRows(mshResult, rows);
   mshResult.setTextMatrix(0, 0, ctx().StatsKind == 4 ? "名次" : "序号");
+  if (rows.empty()) return;  // the headings alone
   double quantity = 0;
   std::string amount;
   for (int r = 1; r < mshResult.rows(); ++r) {

@@ -72,11 +72,12 @@ void frmFrugPurchaseStats::QueryPurchaseStats(int mode) {
     params.emplace_back(dtpEnd.value());
   }
   const data::Rows rows = d.query(mode == 0 ? kByPeriod.receipts : kByDate.receipts, params);
-  if (!rows.empty()) FillPurchaseStats(rows, mode);
+  FillPurchaseStats(rows, mode);
 }
 
 void frmFrugPurchaseStats::FillPurchaseStats(const data::Rows& rows, int mode) {
   forms::ShowNumberedRows(mshResult, rows);
+  if (rows.empty()) return;  // the headings alone
   const char* paySql = mode == 0 ? kByPeriod.paid : kByDate.paid;
   std::string totals[5];
   for (int r = 1; r < mshResult.rows(); ++r) {

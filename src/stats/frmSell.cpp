@@ -80,11 +80,13 @@ void frmSell::QuerySellSummary(int mode) {
     rows = d.query(kByDate);
   }
   tx.commit();
-  if (!rows.empty()) FillSellSummary(rows);
+  FillSellSummary(rows);
 }
 
 void frmSell::FillSellSummary(const data::Rows& rows) {
   forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setTextMatrix(0, 5, "毛利率(%)");
+  if (rows.empty()) return;  // the headings alone
   std::string totals[8];
   std::string rate;
   for (int r = 1; r < mshResult.rows(); ++r) {
@@ -96,7 +98,6 @@ void frmSell::FillSellSummary(const data::Rows& rows) {
   const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c = 2; c <= 7; ++c) mshResult.setTextMatrix(last, c, totals[c]);
-  mshResult.setTextMatrix(0, 5, "毛利率(%)");
   mshResult.setCurrent(1, 0);
 }
 

@@ -330,11 +330,8 @@ void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
     helpText = &ctx().FrugScanHelp;
   }
   tx.commit();
-  if (!rows.empty()) {
-    FillStatsGrid(rows);
-  } else if (helpTitle) {
-    MsgBox(*helpText, ui::vbInformation, helpTitle);
-  }
+  FillStatsGrid(rows);
+  if (rows.empty() && helpTitle) MsgBox(*helpText, ui::vbInformation, helpTitle);
 }
 
 void frmSellStats::FillStatsGrid(const data::Rows& rows) {
@@ -349,6 +346,10 @@ void frmSellStats::FillStatsGrid(const data::Rows& rows) {
   const int salesCol = goods ? 7 : 2;
   const int marginCol = goods ? 9 : 4;
   const int rateCol = goods ? 10 : 5;
+  if (rows.empty()) {  // the headings alone
+    mshResult.setTextMatrix(0, rateCol, "毛利率(%)");
+    return;
+  }
   std::vector<std::string> totals(mshResult.cols());
   for (int r = 1; r < mshResult.rows(); ++r) {
     for (int c : summed) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));

@@ -147,7 +147,8 @@ void frmSingleFrugStockUp::QueryDetailList(int mode, const std::string& rawKey) 
   if (mode == 0) {
     lastSql_ = base + " order by id desc";
     const data::Rows rows = db().query(lastSql_, range);
-    if (!rows.empty()) FillDetailGrid(rows);
+    if (rows.empty()) forms::ShowNumberedRows(mshResult, rows);  // the headings alone
+    else FillDetailGrid(rows);
     return;
   }
 
@@ -179,6 +180,7 @@ void frmSingleFrugStockUp::QueryDetailList(int mode, const std::string& rawKey) 
       FillDetailGrid(rows);
       return;
     }
+    forms::ShowNumberedRows(mshResult, rows);  // the headings alone
   }
   if (kind_ != 4) MsgBox(helpText_, ui::vbInformation, helpTitle_);
 }

@@ -60,18 +60,14 @@ void frmTjSdScan::ScanPeriodCustomers(const std::string& typed, bool all) {
   data::Rows rows;
   if (all) {
     rows = db().query(sql + "order by id");
-    if (rows.empty()) return;
   } else if (value::IsNumeric(key)) {
     rows = db().query(sql + "where instr(lower(providernumber), lower(?)) = 1 order by id", {key});
   } else {
     rows = db().query(sql + "where instr(lower(pyjm), lower(?)) > 0 order by id", {key});
     if (rows.empty()) rows = db().query(sql + "where instr(lower(providername), lower(?)) > 0 order by id", {key});
   }
-  if (rows.empty()) {
-    MsgBox(kNotFound, ui::vbInformation, kSearchTitle);
-    return;
-  }
   FillPeriodCustomers(rows);
+  if (rows.empty() && !all) MsgBox(kNotFound, ui::vbInformation, kSearchTitle);
 }
 
 void frmTjSdScan::FillPeriodCustomers(const data::Rows& rows) {
@@ -117,11 +113,13 @@ void frmTjSdScan::design() {
   Picture1.move(4260, 180, 280, 280);
   Picture1.setPicture("icon:search");
   Picture1.setBorderStyle(0);
+  Picture1.setTabStop(false);
   Command6.setCaption("   帮助");
   Command6.move(5450, 120, 1100, 400);
   Picture6.move(5510, 180, 280, 280);
   Picture6.setPicture("icon:help");
   Picture6.setBorderStyle(0);
+  Picture6.setTabStop(false);
   forms::OverlayButton(Picture1, Command1);
   forms::OverlayButton(Picture6, Command6);
   mshResult.move(120, 660, 10000, 5500);
@@ -137,8 +135,10 @@ void frmTjSdScan::design() {
     icon->move(left + 60, 260, 280, 280);
     icon->setPicture(picture);
     icon->setBorderStyle(0);
+    icon->setTabStop(false);
     forms::OverlayButton(*icon, *button);
   }
+  comExit.setCancel(true);  // Esc
 }
 
 }  // namespace stats

@@ -76,20 +76,17 @@ void frmFrugStockQuery::QueryStock(int mode, std::string& key) {
   data::Rows rows;
   if (mode == 0) {
     rows = db().query(std::string(kSelect) + "   " + group);
-    if (rows.empty()) return;
   } else {
     rows = forms::FindByKey(db(), kSelect, group, {}, key, "where",
                      forms::KeyColumns{"reserve1", "frugnumber", "pyjm", "frugname"});
-    if (rows.empty()) {
-      MsgBox(kNotFoundHelp, ui::vbInformation, kHelpTitle);
-      return;
-    }
   }
   FillStockGrid(rows);
+  if (rows.empty() && mode != 0) MsgBox(kNotFoundHelp, ui::vbInformation, kHelpTitle);
 }
 
 void frmFrugStockQuery::FillStockGrid(const data::Rows& rows) {
   forms::ShowNumberedRows(mshResult, rows);
+  if (rows.empty()) return;  // the headings alone
   std::string amountTotal;
   double quantityTotal = 0;
   for (int r = 1; r < mshResult.rows(); ++r) {

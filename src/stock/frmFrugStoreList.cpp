@@ -94,20 +94,18 @@ void frmFrugStoreList::QueryStoreList(int mode, std::string key) {
         db().query(std::string(kColumnsSql) + "," + ledger::kPurchaseSumTerms + kFrom + kGroupEvery, {period_});
     const ledger::PeriodPurchaseSums sums(every, 0, 2, kShownColumns);
     const data::Rows rows = InStock(every);
-    if (!rows.empty()) FillStoreListGrid(rows, &sums);
+    FillStoreListGrid(rows, &sums);
     return;
   }
   const data::Rows rows = forms::FindByKey(db(), std::string(kColumnsSql) + kFrom, kGroup, {period_}, key, "and",
                                            forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
-  if (rows.empty()) {
-    MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
-    return;
-  }
   FillStoreListGrid(rows);
+  if (rows.empty()) MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
 }
 
 void frmFrugStoreList::FillStoreListGrid(const data::Rows& rows, const ledger::PeriodPurchaseSums* sums) {
   forms::ShowNumberedRows(mshResult, rows);
+  if (rows.empty()) return;  // the headings alone
   std::string totals[3];
   // A long list is costed from one read of the period, a short one batch by batch.
   std::optional<ledger::PeriodPurchaseSums> read;

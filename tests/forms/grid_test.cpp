@@ -112,20 +112,29 @@ TEST(FormsGrid, AListStopsAtItsLimitAndStillTotalsEveryRecord) {
   }
 }
 
-TEST(FormsGrid, ASelectWithoutRowsLeavesOneBlankRow) {
+TEST(FormsGrid, ASelectWithoutRowsShowsItsHeadingsAlone) {
   auto db = Db();
   ui::FlexGrid grid;
   grid.setRows(4);
   grid.setTextMatrix(2, 1, "旧");
-  EXPECT_EQ(forms::FillGrid(grid, *db, "select name from t where name = ?", {"甲"}), 0);
-  EXPECT_EQ(grid.rows(), 2);
-  EXPECT_EQ(grid.textMatrix(1, 1), "");
+  EXPECT_EQ(forms::FillGrid(grid, *db, "select name as 名称 from t where name = ?", {"甲"}), 0);
+  EXPECT_EQ(grid.rows(), 1);
+  EXPECT_EQ(grid.textMatrix(0, 1), "名称");
   db->exec("insert into t values ('甲', '1')");
   EXPECT_EQ(forms::FillGrid(grid, *db, "select name as 名称 from t where name = ?", {"甲"}), 1);
   EXPECT_EQ(grid.textMatrix(0, 1), "名称");
   EXPECT_EQ(grid.cellBackColorAt(0, 0), grid.backColorFixed());  // the fixed column keeps its look
   EXPECT_EQ(grid.cellBackColorAt(0, 1), forms::kHeadingColour);
   EXPECT_EQ(grid.row(), 0);
+
+  // A numbered list into a grid without headings: "序号" and the select's.
+  ui::FlexGrid numbered;
+  numbered.setRows(3);
+  EXPECT_EQ(forms::ShowNumberedQuery(numbered, *db, "select name as 名称 from t where name = ?", {"乙"}), 0);
+  EXPECT_EQ(numbered.rows(), 1);
+  EXPECT_EQ(numbered.textMatrix(0, 0), "序号");
+  EXPECT_EQ(numbered.textMatrix(0, 1), "名称");
+  EXPECT_EQ(numbered.cellBackColorAt(0, 0), forms::kHeadingColour);
 }
 
 }  // namespace
