@@ -62,10 +62,12 @@ void frmCustomerTj::Form_Load() {
   }
   customerNumber_.clear();
   chosenId_ = 0;
-  if (auto row = db().first("select pyjm from Customer where providername = ? order by id", {customer_}))
-    customerNumber_ = value::Trim(row->at(0));
   SetPeriodColumns();
-  LoadPeriods();
+  forms::RunRead(*this, kModule, [this] {
+    if (auto row = db().first("select pyjm from Customer where providername = ? order by id", {customer_}))
+      customerNumber_ = value::Trim(row->at(0));
+    LoadPeriods();
+  });
   ShowPeriodHeader();
   SetPeriodState(0);
 }

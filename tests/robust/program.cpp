@@ -86,6 +86,14 @@ std::vector<std::string> ScratchTables(data::DbConn& db) {
   return out;
 }
 
+std::string BoxesText(const std::vector<AutoDesktop::Box>& boxes) {
+  std::string out;
+  for (auto& b : boxes)
+    out += "  [" + std::string(b.afterFault ? "!" : "") + std::to_string(b.flags) + "] " + b.title + ": " + b.text +
+           "\n";
+  return out.empty() ? "  (no message)\n" : out;
+}
+
 ui::Control* FindControl(ui::Form& form, const std::string& ref) {
   std::size_t open = ref.find('(');
   if (open == std::string::npos) return form.control(ref);

@@ -84,6 +84,10 @@ int ForkChild();
 // Tables the queries fill for their lists (named ...Tmp): nobody's work.
 std::vector<std::string> ScratchTables(data::DbConn& db);
 
+// The boxes shown, one a line: flags (after "!" when shown after the injected
+// failure), title and text.
+std::string BoxesText(const std::vector<AutoDesktop::Box>& boxes);
+
 // Finds a control by "name" or "name(index)"; null when none.
 ui::Control* FindControl(ui::Form& form, const std::string& ref);
 
