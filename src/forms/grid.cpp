@@ -78,16 +78,21 @@ Shown ShowNumberedQueryUpTo(ui::FlexGrid& grid, data::DbConn& db, std::string_vi
   data::Reader reader = db.read(sql, params);
   if (!reader.next()) return {};
   Shown shown;
-  {
-    GridBatch batch(grid);
-    shown.rows = BindReader(grid, reader, limit, shown.more, each);
-    grid.setTextMatrix(0, 0, kNumberHeading);
-    NumberRows(grid);
-    PaintHeadingRow(grid, colour);
+  try {
+    {
+      GridBatch batch(grid);
+      shown.rows = BindReader(grid, reader, limit, shown.more, each);
+      grid.setTextMatrix(0, 0, kNumberHeading);
+      NumberRows(grid);
+      PaintHeadingRow(grid, colour);
+    }
+    // The records past the limit still count in the totals.
+    if (shown.more && each)
+      for (bool record = true; record; record = reader.next()) each(reader);
+  } catch (...) {
+    EmptyGrid(grid);  // no part of a list that failed
+    throw;
   }
-  // The records past the limit still count in the totals.
-  if (shown.more && each)
-    for (bool record = true; record; record = reader.next()) each(reader);
   return shown;
 }
 
@@ -125,11 +130,15 @@ int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const d
     return 0;
   }
   int count = 0;
-  {
+  try {
     GridBatch batch(grid);
     bool more = false;
     count = BindReader(grid, reader, std::numeric_limits<int>::max(), more);
     PaintHeadingRow(grid, kHeadingColour, 1);
+  } catch (...) {
+    grid.clear();  // no part of a list that failed
+    grid.setRows(grid.fixedRows() + 1);
+    throw;
   }
   grid.setRow(0);
   return count;

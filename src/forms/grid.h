@@ -60,7 +60,8 @@ void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour col
 
 // ShowNumberedRows of a select read straight into the grid, row by row, with
 // no copy of the result beside it. Without rows the grid is left as it is.
-// Returns the number of records. Database errors are thrown.
+// Returns the number of records. Database errors are thrown, the grid emptied
+// when rows were bound.
 int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {},
                       ui::Colour colour = kHeadingColour);
 
@@ -97,7 +98,8 @@ bool ShowList(ui::FlexGrid& grid, const data::Rows& rows);
 
 // Clears the grid and runs the select. With rows: ShowList, then row 0 made
 // current. Without: the grid is left empty (one blank row under the fixed
-// ones). Returns the number of records. Database errors are thrown.
+// ones). Returns the number of records. Database errors are thrown, the grid
+// then left empty.
 int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {});
 
 // Enter in a document's last header box: the first line's first cell

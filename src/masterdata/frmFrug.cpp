@@ -57,6 +57,7 @@ frmFrug::frmFrug(ui::Session& session) : MaintenanceForm(session, "frmFrug") {
 
   MaintenanceSetup s;
   s.table = "frug";
+  s.subject = "商品信息";
   s.logTable = "Frug";
   s.module = "商品基本信息设置";
   s.keyColumn = "frugnumber";

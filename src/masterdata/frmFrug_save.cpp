@@ -9,6 +9,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "masterdata/frmFrug.h"
 
 namespace masterdata {
@@ -67,7 +68,7 @@ void frmFrug::fillFrugGrid(const data::Rows& rows) {
 
 void frmFrug::searchClicked() {
   const std::string key = value::Trim(txtLocation.text());
-  SearchRecords(key.empty() ? 0 : 1, key);
+  forms::RunRead(*this, conf().subject, [&] { SearchRecords(key.empty() ? 0 : 1, key); });
   txtLocation.setFocus();
 }
 

@@ -31,10 +31,11 @@ void MaintenanceForm::setup(MaintenanceSetup s) {
   conf_.grid->onClick = [this] { showRow(); };
   if (conf_.searchBox) {
     conf_.searchBox->onKeyPress = [this](int& keyAscii) {
-      if (keyAscii == ui::Key::Enter) runSearch();
+      if (keyAscii == ui::Key::Enter) forms::RunRead(*this, conf_.subject, [this] { runSearch(); });
     };
   }
-  if (conf_.searchButton) conf_.searchButton->onClick = [this] { runSearch(); };
+  if (conf_.searchButton)
+    conf_.searchButton->onClick = [this] { forms::RunRead(*this, conf_.subject, [this] { runSearch(); }); };
   if (conf_.helpButton) conf_.helpButton->onClick = [this] { showSearchHelp(); };
 }
 
@@ -98,7 +99,7 @@ void MaintenanceForm::Form_Load() {
   auto& grid = *conf_.grid;
   grid.setCols(static_cast<int>(conf_.colWidths.size()));
   for (std::size_t c = 0; c < conf_.colWidths.size(); ++c) grid.setColWidth(static_cast<int>(c), conf_.colWidths[c]);
-  FillAll();
+  forms::RunRead(*this, conf_.subject, [this] { FillAll(); });
   SetEditState(kCleared);
 }
 

@@ -5,6 +5,7 @@
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "masterdata/maintenance.h"
 
 namespace masterdata {
@@ -38,7 +39,9 @@ void MaintenanceForm::addRecord() {
 }
 
 void MaintenanceForm::modifyRecord() {
-  if (referenced()) {
+  bool held = false;
+  if (!forms::RunRead(*this, conf_.subject, [&] { held = referenced(); })) return;
+  if (held) {
     if (!conf_.modifyRefusal.empty()) {
       refuse(conf_.modifyRefusal);
       return;
