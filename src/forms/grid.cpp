@@ -149,6 +149,15 @@ void EmptyGrid(ui::FlexGrid& grid) {
   grid.setRows(1);
 }
 
+void FillWhole(ui::FlexGrid& grid, const std::function<void()>& fill) {
+  try {
+    fill();
+  } catch (...) {
+    EmptyGrid(grid);
+    throw;
+  }
+}
+
 int AppendRow(ui::FlexGrid& grid) {
   grid.setRows(grid.rows() + 1);
   return grid.rows() - 1;

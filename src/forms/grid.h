@@ -111,6 +111,11 @@ void EnterFirstCell(ui::FlexGrid& grid);
 // Empties the grid: texts and colours cleared, only the heading row left.
 void EmptyGrid(ui::FlexGrid& grid);
 
+// Runs `fill`, which shows rows in the grid and reads more for them row by
+// row; when it fails the grid is emptied before the failure goes on, so no
+// part of a list whose reads failed stays on show.
+void FillWhole(ui::FlexGrid& grid, const std::function<void()>& fill);
+
 // Appends one empty row and returns its index.
 int AppendRow(ui::FlexGrid& grid);
 

@@ -163,6 +163,13 @@ void RunScript(Program& p, ui::Form& start, const std::string& script) {
     else if (verb == "type") p.drv.type(*c, unescape(rest));
     else if (verb == "retype") p.drv.retype(*c, unescape(rest));
     else if (verb == "enter") p.drv.press(*c, ui::Key::Enter);
+    else if (verb == "pick") {
+      auto& grid = dynamic_cast<ui::FlexGrid&>(*c);
+      bool listed = false;
+      for (int col = grid.fixedCols(); grid.rows() > grid.fixedRows() && col < grid.cols(); ++col)
+        listed = listed || !grid.textMatrix(grid.fixedRows(), col).empty();
+      if (listed) p.drv.press(grid, ui::Key::Enter);
+    }
     else if (verb == "tick") p.drv.tick(dynamic_cast<ui::CheckBox&>(*c));
     else if (verb == "select") p.drv.select(dynamic_cast<ui::OptionButton&>(*c));
     else if (verb == "cell" && args >> a >> b) p.drv.clickCell(dynamic_cast<ui::FlexGrid&>(*c), a, b);

@@ -150,7 +150,7 @@ Attempt attempt(const ReadCase& c, int nth, int code) {
     capture(&w);
     if (!opening && a.fired && a.open) {
       try {
-        p.run(w, read);
+        p.run(w, c.again.empty() ? read : c.again);
       } catch (const std::exception& e) {
         a.escapedAgain = e.what();
       }
@@ -209,16 +209,20 @@ TEST_P(ReadFaults, EveryFailingStatementIsSaidAndLeavesTheWindowWorking) {
       const std::string where = c.act + ", statement " + std::to_string(n) + " of " +
                                 std::to_string(base.ran.size()) + " " + codeName(code) + ": " +
                                 base.ran[n - 1].substr(0, 160);
+      // What is wrong with this run, a line each.
+      std::string wrong;
+      auto expect = [&](bool ok, const std::string& what) {
+        if (!ok) wrong += "  " + what + "\n";
+      };
       if (!r.fired) {
         ADD_FAILURE() << where << ": the statement never ran";
         continue;
       }
-      EXPECT_TRUE(r.escaped.empty()) << where << ": the error left the window: " << r.escaped;
-      EXPECT_FALSE(r.openTransaction) << where << ": a transaction is left open";
+      expect(r.escaped.empty(), "the error left the window: " + r.escaped);
+      expect(!r.openTransaction, "a transaction is left open");
       // Said once, in a stop-icon box titled "提示": what could not be read,
       // then the database's words.
       int said = 0;
-      std::string others;
       for (auto& b : r.boxes) {
         if (!b.afterFault) continue;
         const std::size_t nl = b.text.find('\n');
@@ -226,32 +230,28 @@ TEST_P(ReadFaults, EveryFailingStatementIsSaidAndLeavesTheWindowWorking) {
             clerksWords(b.text.substr(0, nl)) && b.text.substr(nl + 1) == description)
           ++said;
         else
-          others += "  " + b.title + ": " + b.text + "\n";
+          expect(false, "more is said after the failure: " + b.title + ": " + b.text.substr(0, 160));
       }
-      EXPECT_EQ(said, 1) << where << ": the failure is not said once\n" << BoxesText(r.boxes);
-      EXPECT_TRUE(others.empty()) << where << ": more is said after the failure\n" << others;
-      EXPECT_TRUE(r.open) << where << ": the window did not stay open";
+      expect(said == 1, "the failure is not said once");
+      expect(r.open, "the window did not stay open");
       // Nothing made up: each grid, box and list shows what it showed as the
       // read began, what the read shows, or nothing.
       if (r.open) {
-        std::string madeUp;
         for (auto& [name, s] : r.after) {
           auto result = base.after.find(name);
           auto before = r.before.find(name);
-          if (s.blank || (result != base.after.end() && result->second == s) ||
-              (before != r.before.end() && before->second == s))
-            continue;
-          madeUp += "  " + name + ": \"" + s.text.substr(0, 160) + "\"\n";
+          expect(s.blank || (result != base.after.end() && result->second == s) ||
+                     (before != r.before.end() && before->second == s),
+                 "shows what the books do not hold: " + name + ": \"" + s.text.substr(0, 160) + "\"");
         }
-        EXPECT_TRUE(madeUp.empty()) << where << ": shows what the books do not hold\n" << madeUp;
       }
-      EXPECT_TRUE(r.escapedAgain.empty()) << where << ": reading again: " << r.escapedAgain;
-      EXPECT_TRUE(r.didAgain) << where << ": the read could not be done again";
-      if (r.didAgain) {
-        EXPECT_TRUE(r.again == base.after) << where << ": reading again does not show what the books hold\n"
-                                           << differences(base.after, r.again);
-      }
-      for (auto& f : r.failures) ADD_FAILURE() << where << ": " << f;
+      expect(r.escapedAgain.empty(), "reading again: " + r.escapedAgain);
+      expect(r.didAgain || !r.open, "the read could not be done again");
+      if (r.didAgain)
+        expect(r.again == base.after,
+               "reading again does not show what the books hold\n" + differences(base.after, r.again));
+      for (auto& f : r.failures) expect(false, f);
+      if (!wrong.empty()) ADD_FAILURE() << where << "\n" << wrong << "messages:\n" << BoxesText(r.boxes);
     }
   }
   std::cout << c.act << ": " << base.ran.size() << " statements, " << failed << " failures injected\n";

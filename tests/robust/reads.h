@@ -25,6 +25,9 @@ struct ReadCase {
   // ready, the marked step and those after it are the read. No mark: the
   // opening itself is the read.
   std::string script;
+  // The steps that read again after a failure; empty: the read steps again
+  // (an opening: the window closed and opened again).
+  std::string again;
   const Seed* seed = nullptr;  // the rows it starts from; null: TheBooks()
 };
 
