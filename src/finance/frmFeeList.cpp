@@ -12,10 +12,10 @@
 namespace finance {
 
 frmFeeList::frmFeeList(ui::Session& s) : AppForm(s, "frmFeeList") {
-  Command1.onClick = [this] { search(); };
-  Picture2.onClick = [this] { search(); };
+  Command1.onClick = [this] { forms::RunRead(*this, what(), [this] { search(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
   txtFrugScan.onKeyPress = [this](int& key) {
-    if (key == 13) search();
+    if (key == 13) Command1.onClick();
   };
   mshResult.onClick = [this] { rowClicked(); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
@@ -26,8 +26,10 @@ void frmFeeList::Form_Activate() {
   Label3.setCaption(payments() ? "供应商检索：" : "客户检索：");
   forms::SetToday(dtpStart, dtpEnd, desktop().today());
   InitWriteOffGrid();
-  QueryWriteOffs(false, "");
+  forms::RunRead(*this, what(), [this] { QueryWriteOffs(false, ""); });
 }
+
+std::string frmFeeList::what() const { return payments() ? "付款明细" : "收款明细"; }
 
 void frmFeeList::InitWriteOffGrid() {
   const bool p = payments();
