@@ -44,8 +44,10 @@ void ApprovalEntry::Form_Load() {
   number.setLocked(true);
   number.setBackColor(ui::vbScrollBars);
   CurrentId = static_cast<long>(value::Val(list().Id));
-  const auto row =
-      db().first(std::string("select * from ") + kind_.table + " where id = ?", {static_cast<long long>(CurrentId)});
+  std::optional<data::Row> row;
+  forms::RunRead(*this, kind_.entryCaption, [&] {
+    row = db().first(std::string("select * from ") + kind_.table + " where id = ?", {static_cast<long long>(CurrentId)});
+  });
   if (!row) return;
   for (const auto& f : fields_) f.box->setText((*row)[f.column]);
 }
