@@ -13,6 +13,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "robust/reads.h"
 #include "ui/ui.h"
@@ -113,13 +114,41 @@ std::pair<std::string, std::string> splitAtMark(const std::string& script) {
   return {script.substr(0, at), script.substr(at + 2)};
 }
 
+// Where a read happens: in the opened window, or, when its mark stands in a
+// step "on FORM ...", in that modal window, whose steps are then taken out of
+// the opened window's.
+struct Place {
+  std::string modal;   // the modal window, or empty
+  std::string outer;   // the opened window's steps
+  std::string inner;   // the steps of the window the read happens in
+};
+
+Place placeOf(const std::string& script) {
+  const std::size_t mark = script.find(">>");
+  const std::size_t start = script.rfind(';', mark) == std::string::npos ? 0 : script.rfind(';', mark) + 1;
+  std::string step = script.substr(start, script.find(';', mark) - start);
+  const std::size_t on = step.find("on ");
+  if (mark == std::string::npos || on == std::string::npos || step.find_first_not_of(' ') != on)
+    return {"", "", script};
+  std::istringstream in(step.substr(on + 3));
+  Place place;
+  in >> place.modal;
+  std::getline(in, place.inner);
+  for (char& ch : place.inner)
+    if (ch == ',') ch = ';';
+  const std::size_t end = script.find(';', mark);
+  place.outer = script.substr(0, start) + (end == std::string::npos ? "" : script.substr(end + 1));
+  return place;
+}
+
 Attempt attempt(const ReadCase& c, int nth, int code) {
   Attempt a;
   Program p;
   (c.seed ? *c.seed : TheBooks()).run(p.db());
   testsupport::StatementFault fault(p.db());
   p.desk.fault = &fault;
-  const std::string ready = splitAtMark(c.script).first, read = splitAtMark(c.script).second;
+  const Place place = placeOf(c.script);
+  const std::string ready = splitAtMark(place.inner).first, read = splitAtMark(place.inner).second;
   const bool opening = read.empty();
   auto capture = [&](ui::Form* w) {
     if (a.captured) return;
@@ -134,7 +163,7 @@ Attempt attempt(const ReadCase& c, int nth, int code) {
       a.after = screenOf(*w);
     }
   };
-  auto inside = [&](ui::Form& w) {
+  auto acted = [&](ui::Form& w) {
     if (a.captured) {  // opened again after a failed opening
       a.again = screenOf(w);
       a.didAgain = true;
@@ -158,6 +187,13 @@ Attempt attempt(const ReadCase& c, int nth, int code) {
       a.didAgain = true;
     }
   };
+  std::function<void(ui::Form&)> inside = acted;
+  if (!place.modal.empty()) {
+    inside = [&](ui::Form& w) {
+      p.desk.modalActs[place.modal] = acted;
+      p.run(w, place.outer);
+    };
+  }
   if (opening) {
     a.marked = true;
     fault.failStatement(nth, code);
