@@ -55,7 +55,7 @@ void frmOperManSet::Form_Load() {
   changed_ = false;
   selectedId_ = 0;
   SetOperState(0);
-  LoadOperators();
+  forms::RunRead(*this, "操作员信息", [this] { LoadOperators(); });
 }
 
 void frmOperManSet::Form_QueryUnload(int& cancel, int) {
