@@ -20,6 +20,7 @@ constexpr const char* kChoose = "请选择记录！";
 constexpr const char* kEntryError = "数据录入错误！";
 
 constexpr int kPrintSource = 21;
+constexpr const char* kWhat = "单据信息";
 
 enum class Family { Purchase, Sales, Gift };
 
@@ -80,10 +81,10 @@ constexpr const char* kGroup =
 }  // namespace
 
 frmStoreUpListModify::frmStoreUpListModify(ui::Session& s, std::string name) : AppForm(s, std::move(name)) {
-  Command1.onClick = [this] { mshRefresh(); };
-  Picture2.onClick = [this] { mshRefresh(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { mshRefresh(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
   txtName.onKeyPress = [this](int& key) {
-    if (key == ui::Key::Enter) mshRefresh();
+    if (key == ui::Key::Enter) Command1.onClick();
   };
   mshResult.onClick = [this] { rowClicked(); };
   mshResult.onDblClick = [this] { rowDblClicked(); };
@@ -155,7 +156,7 @@ void frmStoreUpListModify::Form_Load() {
       Toolbar1.button("Remove").setEnabled(false);
     }
   }
-  mshRefresh();
+  forms::RunRead(*this, kWhat, [this] { mshRefresh(); });
 }
 
 void frmStoreUpListModify::SetListHeaders() {
@@ -292,10 +293,10 @@ void frmStoreUpListModify::remove() {
 
 void frmStoreUpListModify::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
-  // A failing read of the tests or of the list says so; the void's own
-  // writes say it after their rollback.
+  // A failing read of the tests (or of the list after a void) says so; the
+  // void's own writes say it after their rollback.
   if (key == "Modify")
-    forms::RunTrapped(*this, [this] { modify(); }, kEntryError);
+    forms::RunRead(*this, kWhat, [this] { modify(); });
   else if (key == "Remove")
     forms::RunTrapped(*this, [this] { remove(); }, kEntryError);
   else if (key == "Print")

@@ -144,7 +144,7 @@ Place placeOf(const std::string& script) {
 Attempt attempt(const ReadCase& c, int nth, int code) {
   Attempt a;
   Program p;
-  (c.seed ? *c.seed : TheBooks()).run(p.db());
+  SeedBooks(p, c);
   testsupport::StatementFault fault(p.db());
   p.desk.fault = &fault;
   const Place place = placeOf(c.script);
@@ -308,7 +308,7 @@ TEST(ReadTable, EveryRegisteredWindowIsRead) {
   std::vector<std::string> names;
   for (const ReadCase& c : AllReads()) {
     Program p;
-    (c.seed ? *c.seed : TheBooks()).run(p.db());
+    SeedBooks(p, c);
     try {
       const std::string steps = splitAtMark(c.script).first + splitAtMark(c.script).second;
       OpenFromMenu(p, c.opener, [&](ui::Form& w) { p.run(w, steps); });

@@ -1,6 +1,7 @@
 #include "robust/reads.h"
 
 #include "app/mainmenu.h"
+#include "app/settings.h"
 #include "ui/form.h"
 
 namespace robust {
@@ -100,6 +101,12 @@ const Seed& TheBooks() {
   return books;
 }
 
+void SeedBooks(Program& p, const ReadCase& c) {
+  (c.seed ? *c.seed : TheBooks()).run(p.db());
+  app::LoadSettings(p.db(), p.ctx);
+  p.ctx.SystemMode = 1;
+}
+
 ReadTable::ReadTable(std::initializer_list<ReadCase> cases) {
   listed().insert(listed().end(), cases);
 }
@@ -136,6 +143,9 @@ const std::vector<std::string>& WindowsNotRead() {
   static const std::vector<std::string> windows{
       // The program's frame and log-in: the start-up's own tests fail their reads.
       "frmQuenzar", "frmLogin",
+      // Dialogs that show what their opener hands them or the desktop's
+      // printers, and read no table.
+      "frmCash", "frmCustomerName", "frmGlyMM", "frmKpScan", "frmModiPrintTime", "frmPrintSelect", "frmPrinterSetup",
   };
   return windows;
 }

@@ -43,6 +43,10 @@ struct ReadTable {
 // payments, charges, receipts, approvals, log rows.
 const Seed& TheBooks();
 
+// Writes the case's rows (TheBooks() unless it names its own) and reads the
+// settings row into the run-time state, as a started program holds it.
+void SeedBooks(Program& p, const ReadCase& c);
+
 // Runs the menu item's command as a click does, the administrator's guard
 // and password prompt and the carry-over question taken as passed; a modal
 // window runs `inside` while it is shown, a modeless one after it is shown.
