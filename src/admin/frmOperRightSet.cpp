@@ -68,7 +68,7 @@ void frmOperRightSet::saveRights() {
     app::WriteLog(db, ctx().shared(), "操作员权限设置", "设置", before, after, "OperMan");
     tx.commit();
   } catch (const std::exception&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");  // after the rollback
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");  // after the rollback
     return;
   }
   MsgBox("权限修改完成,重新启动系统后生效！", ui::vbInformation, "提示");

@@ -17,7 +17,6 @@ namespace LM = app::listmode;
 namespace {
 
 constexpr const char* kChoose = "请选择记录！";
-constexpr const char* kEntryError = "数据录入错误！";
 
 constexpr int kPrintSource = 21;
 constexpr const char* kWhat = "单据信息";
@@ -282,7 +281,7 @@ void frmStoreUpListModify::remove() {
       failed = true;
     }
     if (failed)
-      MsgBox(kEntryError, ui::vbCritical, "提示");
+      MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     else if (gone)
       MsgBox("单据号为【" + number + "】的单据已不存在，未作废任何数据！", ui::vbCritical, "提示");
     else
@@ -298,7 +297,7 @@ void frmStoreUpListModify::toolbarClicked(ui::ToolButton& button) {
   if (key == "Modify")
     forms::RunRead(*this, kWhat, [this] { modify(); });
   else if (key == "Remove")
-    forms::RunTrapped(*this, [this] { remove(); }, kEntryError);
+    forms::RunTrapped(*this, [this] { remove(); }, forms::kEntryError);
   else if (key == "Print")
     app::PrintGrid(ctx(), kPrintSource, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit")

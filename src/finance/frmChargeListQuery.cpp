@@ -98,8 +98,8 @@ void frmChargeListQuery::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
   // A failing read (of the list again after a void) says so; a void's
   // failing writes say it after their rollback.
-  if (key == "Modify") forms::RunTrapped(*this, [this] { modifyCharge(); }, "数据录入错误！");
-  else if (key == "Delete") forms::RunTrapped(*this, [this] { voidCharge(); }, "数据录入错误！");
+  if (key == "Modify") forms::RunTrapped(*this, [this] { modifyCharge(); }, forms::kEntryError);
+  else if (key == "Delete") forms::RunTrapped(*this, [this] { voidCharge(); }, forms::kEntryError);
   else if (key == "Print") printList();
   else if (key == "Exit") unload();
 }
@@ -143,7 +143,7 @@ void frmChargeListQuery::voidCharge() {
     app::WriteLog(conn, ctx().shared(), "费用单", "删除", before, after, "Charge");
     tx.commit();
   } catch (const std::exception&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");  // after the rollback; the charge stays
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");  // after the rollback; the charge stays
   }
   search();
 }

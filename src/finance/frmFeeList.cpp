@@ -155,7 +155,7 @@ void frmFeeList::remove() {
     if (done)
       MsgBox(word + "作废完成！", ui::vbInformation, "提示");
     else
-      MsgBox("数据录入错误！", ui::vbCritical, "提示");
+      MsgBox(forms::kEntryError, ui::vbCritical, "提示");
   }
   search();
 }
@@ -165,9 +165,9 @@ void frmFeeList::toolbarClicked(ui::ToolButton& button) {
   // A failing read (the list read again after a change among them) says so;
   // the void's own writes say it after their rollback.
   if (key == "Modify")
-    forms::RunTrapped(*this, [this] { modify(); }, "数据录入错误！");
+    forms::RunTrapped(*this, [this] { modify(); }, forms::kEntryError);
   else if (key == "Remove")
-    forms::RunTrapped(*this, [this] { remove(); }, "数据录入错误！");
+    forms::RunTrapped(*this, [this] { remove(); }, forms::kEntryError);
   else if (key == "Print")
     app::PrintGrid(ctx(), 33, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit") unload();

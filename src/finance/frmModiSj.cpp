@@ -131,7 +131,7 @@ void frmModiSj::remove() {
       failed = true;  // rolled back: the receipt stays
     }
     if (failed)
-      MsgBox("数据录入错误！", ui::vbCritical, "提示");
+      MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     else if (gone)
       MsgBox("单据号为【" + number + "】的收据已不存在！", ui::vbCritical, "提示");
     else
@@ -144,8 +144,8 @@ void frmModiSj::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
   // A failing read (of the list again after a void) says so; a void's
   // failing writes say it after their rollback.
-  if (key == "Modify") forms::RunTrapped(*this, [this] { modify(); }, "数据录入错误！");
-  else if (key == "Remove") forms::RunTrapped(*this, [this] { remove(); }, "数据录入错误！");
+  if (key == "Modify") forms::RunTrapped(*this, [this] { modify(); }, forms::kEntryError);
+  else if (key == "Remove") forms::RunTrapped(*this, [this] { remove(); }, forms::kEntryError);
   else if (key == "Print") app::PrintGrid(ctx(), 47, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit") unload();
 }

@@ -341,7 +341,7 @@ void frmReturnMoneyList::toolbarClicked(ui::ToolButton& button) {
         else if (button.key() == "Save") save();
         else if (button.key() == "Exit") unload();
       },
-      "数据录入错误！");
+      forms::kEntryError);
 }
 
 }  // namespace finance

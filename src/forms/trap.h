@@ -14,7 +14,7 @@ class Form;
 namespace forms {
 
 // A save, modification or deletion that failed.
-inline constexpr std::string_view kEntryError = "数据录入错误！";
+inline constexpr const char* kEntryError = "数据录入错误！";
 
 // Runs `command`; a failure in it (a statement the database refuses, a value
 // it cannot convert) ends the command where it happened and shows `message`

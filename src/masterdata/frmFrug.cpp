@@ -96,7 +96,7 @@ frmFrug::frmFrug(ui::Session& session) : MaintenanceForm(session, "frmFrug") {
   Command1.onClick = [this] { searchClicked(); };
   Command6.onClick = [this] { helpClicked(); };
   // The delete of every goods, or the list read again after it, failing says so.
-  Command2.onClick = [this] { forms::RunTrapped(*this, [this] { ClearAllFrug(); }, "数据录入错误！"); };
+  Command2.onClick = [this] { forms::RunTrapped(*this, [this] { ClearAllFrug(); }, forms::kEntryError); };
 }
 
 std::string frmFrug::deleteQuestion() const {

@@ -94,7 +94,7 @@ void frmFrug::deleteRecord() {
     app::WriteLog(conn, ctx().shared(), conf().module, "删除", before, after, "Frug");
     tx.commit();
   } catch (const data::DbError&) {
-    refuse("数据录入错误！");  // the goods stay
+    refuse(forms::kEntryError);  // the goods stay
     return;
   }
   MsgBox(conf().deletedText, ui::vbInformation, "提示");
@@ -167,10 +167,10 @@ void frmFrug::saveRecord() {
     try {
       if (!(adding ? saveAdd() : saveModify())) return;
     } catch (const data::DbError&) {
-      refuse("数据录入错误！");
+      refuse(forms::kEntryError);
       return;
     } catch (const std::invalid_argument&) {
-      refuse("数据录入错误！");
+      refuse(forms::kEntryError);
       return;
     }
     MsgBox(adding ? conf().addedText : conf().modifiedText, ui::vbInformation, "提示");

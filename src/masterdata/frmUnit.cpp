@@ -95,10 +95,10 @@ void frmUnit::save() {
     app::WriteLog(conn, ctx().shared(), "单位基本信息设置", "设置", before, after, "Unit");
     tx.commit();
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   } catch (const std::invalid_argument&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   DataChanged = 0;

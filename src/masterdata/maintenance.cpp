@@ -24,8 +24,8 @@ void MaintenanceForm::setup(MaintenanceSetup s) {
   conf_.modify->onClick = [this] { modifyRecord(); };
   // Any failure of a statement or conversion in a save or delete (the grid
   // read again afterwards included) is "数据录入错误！".
-  conf_.remove->onClick = [this] { forms::RunTrapped(*this, [this] { deleteRecord(); }, "数据录入错误！"); };
-  conf_.save->onClick = [this] { forms::RunTrapped(*this, [this] { saveRecord(); }, "数据录入错误！"); };
+  conf_.remove->onClick = [this] { forms::RunTrapped(*this, [this] { deleteRecord(); }, forms::kEntryError); };
+  conf_.save->onClick = [this] { forms::RunTrapped(*this, [this] { saveRecord(); }, forms::kEntryError); };
   if (conf_.print) conf_.print->onClick = [this] { printList(); };
   conf_.exit->onClick = [this] { unload(); };
   conf_.grid->onClick = [this] { showRow(); };

@@ -30,7 +30,7 @@ frmFrugInitAddModi::frmFrugInitAddModi(ui::Session& s) : AppForm(s, "frmFrugInit
   txtPrice.onChange = [this] { amountChanged(); };
   // Any failure of the save, its checks' reads and the list read again
   // afterwards included, is "数据录入错误！".
-  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { SaveOpeningStock(); }, "数据录入错误！"); };
+  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { SaveOpeningStock(); }, forms::kEntryError); };
   comExit.onClick = [this] { unload(); };
   forms::OverlayButton(Picture4, comSave);
   forms::OverlayButton(Picture3, comExit);
@@ -238,7 +238,7 @@ void frmFrugInitAddModi::SaveOpeningStock() {
     MsgBox(e.what(), ui::vbCritical, "提示");
     return;
   } catch (const std::exception&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   if (duplicate) {

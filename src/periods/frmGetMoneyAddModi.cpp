@@ -26,7 +26,7 @@ frmGetMoneyAddModi::frmGetMoneyAddModi(ui::Session& s) : AppForm(s, "frmGetMoney
   };
   // Any failure of the save, its checks' reads and the list read again
   // afterwards included, is "数据录入错误！".
-  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { SaveOpeningBalance(); }, "数据录入错误！"); };
+  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { SaveOpeningBalance(); }, forms::kEntryError); };
   comExit.onClick = [this] { unload(); };
   forms::OverlayButton(Picture4, comSave);
   forms::OverlayButton(Picture3, comExit);
@@ -203,7 +203,7 @@ void frmGetMoneyAddModi::SaveOpeningBalance() {
     }
     tx.commit();
   } catch (const std::exception&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   if (duplicate) return (void)refuse("已存在此客户该业务员的应收帐款期初余额！");

@@ -18,7 +18,7 @@ void ApprovalEntry::attach(std::vector<ApprovalField> fields, ui::CommandButton&
   exitIcon_ = &exitIcon;
   // A failing read (of the number check, of the list again afterwards)
   // says so as a failing write does; the window stays open.
-  save.onClick = [this] { forms::RunTrapped(*this, [this] { this->save(); }, "数据录入错误！"); };
+  save.onClick = [this] { forms::RunTrapped(*this, [this] { this->save(); }, forms::kEntryError); };
   exit.onClick = [this] { unload(); };
   saveIcon.onClick = [this] {
     if (comSave_->enabled()) comSave_->onClick();
@@ -109,7 +109,7 @@ void ApprovalEntry::save() {
     tx.commit();
   } catch (const data::DbError&) {
     CurrentId = previousId;
-    refuse("数据录入错误！");
+    refuse(forms::kEntryError);
     return;
   }
   MsgBox(modify ? "数据修改完成！" : "数据保存完成！", ui::vbInformation, "提示");

@@ -121,7 +121,7 @@ void ApprovalList::deleteChosen() {
 void ApprovalList::toolbarClicked(ui::ToolButton& button) {
   // A failing read (of the list again after a delete) says so; a delete's
   // failing writes say it after their rollback.
-  forms::RunTrapped(*this, [this, &button] { command(button.key()); }, "数据录入错误！");
+  forms::RunTrapped(*this, [this, &button] { command(button.key()); }, forms::kEntryError);
 }
 
 void ApprovalList::command(const std::string& key) {

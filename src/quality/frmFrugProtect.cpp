@@ -83,7 +83,7 @@ void frmFrugProtect::save() {
     MsgBox(e.what(), ui::vbCritical, "提示");
     return;
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");  // after the rollback
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");  // after the rollback
     return;
   }
   labListNumber.setCaption(number);

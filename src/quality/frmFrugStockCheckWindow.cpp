@@ -51,7 +51,7 @@ void frmFrugStockCheckWindow::save() {
     changed = db().exec("update instore set qualitycondition=?,checkresult=?,checkdate=?,checkman=? where id=?",
                         {comQuality.text(), comCheckResult.text(), ctx().TodayText, comCheckMan.text(), id_});
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   if (changed == 0) {

@@ -87,7 +87,7 @@ void frmFrugLoss::toolbarClicked(ui::ToolButton& button) {
     show(ui::Modal);
   } else if (key == "Save") {
     // A failing read of the checks says so as a failing write does.
-    forms::RunTrapped(*this, [this] { SaveList(); }, "数据录入错误！");
+    forms::RunTrapped(*this, [this] { SaveList(); }, forms::kEntryError);
   } else if (key == "Add") {
     ModifyFlag = 1;
     AddLine();

@@ -122,7 +122,7 @@ void frmPriceAdjust::save() {
     MsgBox(e.what(), ui::vbCritical, "提示");
     return;
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   MsgBox("数据修改完成！", ui::vbInformation, "提示");
