@@ -16,6 +16,8 @@ const robust::ReadTable reads{
     {"receivables search", "mnuResumeMoneyQuery", ">> retype txtCustomerScan jd\\r"},
     {"payables by buyer query", "mnuBusinessManPaymentQuery", "choose comFrugScan 张三; >> click Command1"},
     {"write-off partner", "mnuSellReturnMoneyList", "type txtCustomerNumber 101; >> enter txtCustomerNumber"},
+    {"write-off document chosen", "mnuProcurementPayment",
+     "type txtCustomerNumber 010; enter txtCustomerNumber; >> choose comPayListNumber 0"},
     {"write-off partner lookup", "mnuProcurementPayment",
      "on frmProviderQueryWindow pick mshResult; >> enter txtCustomerNumber"},
     {"receipt list search", "mnuModiSj", "date dtpStart 2009-12-01; >> retype txtName 甲\\r"},

@@ -32,6 +32,9 @@ const robust::ReadTable reads{
      "tool Toolbar1 NewAdd", "", &kInitialising},
     {"opening balances search", "mnuReturnMoney", ">> retype txtFrugScan jd\\r", "", &kInitialising},
     {"opening balance opened", "mnuReturnMoney", "cell mshResult 1 1; >> tool Toolbar1 Modi", "", &kInitialising},
+    {"opening balance customer", "mnuReturnMoney",
+     "on frmGetMoneyAddModi type txtCustomerNumber 101, >> enter txtCustomerNumber; tool Toolbar1 NewAdd", "",
+     &kInitialising},
 };
 
 }  // namespace
