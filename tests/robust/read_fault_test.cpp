@@ -96,7 +96,7 @@ std::string differences(const Screen& expected, const Screen& actual) {
 }
 
 struct Attempt {
-  bool marked = false, fired = false, captured = false, open = false;
+  bool fired = false, captured = false, open = false;
   std::string window;
   std::vector<std::string> ran;
   std::string escaped, escapedAgain;
@@ -171,7 +171,6 @@ Attempt attempt(const ReadCase& c, int nth, int code) {
     }
     p.run(w, ready);
     if (!opening) {
-      a.marked = true;
       a.before = screenOf(w);
       fault.failStatement(nth, code);
       p.run(w, read);
@@ -194,10 +193,7 @@ Attempt attempt(const ReadCase& c, int nth, int code) {
       p.run(w, place.outer);
     };
   }
-  if (opening) {
-    a.marked = true;
-    fault.failStatement(nth, code);
-  }
+  if (opening) fault.failStatement(nth, code);
   try {
     a.window = OpenFromMenu(p, c.opener, inside);
   } catch (const std::exception& e) {
