@@ -6,6 +6,7 @@
 #include "documents/frmStoreUpListModify.h"
 #include "finance/frmReturnMoneyList.h"
 #include "forms/grid.h"
+#include "forms/trap.h"
 
 namespace documents {
 
@@ -111,7 +112,7 @@ void frmStoreUpListQuery::Form_Load() { prepare(); }
 
 void frmStoreUpListQuery::Form_Activate() {
   prepare();
-  mshRefresh();
+  forms::RunRead(*this, "单据信息", [this] { mshRefresh(); });
 }
 
 void frmStoreUpListQuery::mshRefresh() {

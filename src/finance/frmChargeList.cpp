@@ -15,6 +15,7 @@ frmChargeList::frmChargeList(ui::Session& session) : MaintenanceForm(session, "f
 
   MaintenanceSetup s;
   s.table = "chargetype";
+  s.subject = "费用项目信息";
   s.logTable = "ChargeType";
   s.module = "费用项目信息设置";
   s.keyColumn = "typenumber";

@@ -97,16 +97,21 @@ Shown ShowNumberedQueryUpTo(ui::FlexGrid& grid, data::DbConn& db, std::string_vi
     return {};
   }
   Shown shown;
-  {
-    GridBatch batch(grid);
-    shown.rows = BindReader(grid, reader, limit, shown.more, each);
-    grid.setTextMatrix(0, 0, kNumberHeading);
-    NumberRows(grid);
-    PaintHeadingRow(grid, colour);
+  try {
+    {
+      GridBatch batch(grid);
+      shown.rows = BindReader(grid, reader, limit, shown.more, each);
+      grid.setTextMatrix(0, 0, kNumberHeading);
+      NumberRows(grid);
+      PaintHeadingRow(grid, colour);
+    }
+    // The records past the limit still count in the totals.
+    if (shown.more && each)
+      for (bool record = true; record; record = reader.next()) each(reader);
+  } catch (...) {
+    EmptyGrid(grid);  // no part of a list that failed
+    throw;
   }
-  // The records past the limit still count in the totals.
-  if (shown.more && each)
-    for (bool record = true; record; record = reader.next()) each(reader);
   return shown;
 }
 
@@ -144,11 +149,14 @@ int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const d
     return 0;
   }
   int count = 0;
-  {
+  try {
     GridBatch batch(grid);
     bool more = false;
     count = BindReader(grid, reader, std::numeric_limits<int>::max(), more);
     PaintHeadingRow(grid, kHeadingColour, 1);
+  } catch (...) {
+    EmptyGrid(grid);  // no part of a list that failed
+    throw;
   }
   grid.setRow(0);
   return count;
@@ -157,6 +165,15 @@ int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const d
 void EmptyGrid(ui::FlexGrid& grid) {
   grid.clear();
   grid.setRows(1);
+}
+
+void FillWhole(ui::FlexGrid& grid, const std::function<void()>& fill) {
+  try {
+    fill();
+  } catch (...) {
+    EmptyGrid(grid);
+    throw;
+  }
 }
 
 int AppendRow(ui::FlexGrid& grid) {

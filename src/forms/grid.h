@@ -61,8 +61,8 @@ void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour col
 // ShowNumberedRows of a select read straight into the grid, row by row, with
 // no copy of the result beside it. Without rows a grid with blank headings
 // takes the select's, "序号" and nothing below them; one whose headings the
-// window wrote is left as it is.
-// Returns the number of records. Database errors are thrown.
+// window wrote is left as it is. Returns the number of records. Database
+// errors are thrown, the grid emptied when rows were bound.
 int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {},
                       ui::Colour colour = kHeadingColour);
 
@@ -99,7 +99,7 @@ bool ShowList(ui::FlexGrid& grid, const data::Rows& rows);
 
 // Clears the grid and runs the select. With rows: ShowList, then row 0 made
 // current. Without: the headings painted alone, no row below them. Returns
-// the number of records. Database errors are thrown.
+// the number of records. Database errors are thrown, the grid then left empty.
 int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {});
 
 // Enter in a document's last header box: the first line's first cell
@@ -110,6 +110,11 @@ void EnterFirstCell(ui::FlexGrid& grid);
 
 // Empties the grid: texts and colours cleared, only the heading row left.
 void EmptyGrid(ui::FlexGrid& grid);
+
+// Runs `fill`, which shows rows in the grid and reads more for them row by
+// row; when it fails the grid is emptied before the failure goes on, so no
+// part of a list whose reads failed stays on show.
+void FillWhole(ui::FlexGrid& grid, const std::function<void()>& fill);
 
 // Appends one empty row and returns its index.
 int AppendRow(ui::FlexGrid& grid);

@@ -13,6 +13,8 @@ std::string DropApostrophes(std::string_view key) {
   return out;
 }
 
+int SearchMode(std::string_view typed) { return typed.find_first_not_of(' ') == std::string_view::npos ? 0 : 1; }
+
 std::string BeginsWith(const std::string& key) { return key + "%"; }
 std::string Contains(const std::string& key) { return "%" + key + "%"; }
 

@@ -26,6 +26,10 @@ struct KeyColumns {
 // The key with every apostrophe removed.
 std::string DropApostrophes(std::string_view key);
 
+// The mode a search box runs its query in: 0 (every row, the key unused)
+// when it holds blanks only, 1 (search by its text) otherwise.
+int SearchMode(std::string_view typed);
+
 // Patterns of a search key: "key%" (begins with) and "%key%" (contains).
 std::string BeginsWith(const std::string& key);
 std::string Contains(const std::string& key);

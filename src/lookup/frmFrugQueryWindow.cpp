@@ -3,6 +3,7 @@
 #include "app/doclines.h"
 #include "app/listmode.h"
 #include "forms/grid.h"
+#include "forms/trap.h"
 #include "lookup/caller.h"
 #include "lookup/look.h"
 #include "lookup/searchkey.h"
@@ -27,6 +28,7 @@ constexpr const char* kHelp =
     "3.输入汉字(只要商品名称包含即可),按回车键；\r\n"
     "4.直接按回车键(显示所有商品)。";
 constexpr const char* kTitle = "商品信息检索";
+constexpr const char* kWhat = "商品信息";
 
 // Line cell <- list cell for a document line.
 constexpr int kLineMap[][2] = {{L::kGoods, 1}, {L::kName, 3},    {L::kSpec, 7},
@@ -36,16 +38,12 @@ constexpr int kLineMap[][2] = {{L::kGoods, 1}, {L::kName, 3},    {L::kSpec, 7},
 
 frmFrugQueryWindow::frmFrugQueryWindow(ui::Session& s, std::string name, Copy copy)
     : AppForm(s, std::move(name)), copy_(copy) {
-  Command1.onClick = [this] { choose(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { choose(); }); };
   Command2.onClick = [this] { unload(); };
   WireList(mshResult, Command1);
   mshResult.onDblClick = [this] {
     if (copy_ != Copy::Shared || mshResult.row() < 1 || mshResult.mouseRow() < 1) return;
-    try {
-      choose();
-    } catch (const std::exception&) {
-      // A double-click ignores what the choice raised.
-    }
+    forms::RunRead(*this, kWhat, [this] { choose(); });
   };
 }
 
@@ -86,7 +84,7 @@ std::string frmFrugQueryWindow::caller() const {
 
 void frmFrugQueryWindow::Form_Activate() {
   const std::string key = CallerKey(session(), caller());
-  ScanFrug(key.empty() ? 0 : 1, key);
+  forms::RunRead(*this, kWhat, [&] { ScanFrug(key.empty() ? 0 : 1, key); });
 }
 
 void frmFrugQueryWindow::ScanFrug(int mode, const std::string& key) {

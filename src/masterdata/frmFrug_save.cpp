@@ -9,6 +9,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "masterdata/frmFrug.h"
 
 namespace masterdata {
@@ -65,7 +66,7 @@ void frmFrug::fillFrugGrid(const data::Rows& rows) {
 
 void frmFrug::searchClicked() {
   const std::string key = value::Trim(txtLocation.text());
-  SearchRecords(key.empty() ? 0 : 1, key);
+  forms::RunRead(*this, conf().subject, [&] { SearchRecords(key.empty() ? 0 : 1, key); });
   txtLocation.setFocus();
 }
 
@@ -91,7 +92,7 @@ void frmFrug::deleteRecord() {
     app::WriteLog(conn, ctx().shared(), conf().module, "删除", before, after, "Frug");
     tx.commit();
   } catch (const data::DbError&) {
-    refuse("数据录入错误！");  // the goods stay
+    refuse(forms::kEntryError);  // the goods stay
     return;
   }
   MsgBox(conf().deletedText, ui::vbInformation, "提示");
@@ -164,10 +165,10 @@ void frmFrug::saveRecord() {
     try {
       if (!(adding ? saveAdd() : saveModify())) return;
     } catch (const data::DbError&) {
-      refuse("数据录入错误！");
+      refuse(forms::kEntryError);
       return;
     } catch (const std::invalid_argument&) {
-      refuse("数据录入错误！");
+      refuse(forms::kEntryError);
       return;
     }
     MsgBox(adding ? conf().addedText : conf().modifiedText, ui::vbInformation, "提示");

@@ -112,6 +112,21 @@ TEST(FormsGrid, AListStopsAtItsLimitAndStillTotalsEveryRecord) {
   }
 }
 
+// A select that fails at its third row, as a read the database interrupts
+// part way does: no part of it stays on show.
+TEST(FormsGrid, AListWhoseReadFailsPartWayShowsNoneOfIt) {
+  auto db = Db();
+  db->exec("insert into t values ('甲', '1'), ('乙', '2'), ('丙', '3')");
+  const std::string sql = "select name as 名称, case when rowid = 3 then abs(-9223372036854775805 - rowid) "
+                          "else amount end as 金额 from t order by rowid";
+  ui::FlexGrid streamed, filled;
+  EXPECT_THROW(forms::ShowNumberedQuery(streamed, *db, sql), data::DbError);
+  EXPECT_THROW(forms::FillGrid(filled, *db, sql), data::DbError);
+  for (ui::FlexGrid* grid : {&streamed, &filled})
+    for (int r = 0; r < grid->rows(); ++r)
+      for (int c = 0; c < grid->cols(); ++c) EXPECT_EQ(grid->textMatrix(r, c), "") << r << "," << c;
+}
+
 TEST(FormsGrid, ASelectWithoutRowsShowsItsHeadingsAlone) {
   auto db = Db();
   ui::FlexGrid grid;
