@@ -74,5 +74,6 @@ std::vector<Op> ListOps();   // lists_bench.cpp
 std::vector<Op> SaveOps();   // saves_bench.cpp
 std::vector<Op> TotalsOps();  // totals_bench.cpp
 std::vector<Op> MemoryOps();  // memory_bench.cpp
+std::vector<Op> BackupOps();  // backup_bench.cpp
 
 }  // namespace bench

@@ -450,7 +450,8 @@ int main(int argc, char** argv) {
   if (!std::getenv("QZR_BENCH_DEFAULT_ALLOCATOR")) app::KeepFreedMemory();
   static const std::vector<Op> ops = [] {
     std::vector<Op> all = Ops();
-    for (auto more : {DocumentOps, bench::TallyOps, bench::ListOps, bench::SaveOps, bench::TotalsOps, bench::MemoryOps})
+    for (auto more : {DocumentOps, bench::TallyOps, bench::ListOps, bench::SaveOps, bench::TotalsOps, bench::MemoryOps,
+                      bench::BackupOps})
       for (Op& op : more()) all.push_back(std::move(op));
     return all;
   }();

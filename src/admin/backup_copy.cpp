@@ -17,16 +17,16 @@ std::string BackupFileName(const std::string& day) { return day + ".db"; }
 
 std::string BackupDatabase(app::AppContext& ctx, const std::string& folder, const std::string& day) {
   if (ctx.DbConn && ctx.DbConn->inTransaction()) return kConnectionBusy;
-  const std::filesystem::path file = ctx.DbConn ? ctx.DbConn->file() : app::DatabaseFile(app::DataFolder(ctx));
-  // Closing checkpoints the WAL into the file; the copy itself goes through
-  // the backup API of the reopened connection, so it is consistent either way.
-  ctx.DbConn.reset();
-  try {
-    // Never created afresh here: a database that has gone missing must not be
-    // replaced by an empty one in the middle of a run.
-    ctx.DbConn = data::DbConn::open(file);
-  } catch (const std::exception& e) {
-    return e.what();
+  // The backup API copies from the open connection (its WAL pages included),
+  // so the connection stays open, its cache warm. One that an earlier failure
+  // left closed is opened here, never created afresh: a database that has
+  // gone missing must not be replaced by an empty one in the middle of a run.
+  if (!ctx.DbConn) {
+    try {
+      ctx.DbConn = data::DbConn::open(app::DatabaseFile(app::DataFolder(ctx)));
+    } catch (const std::exception& e) {
+      return e.what();
+    }
   }
   // A copy killed midway left its partial file (up to the database's size)
   // and journal here: cleared before this one is written.

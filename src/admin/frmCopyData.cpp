@@ -55,12 +55,14 @@ void frmCopyData::design() {
   Command1.setCaption("    备份数据");
   Picture4.move(960, 3510, 240, 240);
   Picture4.setBorderStyle(0);
+  Picture4.setTabStop(false);
   Picture4.setPicture("icon:ok");
   Command2.move(3000, 3420, 1455, 435);
   Command2.setCaption("  取消");
   Command2.setCancel(true);  // Esc
   Picture3.move(3120, 3510, 240, 240);
   Picture3.setBorderStyle(0);
+  Picture3.setTabStop(false);
   Picture3.setPicture("icon:cancel");
 }
 

@@ -31,6 +31,7 @@ void frmDataRepair::design() {
   Command1.setCaption("开始维护");
   Command2.move(2760, 3360, 1455, 435);
   Command2.setCaption("退出");
+  Command2.setCancel(true);  // Esc
 }
 
 void frmDataRepair::maintain() {

@@ -8,6 +8,7 @@
 #include "data/distinct.h"
 #include "forms/grid.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace admin {
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kPrintSource = 34;
 constexpr int kIdCol = 8;
 constexpr const char* kAll = "全部";
+constexpr const char* kWhat = "操作日志";
 
 const std::vector<forms::Column> kColumns = {
     {"序号", 500},   {"操作员", 800}, {"操作时间", 1800}, {"操作模块", 1800}, {"操作内容", 800},
@@ -25,7 +27,7 @@ const std::vector<forms::Column> kColumns = {
 }  // namespace
 
 frmLog::frmLog(ui::Session& s) : AppForm(s, "frmLog") {
-  Command1.onClick = [this] { QueryLog(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { QueryLog(); }); };
   Picture2.onClick = [this] {
     if (Command1.enabled()) Command1.press();
   };
@@ -36,15 +38,19 @@ frmLog::frmLog(ui::Session& s) : AppForm(s, "frmLog") {
 void frmLog::Form_Load() {
   const std::string today = ctx().desktop().today();
   forms::SetToday(dtpStart, dtpEnd, today);
-  fillChoices(Combo1, data::DistinctList::LogModules);
-  fillChoices(comContent, data::DistinctList::LogContents);
-  QueryLog();
+  SetLogColumns();
+  forms::RunRead(*this, kWhat, [this] {
+    fillChoices(Combo1, data::DistinctList::LogModules);
+    fillChoices(comContent, data::DistinctList::LogContents);
+    QueryLog();
+  });
 }
 
 void frmLog::fillChoices(ui::ComboBox& combo, data::DistinctList list) {
+  const auto texts = data::DistinctValues(db(), list);
   combo.clear();
   combo.addItem(kAll);
-  for (const auto& text : data::DistinctValues(db(), list)) combo.addItem(text);
+  for (const auto& text : texts) combo.addItem(text);
   combo.setListIndex(0);
 }
 

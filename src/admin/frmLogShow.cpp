@@ -7,6 +7,7 @@
 #include "data/db.h"
 #include "data/value.h"
 #include "forms/grid.h"
+#include "forms/trap.h"
 
 namespace admin {
 
@@ -38,8 +39,11 @@ void frmLogShow::Form_Load() {
 
   SetLogShowColumns();
   std::string modu, content, man, before, after, note;
-  if (auto row = db().first("select OperModu, OperContent, OperMan, OldData, NewData, xNote from Log where id = ?",
-                            {logId})) {
+  std::optional<data::Row> row;
+  forms::RunRead(*this, "操作日志", [&] {
+    row = db().first("select OperModu, OperContent, OperMan, OldData, NewData, xNote from Log where id = ?", {logId});
+  });
+  if (row) {
     modu = row->at(0);
     content = row->at(1);
     man = row->at(2);

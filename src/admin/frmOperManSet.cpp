@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kAdministrator = "管理员";
 constexpr const char* kModule = "操作员信息设置";
 constexpr const char* kTitle = "提示";
-constexpr const char* kEntryError = "数据录入错误！";
 constexpr const char* kPasswordLength = "【密码】长度为6位，请重新输入！！！";
 constexpr const char* kAdministratorExists = "管理员已经存在，不能重复录入！";
 
@@ -38,8 +37,8 @@ frmOperManSet::frmOperManSet(ui::Session& session) : app::AppForm(session, "frmO
   comModify.onClick = [this] { modifyClicked(); };
   // A failing statement of a save or delete (its checks' reads and the list
   // read afterwards included) says so; its writes are rolled back by then.
-  comDelete.onClick = [this] { forms::RunTrapped(*this, [this] { deleteClicked(); }, kEntryError); };
-  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { saveClicked(); }, kEntryError); };
+  comDelete.onClick = [this] { forms::RunTrapped(*this, [this] { deleteClicked(); }, forms::kEntryError); };
+  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { saveClicked(); }, forms::kEntryError); };
   Command1.onClick = [this] { printClicked(); };
   Command2.onClick = [this] { unload(); };
   forms::OverlayButton(Picture1, comAdd);
@@ -55,7 +54,7 @@ void frmOperManSet::Form_Load() {
   changed_ = false;
   selectedId_ = 0;
   SetOperState(0);
-  LoadOperators();
+  forms::RunRead(*this, "操作员信息", [this] { LoadOperators(); });
 }
 
 void frmOperManSet::Form_QueryUnload(int& cancel, int) {
@@ -199,7 +198,7 @@ bool frmOperManSet::saveNew() {
     app::WriteLog(db, ctx().shared(), kModule, "增加", before, after, "OperMan");
     tx.commit();
   } catch (const std::exception&) {
-    return refuse(kEntryError);  // said after the rollback
+    return refuse(forms::kEntryError);  // said after the rollback
   }
   selectedId_ = id;
   MsgBox("操作员信息增加完成！！！", ui::vbInformation, kTitle);
@@ -237,7 +236,7 @@ bool frmOperManSet::saveChanged() {
     app::WriteLog(db, ctx().shared(), kModule, "修改", before, after, "OperMan");
     tx.commit();
   } catch (const std::exception&) {
-    return refuse(kEntryError);  // said after the rollback
+    return refuse(forms::kEntryError);  // said after the rollback
   }
   MsgBox("操作员信息修改完成！！！", ui::vbInformation, kTitle);
   return true;
@@ -264,7 +263,7 @@ void frmOperManSet::deleteClicked() {
     app::WriteLog(db, ctx().shared(), kModule, "删除", before, after, "OperMan");
     tx.commit();
   } catch (const std::exception&) {
-    refuse(kEntryError);  // said after the rollback; the operator stays
+    refuse(forms::kEntryError);  // said after the rollback; the operator stays
     return;
   }
   state_ = 3;

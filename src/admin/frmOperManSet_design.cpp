@@ -72,6 +72,7 @@ void frmOperManSet::design() {
     b.icon->setTabStop(false);
     x += 1410;
   }
+  Command2.setCancel(true);  // Esc
 }
 
 }  // namespace admin

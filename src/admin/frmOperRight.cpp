@@ -4,6 +4,7 @@
 #include "app/gridprint.h"
 #include "data/value.h"
 #include "forms/grid.h"
+#include "forms/trap.h"
 
 namespace admin {
 
@@ -25,7 +26,9 @@ frmOperRight::frmOperRight(ui::Session& session) : app::AppForm(session, "frmOpe
   mshResult.onDblClick = [this] { editCurrent(); };
 }
 
-void frmOperRight::Form_Load() { LoadRightsOperators(); }
+void frmOperRight::Form_Load() {
+  forms::RunRead(*this, "操作员信息", [this] { LoadRightsOperators(); });
+}
 
 void frmOperRight::LoadRightsOperators() {
   std::string sql =

@@ -8,6 +8,7 @@
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace admin {
 
@@ -29,7 +30,14 @@ void frmOperRightSet::Form_Load() {
   operId_ = static_cast<std::int32_t>(value::RoundEven(value::Val(list.Id)));
   rights_.clear();
   name_.clear();
-  if (auto row = db().first("select WorkNumber, Name, OperRight from OperMan where id = ?", {operId_})) {
+  std::optional<data::Row> row;
+  if (!forms::RunRead(*this, "操作员权限",
+                      [&] { row = db().first("select WorkNumber, Name, OperRight from OperMan where id = ?", {operId_}); })) {
+    // Rights not read are neither shown nor saved.
+    Command1.setEnabled(false);
+    return;
+  }
+  if (row) {
     Label1.setCaption(Label1.caption() + value::Trim((*row)["WorkNumber"]));
     Label2.setCaption(Label2.caption() + value::Trim((*row)["Name"]));
     rights_ = value::Trim((*row)["OperRight"]);
@@ -60,7 +68,7 @@ void frmOperRightSet::saveRights() {
     app::WriteLog(db, ctx().shared(), "操作员权限设置", "设置", before, after, "OperMan");
     tx.commit();
   } catch (const std::exception&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");  // after the rollback
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");  // after the rollback
     return;
   }
   MsgBox("权限修改完成,重新启动系统后生效！", ui::vbInformation, "提示");

@@ -68,6 +68,7 @@ void frmOperRightSet::design() {
   Command1.setCaption("  确定");
   Command1.move(8400, 8400, 1500, 540);
   Command2.setCaption("  取消");
+  Command2.setCancel(true);  // Esc
   Command2.move(10440, 8400, 1500, 540);
   for (auto [icon, picture, x] : {std::tuple{&Picture6, "icon:ok", 8520}, std::tuple{&Picture3, "icon:cancel", 10560}}) {
     icon->setPicture(picture);

@@ -7,6 +7,7 @@
 
 #include "app/printdispatch.h"
 #include "data/value.h"
+#include "forms/trap.h"
 
 namespace admin {
 
@@ -66,6 +67,20 @@ void frmOtherSet::showPaperSize() {
   txtHeight.setText(cm(Test.printer().paperHeight()));
 }
 
+void frmOtherSet::showSettingsRow(const data::Row& row) {
+  salesPrintMode_ = static_cast<int>(value::RoundEven(value::Val(value::Trim(row["pyjm"]))));
+  txtPrice1.setText(row["reserve1"]);
+  txtPrice2.setText(row["reserve2"]);
+  txtPrice3.setText(row["reserve3"]);
+  txtPrice4.setText(row["reserve4"]);
+  txtPrice5.setText(row["piecenumber"]);
+  selectIfPresent(Option1, salesPrintMode_);
+  bool allEmpty = true;
+  for (auto* box : {&txtPrice1, &txtPrice2, &txtPrice3, &txtPrice4, &txtPrice5})
+    if (!value::Trim(box->text()).empty()) allEmpty = false;
+  if (allEmpty) SetDefaultRates();
+}
+
 void frmOtherSet::Form_Load() {
   auto& c = ctx();
   salesPrintMode_ = 0;
@@ -74,37 +89,26 @@ void frmOtherSet::Form_Load() {
   showTab(1);
   for (const char* name : kFontNames) comFontSize.addItem(name);
 
-  step([&] {
-    auto row = db().first("select flag from initflag");
-    initState_ = row ? static_cast<int>(value::RoundEven(value::Val((*row)["flag"]))) : 0;
-    if (initState_ == 0 || initState_ == 1) {
-      Check11.setValue(initState_ == 1 ? ui::vbChecked : ui::vbUnchecked);
+  // The initialisation state and the settings row: a failed read leaves the
+  // mark-ups empty, and the state, not known, is not offered for change.
+  std::optional<data::Row> flag;
+  const bool read = forms::RunRead(*this, "系统设置", [&] {
+    flag = db().first("select flag from initflag");
+    if (auto row = db().first("select * from RemoveInstore")) {
+      showSettingsRow(*row);
     } else {
-      Check11.setValue(ui::vbUnchecked);
-      Check11.setEnabled(false);
-    }
-  });
-
-  step([&] {
-    auto row = db().first("select * from RemoveInstore");
-    if (!row) {
       Option1[0].setValue(true);
       SetDefaultRates();
       db().exec("insert into RemoveInstore(pyjm) values(?)", {"0"});
-      return;
     }
-    salesPrintMode_ = static_cast<int>(value::RoundEven(value::Val(value::Trim((*row)["pyjm"]))));
-    txtPrice1.setText((*row)["reserve1"]);
-    txtPrice2.setText((*row)["reserve2"]);
-    txtPrice3.setText((*row)["reserve3"]);
-    txtPrice4.setText((*row)["reserve4"]);
-    txtPrice5.setText((*row)["piecenumber"]);
-    selectIfPresent(Option1, salesPrintMode_);
-    bool allEmpty = true;
-    for (auto* box : {&txtPrice1, &txtPrice2, &txtPrice3, &txtPrice4, &txtPrice5})
-      if (!value::Trim(box->text()).empty()) allEmpty = false;
-    if (allEmpty) SetDefaultRates();
   });
+  initState_ = flag ? static_cast<int>(value::RoundEven(value::Val((*flag)["flag"]))) : 0;
+  if (read && (initState_ == 0 || initState_ == 1)) {
+    Check11.setValue(initState_ == 1 ? ui::vbChecked : ui::vbUnchecked);
+  } else {
+    Check11.setValue(ui::vbUnchecked);
+    Check11.setEnabled(false);
+  }
 
   step([&] {
     double mode = c.PriceMode;

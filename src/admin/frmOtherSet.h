@@ -85,6 +85,8 @@ class frmOtherSet : public app::AppForm {
   void saveSettings();
   // Shows the holder's paper size in txtWidth and txtHeight.
   void showPaperSize();
+  // The mark-ups and the sales print mode of the settings row.
+  void showSettingsRow(const data::Row& row);
 
   int salesPrintMode_ = 0;  // from the row's pyjm
   int initState_ = 0;       // flag of initflag

@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "data/db.h"
 #include "data/value.h"
+#include "forms/trap.h"
 
 namespace admin {
 
@@ -80,7 +81,7 @@ void frmOtherSet::Command1_Click() {
     saveSettings();
   } catch (const std::exception&) {
     static_cast<app::RunState&>(ctx()) = before;
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   if (auto* main = dynamic_cast<app::frmQuenzar*>(forms().find("frmQuenzar")); main && main->loaded())

@@ -6,6 +6,7 @@
 #include "app/sharedlog.h"
 #include "data/db.h"
 #include "data/value.h"
+#include "forms/trap.h"
 
 namespace admin {
 
@@ -59,7 +60,7 @@ void frmPassWordSet::changePassword() {
     tx.commit();
   } catch (const std::exception&) {
     // Said after the rollback; the old password stays in force.
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   c.OperPassword = hash;

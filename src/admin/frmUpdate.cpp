@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "data/value.h"
+#include "forms/trap.h"
 
 namespace admin {
 
@@ -81,15 +82,17 @@ void frmUpdate::Form_Load() {
                in(std::string(kCompanion) + "_Old.exe"), std::string("/test/") + kCompanion + ".exe", "frugnumber",
                90000};
   deleteLeftovers();
-  const auto row = db().first("select listnumber, frugnumber from RemoveInstore order by id");
-  if (!row) {
-    StoredProgramStamp.clear();
-    StoredCompanionStamp.clear();
-    db().exec("insert into RemoveInstore (listnumber, frugnumber) values('', '')");
-  } else {
-    StoredProgramStamp = row->at(0);
-    StoredCompanionStamp = row->at(1);
-  }
+  StoredProgramStamp.clear();
+  StoredCompanionStamp.clear();
+  forms::RunRead(*this, "升级记录", [this] {
+    const auto row = db().first("select listnumber, frugnumber from RemoveInstore order by id");
+    if (!row) {
+      db().exec("insert into RemoveInstore (listnumber, frugnumber) values('', '')");
+    } else {
+      StoredProgramStamp = row->at(0);
+      StoredCompanionStamp = row->at(1);
+    }
+  });
   Label2.setCaption("系统最后一次升级时间：" + StoredProgramStamp);
 }
 

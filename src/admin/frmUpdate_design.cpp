@@ -23,6 +23,7 @@ void frmUpdate::design() {
   cmdGet.setCaption("在线升级");
   cmdGet.move(2400, 2160, 1500, 450);
   Command1.setCaption("退出");
+  Command1.setCancel(true);  // Esc
   Command1.move(4140, 2160, 1500, 450);
   Timer1.setInterval(1000);
   Timer1.setEnabled(false);

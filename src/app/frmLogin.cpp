@@ -69,12 +69,14 @@ void frmLogin::design() {
   Command1.setCaption("   确 定");
   Picture1.move(2040, 4200, 240, 240);
   Picture1.setBorderStyle(0);
+  Picture1.setTabStop(false);
   Picture1.setPicture("icon:ok");
   Command2.move(3360, 4080, 1095, 375);
   Command2.setCaption("  取 消");
   Command2.setCancel(true);  // Esc
   Picture2.move(3480, 4200, 240, 240);
   Picture2.setBorderStyle(0);
+  Picture2.setTabStop(false);
   Picture2.setPicture("icon:cancel");
   boldLabel(labName, 1080, 4800, 4200);
   boldLabel(labTele, 1080, 5160, 4200);

@@ -10,20 +10,23 @@
 namespace app {
 namespace {
 
+// What a save removes before it inserts.
+enum class Replaces { Nothing, Number, LoadedRow };
+
 struct PayRule {
-  bool deleteFirst;
+  Replaces replaces;
   bool skipZero;
   const char* comment;  // nullptr: the caller's comments and paylistnumber
 };
 
 // The rule for a document or write-off kind; nullptr for kinds that keep no pay row.
 const PayRule* RuleFor(int kind) {
-  static const PayRule purchase{true, true, "采购付款"};
-  static const PayRule purchaseReturn{true, true, "采购退货"};
-  static const PayRule sale{true, true, "销售收款"};
-  static const PayRule saleReturn{true, true, "销售退款"};
-  static const PayRule newWriteOff{false, false, nullptr};
-  static const PayRule changedWriteOff{true, false, nullptr};
+  static const PayRule purchase{Replaces::Number, true, "采购付款"};
+  static const PayRule purchaseReturn{Replaces::Number, true, "采购退货"};
+  static const PayRule sale{Replaces::Number, true, "销售收款"};
+  static const PayRule saleReturn{Replaces::Number, true, "销售退款"};
+  static const PayRule newWriteOff{Replaces::Nothing, false, nullptr};
+  static const PayRule changedWriteOff{Replaces::LoadedRow, false, nullptr};
   switch (kind) {
     case listmode::kPurchase: case listmode::kPurchaseModify: return &purchase;
     case listmode::kPurchaseReturn: case listmode::kPurchaseReturnModify: return &purchaseReturn;
@@ -47,7 +50,7 @@ void WritePay(data::DbConn& db, const SharedContext& ctx, std::string_view operd
               std::string_view listnumber, std::string_view providernumber,
               std::string_view providername, const PayAmount& totalprice, std::string_view pyjm,
               std::string_view comments, std::string_view xnote, std::string_view paylistnumber,
-              int kind) {
+              int kind, long long replacedId) {
   const PayRule* rule = RuleFor(kind);
   if (!rule) return;
   // A row whose amount is no number would spoil every balance that sums pay.
@@ -55,7 +58,8 @@ void WritePay(data::DbConn& db, const SharedContext& ctx, std::string_view operd
     throw std::invalid_argument("settled amount is not a number: " + totalprice.text());
   }
   data::Transaction tx(db);
-  if (rule->deleteFirst) db.exec("delete from pay where listnumber = ?", {listnumber});
+  if (rule->replaces == Replaces::Number) db.exec("delete from pay where listnumber = ?", {listnumber});
+  if (rule->replaces == Replaces::LoadedRow) db.exec("delete from pay where id = ?", {replacedId});
   if (rule->skipZero && IsZeroAmount(totalprice.text())) {
     tx.commit();
     return;

@@ -27,8 +27,9 @@ class PayAmount {
 // of what is being saved. Kinds 0-7 delete the rows of `listnumber`, then
 // insert (unless the amount is 0) with the kind's fixed comment and the
 // document's own number as paylistnumber; 22/23 insert with the caller's
-// comments and paylistnumber; 33/34 delete the write-off's rows first, then
-// insert likewise. Any other kind writes nothing. modidate, TreasurerPeriod
+// comments and paylistnumber; 33/34 delete the one row the change loaded
+// (`replacedId`; another row that shares its number stays), then insert
+// likewise. Any other kind writes nothing. modidate, TreasurerPeriod
 // and operman come from ctx. Runs in a data::Transaction, so inside the
 // caller's transaction it stands or falls with it. Throws
 // std::invalid_argument, before touching the table, when the amount is not a
@@ -37,6 +38,6 @@ void WritePay(data::DbConn& db, const SharedContext& ctx, std::string_view operd
               std::string_view listnumber, std::string_view providernumber,
               std::string_view providername, const PayAmount& totalprice, std::string_view pyjm,
               std::string_view comments, std::string_view xnote, std::string_view paylistnumber,
-              int kind);
+              int kind, long long replacedId = 0);
 
 }  // namespace app

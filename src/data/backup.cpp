@@ -18,7 +18,9 @@ namespace {
   throw DbError(target.string() + ": " + std::strerror(error), SQLITE_CANTOPEN);
 }
 
-// Writes the copy into `file` (already made, empty, owner-only).
+// Writes the copy into `file` (already made, empty, owner-only). The file
+// keeps its temporary name until it is whole, so it is written with no
+// journal and no syncs of its own; it is synced once, whole, at the end.
 void copyInto(sqlite3* source, const std::filesystem::path& file, const std::filesystem::path& target) {
   sqlite3* dest = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &dest, SQLITE_OPEN_READWRITE, nullptr);
@@ -29,6 +31,8 @@ void copyInto(sqlite3* source, const std::filesystem::path& file, const std::fil
   };
   if (rc != SQLITE_OK) fail(rc);
   sqlite3_busy_timeout(dest, 5000);
+  rc = sqlite3_exec(dest, "pragma journal_mode=off; pragma synchronous=off", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
   sqlite3_backup* b = sqlite3_backup_init(dest, "main", source, "main");
   if (!b) fail(sqlite3_errcode(dest));
   rc = sqlite3_backup_step(b, -1);
@@ -45,6 +49,21 @@ void copyInto(sqlite3* source, const std::filesystem::path& file, const std::fil
     dest = nullptr;
     fail(rc);
   }
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    int error = errno;
+    if (fd >= 0) ::close(fd);
+    failSystem(target, error);
+  }
+  ::close(fd);
+}
+
+// Makes a rename in `folder` last: its entry is synced.
+void syncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -66,6 +85,7 @@ void BackupTo(DbConn& db, const std::filesystem::path& target) {
     ::unlink(temp.c_str());
     failSystem(target, error);
   }
+  syncFolder(target.parent_path());
 }
 
 namespace {

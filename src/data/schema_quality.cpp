@@ -22,6 +22,7 @@ create table if not exists ProtectFrug (
   protectman TEXT COLLATE NOCASE,
   operdate TEXT COLLATE NOCASE
 );
+create index if not exists protectfrug_listnumber on ProtectFrug (listnumber);
 
 create table if not exists FirstFactory (
   id INTEGER PRIMARY KEY AUTOINCREMENT,

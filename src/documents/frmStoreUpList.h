@@ -6,6 +6,7 @@
 // concern (design, load, grid, checks, searches, prices, save, toolbar, gift).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/context.h"
@@ -170,7 +171,7 @@ class frmStoreUpList : public app::AppForm, public app::LookupCaller, public app
   void InitRefGrid();
   void setScope(int scope);
   // Level price of a stock row as filled into a sale (step of the filling).
-  void priceFilledLine(const std::string& number);
+  std::optional<std::string> filledLinePrice(const std::string& number);
   ledger::PriceSettings priceSettings() const;
 
   // frmStoreUpList_toolbar.cpp

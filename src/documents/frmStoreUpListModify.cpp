@@ -17,9 +17,9 @@ namespace LM = app::listmode;
 namespace {
 
 constexpr const char* kChoose = "请选择记录！";
-constexpr const char* kEntryError = "数据录入错误！";
 
 constexpr int kPrintSource = 21;
+constexpr const char* kWhat = "单据信息";
 
 enum class Family { Purchase, Sales, Gift };
 
@@ -80,10 +80,10 @@ constexpr const char* kGroup =
 }  // namespace
 
 frmStoreUpListModify::frmStoreUpListModify(ui::Session& s, std::string name) : AppForm(s, std::move(name)) {
-  Command1.onClick = [this] { mshRefresh(); };
-  Picture2.onClick = [this] { mshRefresh(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { mshRefresh(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
   txtName.onKeyPress = [this](int& key) {
-    if (key == ui::Key::Enter) mshRefresh();
+    if (key == ui::Key::Enter) Command1.onClick();
   };
   mshResult.onClick = [this] { rowClicked(); };
   mshResult.onDblClick = [this] { rowDblClicked(); };
@@ -155,7 +155,7 @@ void frmStoreUpListModify::Form_Load() {
       Toolbar1.button("Remove").setEnabled(false);
     }
   }
-  mshRefresh();
+  forms::RunRead(*this, kWhat, [this] { mshRefresh(); });
 }
 
 void frmStoreUpListModify::SetListHeaders() {
@@ -281,7 +281,7 @@ void frmStoreUpListModify::remove() {
       failed = true;
     }
     if (failed)
-      MsgBox(kEntryError, ui::vbCritical, "提示");
+      MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     else if (gone)
       MsgBox("单据号为【" + number + "】的单据已不存在，未作废任何数据！", ui::vbCritical, "提示");
     else
@@ -292,12 +292,12 @@ void frmStoreUpListModify::remove() {
 
 void frmStoreUpListModify::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
-  // A failing read of the tests or of the list says so; the void's own
-  // writes say it after their rollback.
+  // A failing read of the tests (or of the list after a void) says so; the
+  // void's own writes say it after their rollback.
   if (key == "Modify")
-    forms::RunTrapped(*this, [this] { modify(); }, kEntryError);
+    forms::RunRead(*this, kWhat, [this] { modify(); });
   else if (key == "Remove")
-    forms::RunTrapped(*this, [this] { remove(); }, kEntryError);
+    forms::RunTrapped(*this, [this] { remove(); }, forms::kEntryError);
   else if (key == "Print")
     app::PrintGrid(ctx(), kPrintSource, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit")

@@ -6,6 +6,7 @@
 #include "documents/frmStoreUpListModify.h"
 #include "finance/frmReturnMoneyList.h"
 #include "forms/grid.h"
+#include "forms/trap.h"
 
 namespace documents {
 
@@ -111,7 +112,7 @@ void frmStoreUpListQuery::Form_Load() { prepare(); }
 
 void frmStoreUpListQuery::Form_Activate() {
   prepare();
-  mshRefresh();
+  forms::RunRead(*this, "单据信息", [this] { mshRefresh(); });
 }
 
 void frmStoreUpListQuery::mshRefresh() {
@@ -127,7 +128,11 @@ void frmStoreUpListQuery::mshRefresh() {
           quantity + ",price as 单价," + amount +
           ",operdate,listnumber,providername from instore where listnumber=? order by id",
       {number_});
-  if (rows.empty()) return;
+  if (rows.empty()) {
+    forms::ShowNumberedRows(mshResult, rows);  // the headings alone
+    setWidths();
+    return;
+  }
   labDate.setCaption(value::Trim(rows[0]["operdate"]));
   labProvider.setCaption(value::Trim(rows[0]["providername"]));
   labListNumber.setCaption(value::Trim(rows[0]["listnumber"]));

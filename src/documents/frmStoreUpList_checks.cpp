@@ -11,7 +11,9 @@ namespace documents {
 
 bool frmStoreUpList::VerifyIndate(std::string& Indate, int xRow, int xCol) {
   const auto& c = ctx();
-  const stock::IndateCheck check = stock::CheckIndate(Indate);
+  // The multi-kind window reads the short forms more leniently.
+  const stock::IndateCheck check = stock::CheckIndate(
+      Indate, instance_ == Instance::Add ? stock::IndateForms::Lenient : stock::IndateForms::Strict);
   if (value::Val(c.IndateOptional) == 1 || c.SystemMode == 1) {
     // Not enforced: anything passes, but a date in an accepted shape is
     // still stored as YYYY-MM-DD.
@@ -22,7 +24,7 @@ bool frmStoreUpList::VerifyIndate(std::string& Indate, int xRow, int xCol) {
     return true;
   }
   // A refusal before the date test leaves the cell as typed; one at the date
-  // test shows the text as rebuilt ("20151301" stands as "2015-13-01").
+  // test shows the text as rebuilt ("20070230" stands as "2007-02-30").
   if (check.text) {
     Indate = *check.text;
     mshResult.setTextMatrix(xRow, xCol, Indate);

@@ -4,6 +4,7 @@
 #include "app/doclines.h"
 #include "data/value.h"
 #include "documents/frmStoreUpList.h"
+#include "forms/trap.h"
 
 namespace documents {
 
@@ -23,7 +24,9 @@ void frmStoreUpList::wireGrid() {
   };
   Text1.onChange = [this] { Text1_Change(); };
   Text1.onKeyDown = [this](int& keyCode, int) { Text1_KeyDown(keyCode); };
-  Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
+  Text1.onKeyPress = [this](int& keyAscii) {
+    forms::RunRead(*this, "商品信息", [&] { Text1_KeyPress(keyAscii); });
+  };
   Combo1.onClick = [this] {
     if (mshResult.row() < 1) return;
     if (cell(mshResult.row(), mshResult.col()) != Combo1.text()) ModifyFlag = 1;

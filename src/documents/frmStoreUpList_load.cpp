@@ -9,6 +9,7 @@
 #include "documents/revision.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace documents {
 
@@ -43,12 +44,12 @@ void frmStoreUpList::wireHeader() {
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { Toolbar1_ButtonClick(b); };
   comBalance.onClick = [this] { comBalance_Click(); };
   comMakeBill.onClick = [this] {
-    if (!comMakeBill.text().empty()) ProcBalance();
+    if (!comMakeBill.text().empty()) forms::RunRead(*this, "商品信息", [this] { ProcBalance(); });
   };
   comPrice.onClick = [this] {
     if (comPrice.text().empty()) return;
     Text1.setVisible(false);
-    ProcBalance();
+    forms::RunRead(*this, "商品信息", [this] { ProcBalance(); });
   };
   comStockUpMan.onChange = [this] { ModifyFlag = 1; };
   comStockUpMan.onClick = [this] { ModifyFlag = 1; };
@@ -64,10 +65,12 @@ void frmStoreUpList::wireHeader() {
     Label8.setCaption("");
     ModifyFlag = 1;
   };
-  txtProvider.onKeyPress = [this](int& key) { txtProvider_KeyPress(key); };
+  txtProvider.onKeyPress = [this](int& key) {
+    forms::RunRead(*this, kind_ && kind_->customers ? "客户信息" : "供应商信息", [&] { txtProvider_KeyPress(key); });
+  };
   txtProviderName.onChange = [this] { ModifyFlag = 1; };
-  Command1.onClick = [this] { setScope(1); };
-  Command2.onClick = [this] { setScope(0); };
+  Command1.onClick = [this] { forms::RunRead(*this, "商品信息", [this] { setScope(1); }); };
+  Command2.onClick = [this] { forms::RunRead(*this, "商品信息", [this] { setScope(0); }); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
@@ -94,9 +97,6 @@ void frmStoreUpList::Form_Load() {
 
   Label9.setVisible(false);
   txtDfDh.setVisible(false);
-
-  Combo1.clear();
-  for (const auto& row : db().query("select * from stockname order by id")) Combo1.addItem(value::Trim(row["stockname"]));
 
   // The kind's captions, shown controls and presets.
   const KindInfo& k = *kind_;
@@ -133,9 +133,6 @@ void frmStoreUpList::Form_Load() {
   // Returns never invoice, whatever the settings offer first.
   if (!k.billShown) comMakeBill.setText("不开票");
 
-  comStockUpMan.clear();
-  for (const auto& row : db().query("select name as 姓名 from seller order by id")) comStockUpMan.addItem(value::Trim(row.at(0)));
-
   LabRq.setCaption(desktop().today());
   labMakeList.setCaption(c.OperName);
 
@@ -144,9 +141,19 @@ void frmStoreUpList::Form_Load() {
   paintLineHeadings();
   numberLines();
 
-  LoadList();
-  std::string first = mshResult.rows() > 1 ? cell(1, L::kGoods) : std::string();
-  mshRefresh(first);
+  const bool read = forms::RunRead(*this, "单据信息", [this] {
+    const data::Rows stores = db().query("select stockname from stockname order by id");
+    const data::Rows men = db().query("select name as 姓名 from seller order by id");
+    Combo1.clear();
+    for (const auto& row : stores) Combo1.addItem(value::Trim(row.at(0)));
+    comStockUpMan.clear();
+    for (const auto& row : men) comStockUpMan.addItem(value::Trim(row.at(0)));
+    LoadList();
+    std::string first = mshResult.rows() > 1 ? cell(1, L::kGoods) : std::string();
+    mshRefresh(first);
+  });
+  // A document not read whole is never saved over the stored one.
+  if (!read && k.modify) Toolbar1.button("Save").setEnabled(false);
   // Nothing typed yet: the load's own writes are no change.
   if (!k.modify) ModifyFlag = 0;
 }
@@ -241,6 +248,15 @@ void frmStoreUpList::LoadList() {
           "where listnumber=? order by id",
       {number});
   if (rows.empty()) return;
+  // The lines' approval numbers are read before the document shows.
+  std::vector<std::string> confirms;
+  for (const auto& row : rows) {
+    std::string confirm = row["批准文号"];
+    if (value::Trim(confirm).empty())
+      if (const auto goods = db().first("select confirmnumber from frug where frugnumber=?", {row["商品编号"]}))
+        confirm = goods->at(0);
+    confirms.push_back(confirm);
+  }
   const data::Row& head = rows[0];
   LabRq.setCaption(value::Trim(head["operdate"]));
   labMakeList.setCaption(value::Trim(head["operman"]));
@@ -252,7 +268,6 @@ void frmStoreUpList::LoadList() {
   comMakeBill.setText(head["makebill"]);
   comPrice.setText(head["priceselect"]);
   txtDfDh.setText(head["reserve1"]);
-  TjCash(txtProviderName.text());
   // A sales-side total and settled amount are stored negated; they show as
   // the plain number with the sign changed (-12.50 shows 12.5).
   auto money = [&](const char* column) { return negate ? value::NumText(-head.num(column)) : head[column]; };
@@ -276,13 +291,10 @@ void frmStoreUpList::LoadList() {
     for (int col : {L::kPrice, L::kAmount}) mshResult.setTextMatrix(r, col, value::Format(std::string_view(cell(r, col)), "0.00"));
   mshResult.setTextMatrix(0, L::kLineNo, "序号");
   numberLines();
-  for (int r = 1; r < mshResult.rows(); ++r) {
-    if (!value::Trim(cell(r, L::kConfirm)).empty()) continue;
-    const auto goods = db().first("select confirmnumber from frug where frugnumber=?", {cell(r, L::kGoods)});
-    if (goods) mshResult.setTextMatrix(r, L::kConfirm, goods->at(0));
-  }
+  for (int r = 1; r < mshResult.rows(); ++r) mshResult.setTextMatrix(r, L::kConfirm, confirms[r - 1]);
   paintLineHeadings();
   mshResult.setCurrent(1, 0);
+  TjCash(txtProviderName.text());
 }
 
 }  // namespace documents

@@ -23,11 +23,10 @@ double Round2(double v) { return value::RoundHalfUp(v, 2); }
 
 ledger::PriceSettings frmStoreUpList::priceSettings() const { return ledger::CurrentPriceSettings(ctx()); }
 
-void frmStoreUpList::priceFilledLine(const std::string& number) {
+std::optional<std::string> frmStoreUpList::filledLinePrice(const std::string& number) {
   const auto goods = ledger::ReadGoodsPrices(db(), number);
-  if (!goods) return;
-  const auto price = ledger::LinePrice(*goods, comPrice.text(), comMakeBill.text(), priceSettings());
-  if (price) mshResult.setTextMatrix(mshResult.row(), L::kPrice, *price);
+  if (!goods) return std::nullopt;
+  return ledger::LinePrice(*goods, comPrice.text(), comMakeBill.text(), priceSettings());
 }
 
 void frmStoreUpList::ProcBalance() {
@@ -35,13 +34,16 @@ void frmStoreUpList::ProcBalance() {
   const ledger::PriceSettings settings = priceSettings();
   const ledger::PriceOptions options{ledger::PriceUse::Reprice};
   const std::string level = value::Trim(comPrice.text());
+  // Every line's goods prices are read before any line is priced anew.
+  std::vector<std::optional<ledger::GoodsPrices>> read(mshResult.rows());
+  for (int r = 1; r < mshResult.rows(); ++r)
+    if (!value::Trim(cell(r, L::kGoods)).empty()) read[r] = ledger::ReadGoodsPrices(db(), cell(r, L::kGoods));
   double total = 0;
   for (int r = 1; r < mshResult.rows(); ++r) {
     const std::string number = cell(r, L::kGoods);
     if (value::Trim(number).empty()) continue;
     // Goods no longer in the master data count every price as 0.
-    const ledger::GoodsPrices goods =
-        ledger::ReadGoodsPrices(db(), number).value_or(ledger::GoodsPrices{"0", "0", "0", "0"});
+    const ledger::GoodsPrices goods = read[r].value_or(ledger::GoodsPrices{"0", "0", "0", "0"});
     if (const auto price = ledger::LinePrice(goods, level, comMakeBill.text(), settings, options))
       mshResult.setTextMatrix(r, L::kPrice, *price);
     const double amount = Round2(value::Val(cell(r, L::kPrice)) * value::Val(cell(r, L::kQuantity)));
@@ -87,6 +89,8 @@ void frmStoreUpList::mshRefresh(std::string& xKey) {
     // The kind's numbers as a range of the goods' index.
     sql += sales ? " and listnumber>='XS' and listnumber<'XT' order by id desc"
                  : " and listnumber>='RK' and listnumber<'RL' order by id desc";
+    // The goods' reference goes before the read: a failed one shows none.
+    mshResult1.clear();
     rows = db().query(sql, params);
     headings = rows.columns ? rows.columns->names() : std::vector<std::string>{};
   }

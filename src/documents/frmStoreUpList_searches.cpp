@@ -129,14 +129,15 @@ int frmStoreUpList::GetFrugStore(int mode, std::string& key) {
 void frmStoreUpList::ProcResultFrug(const data::Row& rst) {
   const int row = mshResult.row();
   if (row < 1) return;
+  // The goods' price reference is read before the line takes the goods.
+  std::string number = rst["商品编号"];
+  mshRefresh(number);
   mshResult.setTextMatrix(row, L::kGoods, rst["商品编号"]);
   mshResult.setTextMatrix(row, L::kName, rst["商品名称"]);
   mshResult.setTextMatrix(row, L::kSpec, rst["规格含量"]);
   mshResult.setTextMatrix(row, L::kFactory, rst["生产厂家"]);
   mshResult.setTextMatrix(row, L::kUnit, rst["计量单位"]);
   mshResult.setTextMatrix(row, L::kConfirm, rst["批准文号"]);
-  std::string number = cell(row, L::kGoods);
-  mshRefresh(number);
 }
 
 void frmStoreUpList::ProcResultStore(const data::Row& rst) {
@@ -146,10 +147,14 @@ void frmStoreUpList::ProcResultStore(const data::Row& rst) {
       {L::kGoods, "商品编号"}, {L::kName, "商品名称"}, {L::kSpec, "规格含量"}, {L::kFactory, "生产厂家"},
       {L::kUnit, "单位"},      {L::kConfirm, "批准文号"}, {L::kBatch, "生产批号"}, {L::kIndate, "有效期至"},
       {L::kStock, "仓库"},     {L::kCard, "货位"}};
-  for (const auto& [col, column] : map) mshResult.setTextMatrix(row, col, rst[column]);
-  if (FormListMode == LM::kSale || FormListMode == LM::kTransfer) priceFilledLine(cell(row, L::kGoods));
-  std::string number = cell(row, L::kGoods);
+  // The price and the price reference are read before the line takes any
+  // of the batch.
+  std::optional<std::string> price;
+  if (FormListMode == LM::kSale || FormListMode == LM::kTransfer) price = filledLinePrice(rst["商品编号"]);
+  std::string number = rst["商品编号"];
   mshRefresh(number);
+  for (const auto& [col, column] : map) mshResult.setTextMatrix(row, col, rst[column]);
+  if (price) mshResult.setTextMatrix(row, L::kPrice, *price);
 }
 
 bool frmStoreUpList::searchGoods() {

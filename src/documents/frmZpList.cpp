@@ -6,6 +6,7 @@
 #include "forms/keysearch.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace documents {
 
@@ -32,6 +33,8 @@ const std::vector<forms::Column> kColumns = {
     {"有效期至", 800},  {"数量", 450},      {"平均进价", 800}, {"金额", 800},
 };
 
+constexpr const char* kWhat = "赠品明细";
+
 }  // namespace
 
 frmZpList::frmZpList(ui::Session& s) : AppForm(s, "frmZpList") {
@@ -40,12 +43,12 @@ frmZpList::frmZpList(ui::Session& s) : AppForm(s, "frmZpList") {
       if (keyAscii == ui::Key::Enter) run();
     };
   };
-  Command1.onClick = [this] { QueryGiftsByGoods(); };
-  Picture2.onClick = [this] { QueryGiftsByGoods(); };
-  txtFrugScan.onKeyPress = onEnter([this] { QueryGiftsByGoods(); });
-  Command2.onClick = [this] { QueryGiftsByCustomer(); };
-  Picture1.onClick = [this] { QueryGiftsByCustomer(); };
-  Text1.onKeyPress = onEnter([this] { QueryGiftsByCustomer(); });
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { QueryGiftsByGoods(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
+  txtFrugScan.onKeyPress = onEnter([this] { Command1.onClick(); });
+  Command2.onClick = [this] { forms::RunRead(*this, kWhat, [this] { QueryGiftsByCustomer(); }); };
+  Picture1.onClick = [this] { Command2.onClick(); };
+  Text1.onKeyPress = onEnter([this] { Command2.onClick(); });
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
     if (b.key() == "Print")
       print();
@@ -104,7 +107,7 @@ void frmZpList::Form_Load() {
   const std::string today = session().desktop().today();
   forms::SetToday(dtpStart, dtpEnd, today);
   SetZpListGrid();
-  QueryGiftsByGoods();
+  forms::RunRead(*this, kWhat, [this] { QueryGiftsByGoods(); });
 }
 
 void frmZpList::Form_Activate() { txtFrugScan.setFocus(); }

@@ -7,6 +7,7 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "stock/linechecks.h"
 
 namespace documents {
@@ -39,7 +40,9 @@ frmZpListAdd::frmZpListAdd(ui::Session& s) : AppForm(s, "frmZpListAdd") {
   mshResult.onClick = [this] { mshResult_Click(); };
   mshResult.onScroll = [this] { Text1.setVisible(false); };
   Text1.onChange = [this] { Text1_Change(); };
-  Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
+  Text1.onKeyPress = [this](int& keyAscii) {
+    forms::RunRead(*this, "商品库存", [&] { Text1_KeyPress(keyAscii); });
+  };
   // The note is the header's last box: Enter goes on to the first line.
   txtAddDesReason.onKeyPress = [this](int& key) {
     if (key == ui::Key::Enter) forms::EnterFirstCell(mshResult);

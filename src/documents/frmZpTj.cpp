@@ -1,11 +1,14 @@
 #include "documents/frmZpTj.h"
 
+#include <vector>
+
 #include "app/gridprint.h"
 #include "data/value.h"
 #include "documents/tally.h"
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace documents {
 
@@ -21,18 +24,20 @@ constexpr const char* kGroup = "group by providernumber,storeupman order by val(
 
 const std::vector<forms::Column> kColumns = {
     {"序号", 600},     {"客户编号", 800},     {"客户名称", 3200}, {"待结金额", 1000},
-    {"上次余额", 1000}, {"共结金额", 1000}, {"每次统计金额", 1000}, {"特约内容", 2000},
+    {"上次余额", 1000}, {"共结金额", 1000}, {"每次统计金额", 1200}, {"特约内容", 2000},
 };
+
+constexpr const char* kWhat = "客户销售数据";
 
 }  // namespace
 
 frmZpTj::frmZpTj(ui::Session& s) : AppForm(s, "frmZpTj") {
-  Command1.onClick = [this] { search(); };
-  Picture2.onClick = [this] { search(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { search(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
   txtCustomerScan.onKeyPress = [this](int& keyAscii) {
-    if (keyAscii == ui::Key::Enter) search();
+    if (keyAscii == ui::Key::Enter) Command1.onClick();
   };
-  Command3.onClick = [this] { showDue(); };
+  Command3.onClick = [this] { forms::RunRead(*this, kWhat, [this] { showDue(); }); };
   mshResult.onDblClick = [this] { mshResult_DblClick(); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
     if (b.key() == "Print")
@@ -75,10 +80,12 @@ void frmZpTj::Form_Activate() {
   setCaption("客户销售汇总统计表");
   Label3.setCaption("客户检索：");
   setGrid();
-  if (pFlag == 1)
-    showDue();
-  else
-    search();
+  forms::RunRead(*this, kWhat, [this] {
+    if (pFlag == 1)
+      showDue();
+    else
+      search();
+  });
   txtCustomerScan.setFocus();
 }
 
@@ -123,27 +130,28 @@ void frmZpTj::search() {
 
 void frmZpTj::mshRefresh(int mode, std::string ScanKey) {
   if (mode != 0 && mode != 1) return;
+  // Everything is read before the list changes: a failed read leaves it,
+  // and the buttons, as they were.
+  BuildTjTemp();
+  ScanKey = forms::DropApostrophes(ScanKey);
+  const data::Rows rows =
+      mode == 0 ? db().query(std::string(kSelect) + " " + kGroup)
+                : forms::FindByKey(db(), kSelect, kGroup, {}, ScanKey, "where",
+                                   forms::KeyColumns{"providernumber", "providernumber", "pyjm", "storeupman"});
+  std::vector<Terms> terms;
+  for (const data::Row& row : rows) terms.push_back(customerTerms(value::Trim(row.at(0))));
   Command3.setEnabled(false);
   pFlag = 0;
-  BuildTjTemp();
   mshResult.clear();
   mshResult.setRows(2);
   setGrid();
-  ScanKey = forms::DropApostrophes(ScanKey);
-  data::Rows rows;
-  if (mode == 0) {
-    rows = db().query(std::string(kSelect) + " " + kGroup);
-  } else {
-    rows = forms::FindByKey(db(), kSelect, kGroup, {}, ScanKey, "where",
-                            forms::KeyColumns{"providernumber", "providernumber", "pyjm", "storeupman"});
-    if (rows.empty()) MsgBox(ctx().CustomerScanHelp, ui::vbInformation, "客户信息检索");
-  }
+  if (rows.empty() && mode == 1) MsgBox(ctx().CustomerScanHelp, ui::vbInformation, "客户信息检索");
   if (rows.empty()) return;
   forms::ShowNumberedRows(mshResult, rows);
   setGrid();
   for (int r = 1; r < mshResult.rows(); ++r) {
     mshResult.setTextMatrix(r, 0, std::to_string(r));
-    const Terms t = customerTerms(value::Trim(mshResult.textMatrix(r, 1)));
+    const Terms& t = terms[r - 1];
     const double sum = value::Val(mshResult.textMatrix(r, 3)) + value::Val(t.carried);
     mshResult.setTextMatrix(r, 4, t.carried);
     mshResult.setTextMatrix(r, 5, value::Format(sum, "0.00"));
@@ -158,18 +166,22 @@ void frmZpTj::mshRefresh(int mode, std::string ScanKey) {
 void frmZpTj::showDue() { mshRefresh1(); }
 
 void frmZpTj::mshRefresh1() {
+  // Read before the list and the buttons change, as mshRefresh.
+  BuildTjTemp();
+  const data::Rows rows = db().query(std::string(kSelect) + " " + kGroup);
+  std::vector<Terms> terms;
+  for (const data::Row& row : rows) terms.push_back(customerTerms(value::Trim(row.at(0))));
   Command3.setEnabled(false);
   Command1.setEnabled(false);
   pFlag = 1;
-  BuildTjTemp();
   mshResult.clear();
   mshResult.setRows(2);
   setGrid();
-  const data::Rows rows = db().query(std::string(kSelect) + " " + kGroup);
   if (rows.empty()) return;
   int line = 0;
-  for (const data::Row& row : rows) {
-    const Terms t = customerTerms(value::Trim(row.at(0)));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const data::Row& row = rows[i];
+    const Terms& t = terms[i];
     const double uncounted = value::Val(row.at(2));
     if (value::Val(t.limit) > value::Val(t.carried) + uncounted) continue;
     ++line;

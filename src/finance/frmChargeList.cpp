@@ -15,6 +15,7 @@ frmChargeList::frmChargeList(ui::Session& session) : MaintenanceForm(session, "f
 
   MaintenanceSetup s;
   s.table = "chargetype";
+  s.subject = "费用项目信息";
   s.logTable = "ChargeType";
   s.module = "费用项目信息设置";
   s.keyColumn = "typenumber";
@@ -71,8 +72,7 @@ std::string frmChargeList::deleteQuestion() const {
   return "确定删除编号:[" + txtTypeNumber.text() + "],费用类别名称:[" + txtTypeName.text() + "]费用信息吗?";
 }
 
-void frmChargeList::gridFilled(int records) {
-  if (records <= 0) return;
+void frmChargeList::gridFilled(int) {
   mshResult.setTextMatrix(0, 0, "序号");
   mshResult.setCellBackColorAt(0, 0, forms::kHeadingColour);
   mshResult.setCellForeColorAt(0, 0, ui::vbWindowBackground);

@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "finance/frmChargeListQuery.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/numbering.h"
 
 namespace finance {
@@ -35,22 +36,23 @@ void frmChargeListAdd::Form_Load() {
   prefix_ = "FY";
   listNumber_.clear();
 
-  comMan.clear();
-  comMan.addItem("");
-  for (const auto& row : db().query("select * from seller order by worknumber")) comMan.addItem(value::Trim(row["name"]));
-  comChargeType.clear();
-  comChargeType.addItem("");
-  for (const auto& row : db().query("select * from chargetype order by typenumber"))
-    comChargeType.addItem(value::Trim(row["typename"]));
-
-  if (ctx().ListMode != LM::kChargeModify) {
-    setCaption("费用单增加");
-    return;
+  const bool modifying = ctx().ListMode == LM::kChargeModify;
+  setCaption(modifying ? "费用单修改" : "费用单增加");
+  if (modifying) {
+    Id = ctx().forms().instance<frmChargeListQuery>("frmChargeListQuery").Id;
+    Toolbar1.button("NewAdd").setVisible(false);
   }
-  setCaption("费用单修改");
-  Id = ctx().forms().instance<frmChargeListQuery>("frmChargeListQuery").Id;
-  Toolbar1.button("NewAdd").setVisible(false);
-  showCharge();
+  forms::RunRead(*this, "费用单", [this, modifying] {
+    const data::Rows men = db().query("select name from seller order by worknumber");
+    const data::Rows items = db().query("select typename from chargetype order by typenumber");
+    comMan.clear();
+    comMan.addItem("");
+    for (const auto& row : men) comMan.addItem(value::Trim(row.at(0)));
+    comChargeType.clear();
+    comChargeType.addItem("");
+    for (const auto& row : items) comChargeType.addItem(value::Trim(row.at(0)));
+    if (modifying) showCharge();
+  });
 }
 
 void frmChargeListAdd::showCharge() {
@@ -126,7 +128,7 @@ void frmChargeListAdd::save() {
     MsgBox(e.what(), ui::vbCritical, "提示");
     return;
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   Id = id;

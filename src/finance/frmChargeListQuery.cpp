@@ -17,18 +17,19 @@ const std::vector<forms::Column> kColumns = {
     {"序号", 600},     {"日期", 1100},   {"单据编号", 1400}, {"支付说明", 2300}, {"费用项目", 900},
     {"业务员", 1000},  {"支付金额", 1000}, {"操作员", 1000},   {"", 0},
 };
+constexpr const char* kWhat = "费用单";
 constexpr int kAmountCol = 6;
 constexpr int kIdCol = 8;
 
 }  // namespace
 
 frmChargeListQuery::frmChargeListQuery(ui::Session& s) : AppForm(s, "frmChargeListQuery") {
-  Command1.onClick = [this] { search(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { search(); }); };
   Picture1.onClick = [this] {
-    if (Command1.enabled()) search();
+    if (Command1.enabled()) Command1.onClick();
   };
   txtFrugScan.onKeyPress = [this](int& keyAscii) {
-    if (keyAscii == ui::Key::Enter) search();
+    if (keyAscii == ui::Key::Enter) Command1.onClick();
   };
   mshResult.onClick = [this] { chooseRow(); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
@@ -41,7 +42,7 @@ void frmChargeListQuery::Form_Load() {
 
 void frmChargeListQuery::Form_Activate() {
   SetChargeListGrid();
-  QueryChargeList(0, "");
+  forms::RunRead(*this, kWhat, [this] { QueryChargeList(0, ""); });
 }
 
 void frmChargeListQuery::SetChargeListGrid() { forms::SetHeadings(mshResult, kColumns, 2);
@@ -97,8 +98,8 @@ void frmChargeListQuery::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
   // A failing read (of the list again after a void) says so; a void's
   // failing writes say it after their rollback.
-  if (key == "Modify") forms::RunTrapped(*this, [this] { modifyCharge(); }, "数据录入错误！");
-  else if (key == "Delete") forms::RunTrapped(*this, [this] { voidCharge(); }, "数据录入错误！");
+  if (key == "Modify") forms::RunTrapped(*this, [this] { modifyCharge(); }, forms::kEntryError);
+  else if (key == "Delete") forms::RunTrapped(*this, [this] { voidCharge(); }, forms::kEntryError);
   else if (key == "Print") printList();
   else if (key == "Exit") unload();
 }
@@ -142,7 +143,7 @@ void frmChargeListQuery::voidCharge() {
     app::WriteLog(conn, ctx().shared(), "费用单", "删除", before, after, "Charge");
     tx.commit();
   } catch (const std::exception&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");  // after the rollback; the charge stays
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");  // after the rollback; the charge stays
   }
   search();
 }

@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace finance {
 
@@ -15,13 +16,14 @@ namespace LM = app::listmode;
 namespace {
 
 constexpr const char* kAll = "全部";
+constexpr const char* kWhat = "费用统计数据";
 
 }  // namespace
 
 frmChargeStats::frmChargeStats(ui::Session& s) : AppForm(s, "frmChargeStats") {
-  Command1.onClick = [this] { run(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { run(); }); };
   Picture2.onClick = [this] {
-    if (Command1.enabled()) run();
+    if (Command1.enabled()) Command1.onClick();
   };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
@@ -29,21 +31,18 @@ frmChargeStats::frmChargeStats(ui::Session& s) : AppForm(s, "frmChargeStats") {
 bool frmChargeStats::bySalesman() const { return ctx().ListMode == LM::kChargesBySalesman; }
 
 void frmChargeStats::Form_Load() {
-  comChargeType.clear();
-  comChargeType.addItem(kAll);
-  if (bySalesman()) {
-    setCaption("业务员费用汇总统计表");
-    for (const auto& row : db().query("select * from seller order by worknumber"))
-      comChargeType.addItem(value::Trim(row["name"]));
-  } else {
-    setCaption("费用分类汇总统计表");
-    for (const auto& row : db().query("select * from chargetype order by typenumber"))
-      comChargeType.addItem(value::Trim(row["typename"]));
-  }
-  comChargeType.setListIndex(0);
+  setCaption(bySalesman() ? "业务员费用汇总统计表" : "费用分类汇总统计表");
   forms::SetToday(dtpStart, dtpEnd, desktop().today());
   SetChargeStatsGrid();
-  QueryChargeStats(0, "");
+  forms::RunRead(*this, kWhat, [this] {
+    const data::Rows choices = bySalesman() ? db().query("select name from seller order by worknumber")
+                                            : db().query("select typename from chargetype order by typenumber");
+    comChargeType.clear();
+    comChargeType.addItem(kAll);
+    for (const auto& row : choices) comChargeType.addItem(value::Trim(row.at(0)));
+    comChargeType.setListIndex(0);
+    QueryChargeStats(0, "");
+  });
 }
 
 void frmChargeStats::SetChargeStatsGrid() {

@@ -12,10 +12,10 @@
 namespace finance {
 
 frmFeeList::frmFeeList(ui::Session& s) : AppForm(s, "frmFeeList") {
-  Command1.onClick = [this] { search(); };
-  Picture2.onClick = [this] { search(); };
+  Command1.onClick = [this] { forms::RunRead(*this, what(), [this] { search(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
   txtFrugScan.onKeyPress = [this](int& key) {
-    if (key == 13) search();
+    if (key == 13) Command1.onClick();
   };
   mshResult.onClick = [this] { rowClicked(); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
@@ -26,8 +26,10 @@ void frmFeeList::Form_Activate() {
   Label3.setCaption(payments() ? "供应商检索：" : "客户检索：");
   forms::SetToday(dtpStart, dtpEnd, desktop().today());
   InitWriteOffGrid();
-  QueryWriteOffs(false, "");
+  forms::RunRead(*this, what(), [this] { QueryWriteOffs(false, ""); });
 }
+
+std::string frmFeeList::what() const { return payments() ? "付款明细" : "收款明细"; }
 
 void frmFeeList::InitWriteOffGrid() {
   const bool p = payments();
@@ -38,7 +40,7 @@ void frmFeeList::InitWriteOffGrid() {
                           {"摘要", 1500},
                           {p ? "供应商编号" : "客户编号", 850},
                           {p ? "供应商名称" : "客户名称", 1500},
-                          {p ? "付款金额" : "收款金额", 750},
+                          {p ? "付款金额" : "收款金额", 800},
                           {p ? "采购员" : "业务员", 650},
                           {"操作员", 650},
                           {"会计期间", 1000},
@@ -153,7 +155,7 @@ void frmFeeList::remove() {
     if (done)
       MsgBox(word + "作废完成！", ui::vbInformation, "提示");
     else
-      MsgBox("数据录入错误！", ui::vbCritical, "提示");
+      MsgBox(forms::kEntryError, ui::vbCritical, "提示");
   }
   search();
 }
@@ -163,9 +165,9 @@ void frmFeeList::toolbarClicked(ui::ToolButton& button) {
   // A failing read (the list read again after a change among them) says so;
   // the void's own writes say it after their rollback.
   if (key == "Modify")
-    forms::RunTrapped(*this, [this] { modify(); }, "数据录入错误！");
+    forms::RunTrapped(*this, [this] { modify(); }, forms::kEntryError);
   else if (key == "Remove")
-    forms::RunTrapped(*this, [this] { remove(); }, "数据录入错误！");
+    forms::RunTrapped(*this, [this] { remove(); }, forms::kEntryError);
   else if (key == "Print")
     app::PrintGrid(ctx(), 33, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit") unload();

@@ -36,6 +36,8 @@ class frmFeeList : public app::AppForm {
 
  private:
   bool payments() const { return ctx().ListMode == app::listmode::kPaymentDetails; }
+  // What a failed read names: the payments or the receipts.
+  std::string what() const;
   void InitWriteOffGrid();
   void search();
   void QueryWriteOffs(bool filtered, std::string key);

@@ -8,6 +8,7 @@
 #include "data/value.h"
 #include "finance/balance.h"
 #include "forms/grid.h"
+#include "forms/trap.h"
 
 namespace finance {
 
@@ -16,15 +17,22 @@ namespace LM = app::listmode;
 namespace {
 
 constexpr const char* kAll = "全部";
+constexpr const char* kWhat = "往来帐款";
 
 }  // namespace
 
 frmGetMoneyQuery::frmGetMoneyQuery(ui::Session& s) : AppForm(s, "frmGetMoneyQuery") {
-  Command1.onClick = [this] { runQuery(); };
-  Picture2.onClick = [this] { runQuery(); };
-  Combo1.onClick = [this] { runQuery(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { runQuery(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
+  // The load's own choice of the first period queries inside the load's read.
+  Combo1.onClick = [this] {
+    if (loading_)
+      runQuery();
+    else
+      Command1.onClick();
+  };
   txtCustomerScan.onKeyPress = [this](int& key) {
-    if (key == 13) runQuery();
+    if (key == 13) Command1.onClick();
   };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
@@ -34,10 +42,6 @@ bool frmGetMoneyQuery::bySalesman() const {
 }
 
 void frmGetMoneyQuery::Form_Load() {
-  const auto periods = data::DistinctValues(db(), data::DistinctList::Periods);
-  Combo1.clear();
-  if (periods.empty() || periods[0] != ctx().CurPeriod) Combo1.addItem(ctx().CurPeriod);
-  for (const auto& period : periods) Combo1.addItem(period);
   Label4.setCaption(ctx().CurPeriod);
 
   switch (ctx().ListMode) {
@@ -48,15 +52,24 @@ void frmGetMoneyQuery::Form_Load() {
   }
   txtCustomerScan.setVisible(!bySalesman());
   comFrugScan.setVisible(bySalesman());
-  if (bySalesman()) {
-    comFrugScan.clear();
-    comFrugScan.addItem(kAll);
-    for (const auto& r : db().query("select name from seller order by id")) comFrugScan.addItem(r.at(0));
-    comFrugScan.setText(kAll);
-  }
-  // The first period's choice queries like any other choice.
-  Combo1.setListIndex(0);
-  QueryBalances(false, "");
+  loading_ = true;
+  forms::RunRead(*this, kWhat, [this] {
+    const auto periods = data::DistinctValues(db(), data::DistinctList::Periods);
+    const data::Rows men = bySalesman() ? db().query("select name from seller order by id") : data::Rows{};
+    Combo1.clear();
+    if (periods.empty() || periods[0] != ctx().CurPeriod) Combo1.addItem(ctx().CurPeriod);
+    for (const auto& period : periods) Combo1.addItem(period);
+    if (bySalesman()) {
+      comFrugScan.clear();
+      comFrugScan.addItem(kAll);
+      for (const auto& r : men) comFrugScan.addItem(r.at(0));
+      comFrugScan.setText(kAll);
+    }
+    // The first period's choice queries like any other choice.
+    Combo1.setListIndex(0);
+    QueryBalances(false, "");
+  });
+  loading_ = false;
 }
 
 void frmGetMoneyQuery::SetBalanceColumns() {

@@ -32,6 +32,7 @@ class frmGetMoneyQuery : public app::AppForm {
 
  private:
   bool bySalesman() const;
+  bool loading_ = false;  // the load chooses the first period
   void SetBalanceColumns();
   void runQuery();
   void QueryBalances(bool filtered, std::string key);

@@ -10,6 +10,7 @@
 #include "finance/receipts.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/numbering.h"
 
 namespace finance {
@@ -40,18 +41,14 @@ void frmKsj::Form_Load() {
   labRq.setCaption("开单日期：" + desktop().today());
   labBh.setCaption("单据编号：");
   labZdr.setCaption("制单人：" + c.OperName);
-  Combo1.clear();
-  for (const auto& row : db().query("select providername from customer order by val(providernumber)"))
-    Combo1.addItem(row.at(0));
   setGridHeadings();
-  EnsureReceiptTable(db());
-  if (c.ReceiptMode == kModify) {
-    // A failing read leaves what was filled so far.
-    try {
-      loadReceipt(c.forms().instance<frmModiSj>("frmModiSj").pListNumber);
-    } catch (const data::DbError&) {
-    }
-  }
+  forms::RunRead(*this, "收据", [&] {
+    const data::Rows customers = db().query("select providername from customer order by val(providernumber)");
+    Combo1.clear();
+    for (const auto& row : customers) Combo1.addItem(row.at(0));
+    EnsureReceiptTable(db());
+    if (c.ReceiptMode == kModify) loadReceipt(c.forms().instance<frmModiSj>("frmModiSj").pListNumber);
+  });
 }
 
 void frmKsj::setGridHeadings() {

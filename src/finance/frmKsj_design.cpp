@@ -58,6 +58,7 @@ void frmKsj::design() {
   Command5.setCaption("打印收据");
   Command5.move(7920, 6840, 1000, 450);
   Command2.setCaption("退出");
+  Command2.setCancel(true);  // Esc
   Command2.move(9000, 6840, 1000, 450);
 }
 

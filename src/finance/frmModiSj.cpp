@@ -13,6 +13,7 @@ namespace finance {
 namespace {
 
 constexpr const char* kChoose = "请选择记录！";
+constexpr const char* kWhat = "收据";
 
 const std::vector<forms::Column> kListColumns = {{"序号", 600},     {"日期", 1100},     {"单据编号", 1500},
                                               {"客户名称", 3500}, {"品种数量", 1100}, {"单据金额", 1200},
@@ -21,10 +22,10 @@ const std::vector<forms::Column> kListColumns = {{"序号", 600},     {"日期",
 }  // namespace
 
 frmModiSj::frmModiSj(ui::Session& s) : AppForm(s, "frmModiSj") {
-  Command1.onClick = [this] { mshRefresh(); };
-  Picture2.onClick = [this] { mshRefresh(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { mshRefresh(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
   txtName.onKeyPress = [this](int& key) {
-    if (key == ui::Key::Enter) mshRefresh();
+    if (key == ui::Key::Enter) Command1.onClick();
   };
   mshResult.onClick = [this] { rowClicked(); };
   mshResult.onDblClick = [this] { rowDblClicked(); };
@@ -36,8 +37,10 @@ void frmModiSj::Form_Load() {
   pListNumber.clear();
   setHeadings();
   Label3.setCaption("客户单位检索：");
-  EnsureReceiptTable(db());
-  mshRefresh();
+  forms::RunRead(*this, kWhat, [this] {
+    EnsureReceiptTable(db());
+    mshRefresh();
+  });
 }
 
 void frmModiSj::setHeadings() { forms::SetHeadings(mshResult, kListColumns, 2);
@@ -128,7 +131,7 @@ void frmModiSj::remove() {
       failed = true;  // rolled back: the receipt stays
     }
     if (failed)
-      MsgBox("数据录入错误！", ui::vbCritical, "提示");
+      MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     else if (gone)
       MsgBox("单据号为【" + number + "】的收据已不存在！", ui::vbCritical, "提示");
     else
@@ -141,8 +144,8 @@ void frmModiSj::toolbarClicked(ui::ToolButton& button) {
   const std::string& key = button.key();
   // A failing read (of the list again after a void) says so; a void's
   // failing writes say it after their rollback.
-  if (key == "Modify") forms::RunTrapped(*this, [this] { modify(); }, "数据录入错误！");
-  else if (key == "Remove") forms::RunTrapped(*this, [this] { remove(); }, "数据录入错误！");
+  if (key == "Modify") forms::RunTrapped(*this, [this] { modify(); }, forms::kEntryError);
+  else if (key == "Remove") forms::RunTrapped(*this, [this] { remove(); }, forms::kEntryError);
   else if (key == "Print") app::PrintGrid(ctx(), 47, caption(), forms::RangeText(dtpStart, dtpEnd));
   else if (key == "Exit") unload();
 }

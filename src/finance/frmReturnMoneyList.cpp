@@ -20,6 +20,7 @@ namespace LM = app::listmode;
 
 namespace {
 
+constexpr const char* kWhat = "往来帐款";
 constexpr ui::Colour kGreen = ui::rgb(0, 192, 0);
 
 void PaintRow(ui::FlexGrid& grid, int r) {
@@ -34,11 +35,13 @@ void PaintRow(ui::FlexGrid& grid, int r) {
 frmReturnMoneyList::frmReturnMoneyList(ui::Session& s) : AppForm(s, "frmReturnMoneyList") {
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
   txtCustomerNumber.onKeyPress = [this](int& key) {
-    if (key == 13) searchPartner();
+    if (key == 13) forms::RunRead(*this, kWhat, [this] { searchPartner(); });
   };
   txtCustomerNumber.onChange = [this] { partnerEdited(); };
-  TabStrip1.onClick = [this] { listDocuments(TabStrip1.selectedIndex() == 1); };
-  comPayListNumber.onClick = [this] { documentChosen(); };
+  TabStrip1.onClick = [this] {
+    forms::RunRead(*this, kWhat, [this] { listDocuments(TabStrip1.selectedIndex() == 1); });
+  };
+  comPayListNumber.onClick = [this] { forms::RunRead(*this, kWhat, [this] { documentChosen(); }); };
   mshResult.onDblClick = [this] { gridDblClicked(); };
 }
 
@@ -48,10 +51,6 @@ void frmReturnMoneyList::Form_Load() {
   Toolbar1.button("NewAdd").setEnabled(false);
   LabRq.setCaption(desktop().today());
   labMakeList.setCaption(ctx().OperName);
-  comMan.clear();
-  for (const auto& r : db().query("select name from seller order by worknumber"))
-    comMan.addItem(value::Trim(r.at(0)));
-  db().exec("delete from paytmp");
   applyMode();
   setGridHeadings();
   if (modifying()) {
@@ -60,8 +59,14 @@ void frmReturnMoneyList::Form_Load() {
     txtCustomerNumber.setEnabled(false);
     txtCustomerNumber.setLocked(true);
     txtCustomerNumber.setBackColor(forms::kLockedColour);
-    loadWriteOff();
   }
+  forms::RunRead(*this, kWhat, [this] {
+    const data::Rows men = db().query("select name from seller order by worknumber");
+    comMan.clear();
+    for (const auto& r : men) comMan.addItem(value::Trim(r.at(0)));
+    db().exec("delete from paytmp");
+    if (modifying()) loadWriteOff();
+  });
 }
 
 void frmReturnMoneyList::applyMode() {
@@ -149,18 +154,19 @@ void frmReturnMoneyList::searchPartner() {
 }
 
 void frmReturnMoneyList::ProcResult(const data::Row& rst) {
-  txtCustomerNumber.setText(rst["providernumber"]);
-  txtPyJm.setText(rst["pyjm"]);
-  txtCustomerName.setText(rst["providername"]);
+  // The partner's figures and documents are read before any of it is shown.
   const std::string excluded = modifying() ? labListNumber.caption() : "";
   const PartnerFigures f =
       ComputePartnerFigures(db(), side_, value::Trim(rst["providernumber"]), ctx().CurPeriod, excluded);
+  const data::Rows owing = db().query("select listnumber from paytmp where val(leftmoney)>0 order by id");
+  txtCustomerNumber.setText(rst["providernumber"]);
+  txtPyJm.setText(rst["pyjm"]);
+  txtCustomerName.setText(rst["providername"]);
   txtInitPrice.setText(f.opening);
   const std::string kept = modifying() ? comPayListNumber.text() : "";
   comPayListNumber.clear();
   comPayListNumber.setText(kept);
-  for (const auto& r : db().query("select listnumber from paytmp where val(leftmoney)>0 order by id"))
-    comPayListNumber.addItem(r.at(0));
+  for (const auto& r : owing) comPayListNumber.addItem(r.at(0));
   if (TabStrip1.selectedIndex() == 1) listDocuments(true);
   else TabStrip1.select(1);
   txtNowHappenPrice.setText(f.period);
@@ -307,7 +313,8 @@ void frmReturnMoneyList::save() {
     listNumber = modifying() ? labListNumber.caption()
                              : ledger::NextListNumber(db(), ledger::PayRule(sup ? "FK" : "SK"), desktop().today());
     std::string before = modifying() ? app::GetRecordText(db(), "pay", "Id", payId_) : "";
-    app::WritePay(db(), ctx().shared(), date, listNumber, number, name, amount, pyjm, note, man, document, mode_);
+    app::WritePay(db(), ctx().shared(), date, listNumber, number, name, amount, pyjm, note, man, document, mode_,
+                  modifying() ? payId_ : 0);
     const int id = static_cast<int>(value::Val(db().scalar("select max(id) from pay")));
     std::string after = app::GetRecordText(db(), "pay", "Id", id);
     app::WriteLog(db(), ctx().shared(), sup ? "采购付款单" : "销售收款单", modifying() ? "修改" : "增加", before,
@@ -335,7 +342,7 @@ void frmReturnMoneyList::toolbarClicked(ui::ToolButton& button) {
         else if (button.key() == "Save") save();
         else if (button.key() == "Exit") unload();
       },
-      "数据录入错误！");
+      forms::kEntryError);
 }
 
 }  // namespace finance

@@ -7,19 +7,24 @@
 #include "finance/receipts.h"
 #include "forms/grid.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace finance {
 
+namespace {
+constexpr const char* kWhat = "收据明细";
+}  // namespace
+
 frmSjList::frmSjList(ui::Session& s) : AppForm(s, "frmSjList") {
-  Command1.onClick = [this] { searchItems(); };
-  Picture2.onClick = [this] { searchItems(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { searchItems(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
   txtFrugScan.onKeyPress = [this](int& key) {
-    if (key == ui::Key::Enter) searchItems();
+    if (key == ui::Key::Enter) Command1.onClick();
   };
-  Command2.onClick = [this] { searchCustomers(); };
-  Picture1.onClick = [this] { searchCustomers(); };
+  Command2.onClick = [this] { forms::RunRead(*this, kWhat, [this] { searchCustomers(); }); };
+  Picture1.onClick = [this] { Command2.onClick(); };
   Text1.onKeyPress = [this](int& key) {
-    if (key == ui::Key::Enter) searchCustomers();
+    if (key == ui::Key::Enter) Command2.onClick();
   };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
     if (b.key() == "Print")
@@ -30,14 +35,12 @@ frmSjList::frmSjList(ui::Session& s) : AppForm(s, "frmSjList") {
 }
 
 void frmSjList::Form_Load() {
-  // Each step may fail without stopping the load.
-  EnsureReceiptTable(db());
   forms::SetToday(dtpStart, dtpEnd, desktop().today());
   SetReceiptLineGrid();
-  try {
+  forms::RunRead(*this, kWhat, [this] {
+    EnsureReceiptTable(db());
     QueryReceiptLinesByItem(0, "");
-  } catch (const data::DbError&) {
-  }
+  });
 }
 
 void frmSjList::Form_Activate() { txtFrugScan.setFocus(); }

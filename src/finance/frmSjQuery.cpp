@@ -4,6 +4,7 @@
 #include "data/value.h"
 #include "finance/frmModiSj.h"
 #include "forms/grid.h"
+#include "forms/trap.h"
 
 namespace finance {
 
@@ -26,7 +27,9 @@ void frmSjQuery::setWidths() {
   for (int c = 0; c < 9; ++c) mshResult.setColWidth(c, widths[c]);
 }
 
-void frmSjQuery::Form_Activate() { mshRefresh(); }
+void frmSjQuery::Form_Activate() {
+  forms::RunRead(*this, "收据", [this] { mshRefresh(); });
+}
 
 void frmSjQuery::mshRefresh() {
   mshResult.clear();
@@ -35,7 +38,8 @@ void frmSjQuery::mshRefresh() {
       "listnumber as 单据编号,providername as 客户名称 from ksj where listnumber=? order by id",
       {number_});
   if (rows.empty()) {
-    mshResult.setRows(2);
+    forms::ShowNumberedRows(mshResult, rows);  // the headings alone
+    setWidths();
     return;
   }
   labDate.setCaption(rows[0]["操作日期"]);

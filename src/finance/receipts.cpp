@@ -4,11 +4,6 @@
 
 namespace finance {
 
-void EnsureReceiptTable(data::DbConn& db) {
-  try {
-    db.execSchema(data::schema::finance());
-  } catch (const data::DbError&) {
-  }
-}
+void EnsureReceiptTable(data::DbConn& db) { db.execSchema(data::schema::finance()); }
 
 }  // namespace finance

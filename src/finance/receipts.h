@@ -8,7 +8,7 @@
 namespace finance {
 
 // Creates the receipts table (and the other finance tables) where missing.
-// A failure is ignored: the windows go on without it.
+// Database errors are thrown.
 void EnsureReceiptTable(data::DbConn& db);
 
 }  // namespace finance

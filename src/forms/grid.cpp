@@ -71,23 +71,47 @@ int BindReader(ui::FlexGrid& grid, data::Reader& reader, int limit, bool& more, 
   return count;
 }
 
+bool HeadingsBlank(const ui::FlexGrid& grid) {
+  for (int c = 0; grid.rows() > 0 && c < grid.cols(); ++c)
+    if (!value::Trim(grid.textMatrix(0, c)).empty()) return false;
+  return true;
+}
+
+// An empty list shows its headings (the select's column names, "序号" first
+// when numbered) and no blank row below them.
+void ShowHeadingsOnly(ui::FlexGrid& grid, const std::vector<std::string>& names, bool numbered, ui::Colour colour) {
+  GridBatch batch(grid);
+  grid.bindRecords(names, [](auto&&) { return false; });
+  if (numbered && grid.cols() > 0) grid.setTextMatrix(0, 0, kNumberHeading);
+  PaintHeadingRow(grid, colour, numbered ? 0 : 1);
+}
+
 }  // namespace
 
 Shown ShowNumberedQueryUpTo(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params,
                             int limit, ui::Colour colour, const EachRecord& each) {
   data::Reader reader = db.read(sql, params);
-  if (!reader.next()) return {};
-  Shown shown;
-  {
-    GridBatch batch(grid);
-    shown.rows = BindReader(grid, reader, limit, shown.more, each);
-    grid.setTextMatrix(0, 0, kNumberHeading);
-    NumberRows(grid);
-    PaintHeadingRow(grid, colour);
+  if (!reader.next()) {
+    // Headings a window wrote itself stay, with whatever rows it set.
+    if (HeadingsBlank(grid)) ShowHeadingsOnly(grid, reader.names(), true, colour);
+    return {};
   }
-  // The records past the limit still count in the totals.
-  if (shown.more && each)
-    for (bool record = true; record; record = reader.next()) each(reader);
+  Shown shown;
+  try {
+    {
+      GridBatch batch(grid);
+      shown.rows = BindReader(grid, reader, limit, shown.more, each);
+      grid.setTextMatrix(0, 0, kNumberHeading);
+      NumberRows(grid);
+      PaintHeadingRow(grid, colour);
+    }
+    // The records past the limit still count in the totals.
+    if (shown.more && each)
+      for (bool record = true; record; record = reader.next()) each(reader);
+  } catch (...) {
+    EmptyGrid(grid);  // no part of a list that failed
+    throw;
+  }
   return shown;
 }
 
@@ -108,6 +132,7 @@ void NoteFirstRows(ui::Form& window, const Shown& shown) {
 bool ShowList(ui::FlexGrid& grid, const data::Rows& rows) {
   if (rows.empty()) {
     grid.clear();
+    if (rows.columns) ShowHeadingsOnly(grid, rows.columns->names(), false, kHeadingColour);
     return false;
   }
   GridBatch batch(grid);
@@ -120,16 +145,18 @@ int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const d
   grid.clear();
   data::Reader reader = db.read(sql, params);
   if (!reader.next()) {
-    // An empty grid: blank headings over one blank row, as a fresh grid.
-    grid.setRows(grid.fixedRows() + 1);
+    ShowHeadingsOnly(grid, reader.names(), false, kHeadingColour);
     return 0;
   }
   int count = 0;
-  {
+  try {
     GridBatch batch(grid);
     bool more = false;
     count = BindReader(grid, reader, std::numeric_limits<int>::max(), more);
     PaintHeadingRow(grid, kHeadingColour, 1);
+  } catch (...) {
+    EmptyGrid(grid);  // no part of a list that failed
+    throw;
   }
   grid.setRow(0);
   return count;
@@ -138,6 +165,15 @@ int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const d
 void EmptyGrid(ui::FlexGrid& grid) {
   grid.clear();
   grid.setRows(1);
+}
+
+void FillWhole(ui::FlexGrid& grid, const std::function<void()>& fill) {
+  try {
+    fill();
+  } catch (...) {
+    EmptyGrid(grid);
+    throw;
+  }
 }
 
 int AppendRow(ui::FlexGrid& grid) {

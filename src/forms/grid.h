@@ -59,8 +59,10 @@ void NumberRows(ui::FlexGrid& grid);
 void ShowNumberedRows(ui::FlexGrid& grid, const data::Rows& rows, ui::Colour colour = kHeadingColour);
 
 // ShowNumberedRows of a select read straight into the grid, row by row, with
-// no copy of the result beside it. Without rows the grid is left as it is.
-// Returns the number of records. Database errors are thrown.
+// no copy of the result beside it. Without rows a grid with blank headings
+// takes the select's, "序号" and nothing below them; one whose headings the
+// window wrote is left as it is. Returns the number of records. Database
+// errors are thrown, the grid emptied when rows were bound.
 int ShowNumberedQuery(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {},
                       ui::Colour colour = kHeadingColour);
 
@@ -91,13 +93,13 @@ std::string OnlyFirstRowsNote(int rows);
 // without it otherwise (a note of an earlier query taken away).
 void NoteFirstRows(ui::Form& window, const Shown& shown);
 
-// Clears the grid; without rows nothing more (false). With rows: BindRows and
-// the headings painted from column 1 (true).
+// Clears the grid; without rows it shows the headings alone (false). With
+// rows: BindRows and the headings painted from column 1 (true).
 bool ShowList(ui::FlexGrid& grid, const data::Rows& rows);
 
 // Clears the grid and runs the select. With rows: ShowList, then row 0 made
-// current. Without: the grid is left empty (one blank row under the fixed
-// ones). Returns the number of records. Database errors are thrown.
+// current. Without: the headings painted alone, no row below them. Returns
+// the number of records. Database errors are thrown, the grid then left empty.
 int FillGrid(ui::FlexGrid& grid, data::DbConn& db, std::string_view sql, const data::Params& params = {});
 
 // Enter in a document's last header box: the first line's first cell
@@ -108,6 +110,11 @@ void EnterFirstCell(ui::FlexGrid& grid);
 
 // Empties the grid: texts and colours cleared, only the heading row left.
 void EmptyGrid(ui::FlexGrid& grid);
+
+// Runs `fill`, which shows rows in the grid and reads more for them row by
+// row; when it fails the grid is emptied before the failure goes on, so no
+// part of a list whose reads failed stays on show.
+void FillWhole(ui::FlexGrid& grid, const std::function<void()>& fill);
 
 // Appends one empty row and returns its index.
 int AppendRow(ui::FlexGrid& grid);

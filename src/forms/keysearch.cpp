@@ -13,6 +13,8 @@ std::string DropApostrophes(std::string_view key) {
   return out;
 }
 
+int SearchMode(std::string_view typed) { return typed.find_first_not_of(' ') == std::string_view::npos ? 0 : 1; }
+
 std::string BeginsWith(const std::string& key) { return key + "%"; }
 std::string Contains(const std::string& key) { return "%" + key + "%"; }
 
@@ -48,11 +50,12 @@ Shown ShowListByKey(ui::FlexGrid& grid, data::DbConn& db, std::string_view head,
 
 data::Rows FindByKey(data::DbConn& db, std::string_view head, std::string_view tail, const data::Params& params,
                      const std::string& key, std::string_view joiner, const KeyColumns& columns) {
+  data::Rows rows;
   for (const KeyTry& t : KeyTries(head, tail, params, key, joiner, columns)) {
-    data::Rows rows = db.query(t.sql, t.params);
-    if (!rows.empty()) return rows;
+    rows = db.query(t.sql, t.params);
+    if (!rows.empty()) break;
   }
-  return {};
+  return rows;  // found nothing: still names the columns
 }
 
 }  // namespace forms

@@ -26,6 +26,10 @@ struct KeyColumns {
 // The key with every apostrophe removed.
 std::string DropApostrophes(std::string_view key);
 
+// The mode a search box runs its query in: 0 (every row, the key unused)
+// when it holds blanks only, 1 (search by its text) otherwise.
+int SearchMode(std::string_view typed);
+
 // Patterns of a search key: "key%" (begins with) and "%key%" (contains).
 std::string BeginsWith(const std::string& key);
 std::string Contains(const std::string& key);
@@ -51,7 +55,7 @@ Shown ShowListByKey(ui::FlexGrid& grid, data::DbConn& db, std::string_view head,
 
 // Runs head + " <joiner> <column> like ? " + tail for the rule's two tries
 // (params first, the pattern last) and returns the first result with rows,
-// or an empty one. joiner is "where" or "and". "%" and "_" in the key stay
+// or the last, empty one (naming its columns). joiner is "where" or "and". "%" and "_" in the key stay
 // wildcards.
 data::Rows FindByKey(data::DbConn& db, std::string_view head, std::string_view tail, const data::Params& params,
                      const std::string& key, std::string_view joiner, const KeyColumns& columns);

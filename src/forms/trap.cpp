@@ -16,4 +16,16 @@ bool RunTrapped(ui::Form& form, const std::function<void()>& command, std::strin
   }
 }
 
+std::string ReadFailed(std::string_view what) { return "读取" + std::string(what) + "失败！"; }
+
+bool RunRead(ui::Form& form, std::string_view what, const std::function<void()>& read) {
+  try {
+    read();
+    return true;
+  } catch (const std::exception& e) {
+    form.MsgBox(ReadFailed(what) + "\n" + e.what(), ui::vbCritical, "提示");
+    return false;
+  }
+}
+
 }  // namespace forms

@@ -33,16 +33,14 @@ std::string numberOf(const std::string& prefix, const std::string& day, int sequ
 
 }  // namespace
 
-NumberRule InstoreRule(std::string prefix) { return {NumberTable::Instore, std::move(prefix), false, true, false}; }
-NumberRule OpeningStockRule() { return {NumberTable::Instore, "QC", false, false, false}; }
+NumberRule InstoreRule(std::string prefix) { return {NumberTable::Instore, std::move(prefix)}; }
+NumberRule OpeningStockRule() { return {NumberTable::Instore, "QC"}; }
 NumberRule ChargeRule() { return {NumberTable::Charge, "FY"}; }
 NumberRule ProtectRule() { return {NumberTable::ProtectFrug, "YH"}; }
 NumberRule PayRule(std::string prefix) { return {NumberTable::Pay, std::move(prefix)}; }
 NumberRule PriceAdjustRule() { return {NumberTable::PriceAdjust, "TJ"}; }
-NumberRule ReceiptRule() { return {NumberTable::Ksj, "SJ", true, true, false}; }
-NumberRule OpeningBalanceRule(std::string prefix) {
-  return {NumberTable::InitCash, std::move(prefix), false, false, true};
-}
+NumberRule ReceiptRule() { return {NumberTable::Ksj, "SJ", true}; }
+NumberRule OpeningBalanceRule(std::string prefix) { return {NumberTable::InitCash, std::move(prefix), false, true}; }
 
 SequenceExhausted::SequenceExhausted(const std::string& prefix)
     : std::runtime_error(kSequenceExhaustedText), prefix_(prefix) {}
@@ -79,7 +77,7 @@ std::string NextListNumber(data::DbConn& db, const NumberRule& rule, std::string
   for (int next = sequence + 1;; ++next) {
     if (next > kLastSequence) throw SequenceExhausted(rule.prefix);
     std::string candidate = numberOf(rule.prefix, day, next);
-    if (!rule.skipTaken || !db.first(taken, {candidate})) return candidate;
+    if (!db.first(taken, {candidate})) return candidate;
   }
 }
 

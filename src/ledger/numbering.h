@@ -19,22 +19,21 @@ struct NumberRule {
   std::string prefix;  // "RK", "FY", ...
   // The sequence continues from the newest row (highest id) with this
   // prefix; with anyPrefix from the newest row of the table whatever its
-  // prefix (receipts).
+  // prefix (receipts). Numbers already present in the table are passed over.
   bool anyPrefix = false;
-  // Numbers already present in the table are passed over.
-  bool skipTaken = false;
-  // Every document takes sequence 0001 (opening balances).
+  // Every document takes sequence 0001 (opening balances), whether or not
+  // the number is present.
   bool alwaysFirst = false;
 };
 
 // The rules the system uses.
-NumberRule InstoreRule(std::string prefix);   // RK RT XS XT DB YS ZP: skip numbers present
-NumberRule OpeningStockRule();                // QC: continues the newest QC row, no skipping
+NumberRule InstoreRule(std::string prefix);   // RK RT XS XT DB YS ZP in instore
+NumberRule OpeningStockRule();                // QC in instore
 NumberRule ChargeRule();                      // FY in Charge
 NumberRule ProtectRule();                     // YH in ProtectFrug
 NumberRule PayRule(std::string prefix);       // SK or FK write-offs in pay
 NumberRule PriceAdjustRule();                 // TJ in PriceAdjust
-NumberRule ReceiptRule();                     // SJ in Ksj: newest receipt whatever prefix, skip taken
+NumberRule ReceiptRule();                     // SJ in Ksj: newest receipt whatever prefix
 NumberRule OpeningBalanceRule(std::string prefix);  // SK or FK in InitCash: always 0001
 
 // The day's sequence has reached 9999: no number is left for this prefix
@@ -54,7 +53,8 @@ inline constexpr const char* kSequenceExhaustedText = "今日单据编号已用�
 // The next number of the rule for the day `today` ("YYYY-MM-DD" or
 // "YYYYMMDD"). When the newest row of the prefix carries the same day, the
 // sequence continues from its last four digits; otherwise it starts at 0001.
-// A rule with skipTaken walks on past numbers present in the table. Reads
+// Either way it walks on past numbers present in the table, so a number is
+// never handed out while a row holds it (but under alwaysFirst). Reads
 // only; throws SequenceExhausted instead of going past 9999, data::DbError
 // on a failed statement.
 std::string NextListNumber(data::DbConn& db, const NumberRule& rule, std::string_view today);

@@ -3,6 +3,7 @@
 #include "app/doclines.h"
 #include "app/listmode.h"
 #include "forms/grid.h"
+#include "forms/trap.h"
 #include "lookup/caller.h"
 #include "lookup/look.h"
 #include "lookup/searchkey.h"
@@ -27,6 +28,7 @@ constexpr const char* kHelp =
     "3.输入汉字(只要商品名称包含即可),按回车键；\r\n"
     "4.直接按回车键(显示所有商品)。";
 constexpr const char* kTitle = "商品信息检索";
+constexpr const char* kWhat = "商品信息";
 
 // Line cell <- list cell for a document line.
 constexpr int kLineMap[][2] = {{L::kGoods, 1}, {L::kName, 3},    {L::kSpec, 7},
@@ -36,16 +38,12 @@ constexpr int kLineMap[][2] = {{L::kGoods, 1}, {L::kName, 3},    {L::kSpec, 7},
 
 frmFrugQueryWindow::frmFrugQueryWindow(ui::Session& s, std::string name, Copy copy)
     : AppForm(s, std::move(name)), copy_(copy) {
-  Command1.onClick = [this] { choose(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { choose(); }); };
   Command2.onClick = [this] { unload(); };
   WireList(mshResult, Command1);
   mshResult.onDblClick = [this] {
     if (copy_ != Copy::Shared || mshResult.row() < 1 || mshResult.mouseRow() < 1) return;
-    try {
-      choose();
-    } catch (const std::exception&) {
-      // A double-click ignores what the choice raised.
-    }
+    forms::RunRead(*this, kWhat, [this] { choose(); });
   };
 }
 
@@ -86,7 +84,7 @@ std::string frmFrugQueryWindow::caller() const {
 
 void frmFrugQueryWindow::Form_Activate() {
   const std::string key = CallerKey(session(), caller());
-  ScanFrug(key.empty() ? 0 : 1, key);
+  forms::RunRead(*this, kWhat, [&] { ScanFrug(key.empty() ? 0 : 1, key); });
 }
 
 void frmFrugQueryWindow::ScanFrug(int mode, const std::string& key) {
@@ -98,12 +96,9 @@ void frmFrugQueryWindow::ScanFrug(int mode, const std::string& key) {
   listed_ = 0;
   if (mode == 0 || mode == 1) {
     const data::Rows rows = ScanByKey(db(), kSelect, "order by Id", {}, mode == 0 ? "" : key, "where", kGoodsColumns);
-    if (rows.empty()) {
-      if (mode == 1) MsgBox(kHelp, ui::vbInformation, kTitle);
-    } else {
-      if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
-      listed_ = static_cast<int>(rows.size());
-    }
+    if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
+    listed_ = static_cast<int>(rows.size());
+    if (rows.empty() && mode == 1) MsgBox(kHelp, ui::vbInformation, kTitle);
   }
   if (mshResult.rows() > 1 && mshResult.cols() > 1) mshResult.setCurrent(1, 1);
 }

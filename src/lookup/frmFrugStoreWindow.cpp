@@ -6,6 +6,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/batchstock.h"
 #include "lookup/caller.h"
 #include "lookup/look.h"
@@ -38,6 +39,8 @@ constexpr const char* kTailInStock =
 constexpr const char* kTailZeroToo =
     "group by frugnumber,frugname,batchnumber having sum(val(quantity))>=0 order by frugnumber";
 
+constexpr const char* kWhat = "商品库存";
+
 const int kWidthsDocument[] = {500, 800, 1400, 500, 800, 1300, 2000, 500, 1000, 0, 1400, 700, 700};
 const int kWidthsLine[] = {600, 800, 1700, 500, 1050, 1500, 2500, 500, 1050};
 const int kWidthsQuery[] = {600, 800, 1800, 800, 2400, 1200, 800, 800, 800, 800, 800};
@@ -56,16 +59,12 @@ std::string AveragePrice(data::DbConn& db, const std::string& period, const std:
 
 frmFrugStoreWindow::frmFrugStoreWindow(ui::Session& s, std::string name, Copy copy)
     : AppForm(s, std::move(name)), copy_(copy) {
-  Command1.onClick = [this] { choose(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { choose(); }); };
   Command2.onClick = [this] { unload(); };
   WireList(mshResult, Command1);
   mshResult.onDblClick = [this] {
     if (mshResult.row() <= 0 || mshResult.mouseRow() <= 0) return;
-    try {
-      choose();
-    } catch (const std::exception&) {
-      // A double-click ignores what the choice raised.
-    }
+    forms::RunRead(*this, kWhat, [this] { choose(); });
   };
 }
 
@@ -123,7 +122,7 @@ void frmFrugStoreWindow::Form_Load() {
   if (mshResult.cols() < count) mshResult.setCols(count);
   for (int c = 0; c < count; ++c) mshResult.setColWidth(c, widths[c]);
   StoreKey = CallerKey(session(), caller());
-  ScanStore(StoreKey.empty() ? 0 : 1, StoreKey);
+  forms::RunRead(*this, kWhat, [this] { ScanStore(StoreKey.empty() ? 0 : 1, StoreKey); });
 }
 
 void frmFrugStoreWindow::ScanStore(int mode, const std::string& key) {
@@ -134,22 +133,24 @@ void frmFrugStoreWindow::ScanStore(int mode, const std::string& key) {
   // here too, and the key is bound.
   const data::Rows rows =
       ScanByKey(db(), SelectHead, SelectTail, {ctx().CurPeriod}, mode == 0 ? "" : key, "and", kGoodsColumns);
-  if (rows.empty()) {
-    if (mode == 1)
-      MsgBox(ctx().FrugScanHelp, ui::vbInformation, copy_ == Copy::Sale ? "药品库存信息检索" : "商品库存信息检索");
-    return;
-  }
   ShowStore(rows);
+  if (rows.empty() && mode == 1)
+    MsgBox(ctx().FrugScanHelp, ui::vbInformation, copy_ == Copy::Sale ? "药品库存信息检索" : "商品库存信息检索");
 }
 
 void frmFrugStoreWindow::ShowStore(const data::Rows& rows) {
-  const int f = from();
   if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
   forms::PaintHeadingRow(mshResult);
   mshResult.setTextMatrix(0, 0, "序号");
+  forms::FillWhole(mshResult, [this] { addPrices(); });
   listed_ = static_cast<int>(rows.size());
+  if (mshResult.rows() > 1) mshResult.setCurrent(1, 1);
+}
+
+void frmFrugStoreWindow::addPrices() {
+  const int f = from();
   std::optional<ledger::PeriodPurchaseSums> all;
-  if (f != 0 && rows.size() > ledger::kBatchesForOneRead) all.emplace(db(), ctx().CurPeriod);
+  if (f != 0 && mshResult.rows() - 1 > static_cast<int>(ledger::kBatchesForOneRead)) all.emplace(db(), ctx().CurPeriod);
   for (int i = 1; i < mshResult.rows(); ++i) {
     mshResult.setTextMatrix(i, 0, std::to_string(i));
     auto cell = [&](int c) { return value::Trim(mshResult.textMatrix(i, c)); };
@@ -170,7 +171,6 @@ void frmFrugStoreWindow::ShowStore(const data::Rows& rows) {
       }
     }
   }
-  mshResult.setCurrent(1, 1);
 }
 
 }  // namespace lookup

@@ -4,6 +4,7 @@
 // the sale.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/context.h"
@@ -32,13 +33,16 @@ class frmFrugStoreWindow : public app::AppForm {
   void ScanStore(int mode, const std::string& key);
   // Numbers the rows and fills the approval number or the average price.
   void ShowStore(const data::Rows& rows);
+  // The number column and, by who asks, the batches' approval numbers or
+  // average purchase prices, read row by row into the list.
+  void addPrices();
   void choose();
   // The caller's layout: 0, 60, 1, 2 or 3 (the sale copy behaves as 0).
   int from() const;
   std::string caller() const;
   // The sales-line price from the goods' prices, the caller's price level
-  // and invoice choice; nothing written when the goods are unknown.
-  void priceLine(const app::LookupCaller& caller, ui::FlexGrid& line, const std::string& number);
+  // and invoice choice; none when the goods are unknown.
+  std::optional<std::string> linePrice(const app::LookupCaller& caller, const std::string& number);
 
   const Copy copy_;
   std::string SelectHead;

@@ -41,23 +41,25 @@ void frmFrugStoreWindow::choose() {
     if (f == SS::kLoss || f == SS::kGift) {
       for (const auto& [to, from] : kLineMap) line->setTextMatrix(at, to, mshResult.textMatrix(r, from));
     } else {
-      for (const auto& [to, from] : kDocumentMap) line->setTextMatrix(at, to, mshResult.textMatrix(r, from));
       // The sale copy's kind is a sale; the shared one reads ListMode at OK.
+      // The price is read before the line takes any of the batch.
       const int kind = copy_ == Copy::Sale ? kind_ : ctx().ListMode;
-      if (kind == LM::kSale || kind == LM::kSaleModify || kind == LM::kTransfer) priceLine(*caller, *line, number);
+      std::optional<std::string> price;
+      if (kind == LM::kSale || kind == LM::kSaleModify || kind == LM::kTransfer) price = linePrice(*caller, number);
+      for (const auto& [to, from] : kDocumentMap) line->setTextMatrix(at, to, mshResult.textMatrix(r, from));
+      if (price) line->setTextMatrix(at, L::kPrice, *price);
     }
   }
   if (caller && (f == SS::kDocument || f == SS::kTransfer)) caller->mshRefresh(number);
   unload();
 }
 
-void frmFrugStoreWindow::priceLine(const app::LookupCaller& caller, ui::FlexGrid& line, const std::string& number) {
+std::optional<std::string> frmFrugStoreWindow::linePrice(const app::LookupCaller& caller, const std::string& number) {
   const auto goods = ledger::ReadGoodsPrices(db(), number);
-  if (!goods) return;
+  if (!goods) return std::nullopt;
   const ledger::PriceOptions options{ledger::PriceUse::FillLine, "#.00"};
-  if (const auto price = ledger::LinePrice(*goods, caller.LinePriceLevel(), caller.LineInvoice(),
-                                           ledger::CurrentPriceSettings(ctx()), options))
-    line.setTextMatrix(line.row(), L::kPrice, *price);
+  return ledger::LinePrice(*goods, caller.LinePriceLevel(), caller.LineInvoice(), ledger::CurrentPriceSettings(ctx()),
+                           options);
 }
 
 }  // namespace lookup

@@ -3,6 +3,7 @@
 #include "app/listmode.h"
 #include "data/value.h"
 #include "forms/grid.h"
+#include "forms/trap.h"
 #include "lookup/caller.h"
 #include "lookup/look.h"
 #include "lookup/searchkey.h"
@@ -30,7 +31,7 @@ bool IsSalesKind(int kind) {
 
 frmProviderQueryWindow::frmProviderQueryWindow(ui::Session& s, std::string name, Copy copy)
     : AppForm(s, std::move(name)), copy_(copy) {
-  Command1.onClick = [this] { choose(); };
+  Command1.onClick = [this] { forms::RunRead(*this, subject(), [this] { choose(); }); };
   Command2.onClick = [this] { unload(); };
   WireList(mshResult, Command1);
 }
@@ -90,9 +91,11 @@ void frmProviderQueryWindow::Form_Activate() {
   const int widths[] = {0, 1000, 1500, 2700, 0};
   if (mshResult.cols() < 5) mshResult.setCols(5);
   for (int c = 0; c < 5; ++c) mshResult.setColWidth(c, widths[c]);
-  ScanPartner(key_.empty() ? 0 : 1, key_);
+  forms::RunRead(*this, subject(), [this] { ScanPartner(key_.empty() ? 0 : 1, key_); });
   if (copy_ == Copy::Supplier && loaded()) mshResult.setFocus();
 }
+
+std::string frmProviderQueryWindow::subject() const { return customers_ ? "客户信息" : "供应商信息"; }
 
 void frmProviderQueryWindow::ScanPartner(int mode, const std::string& key) {
   mshResult.clear();
@@ -101,6 +104,7 @@ void frmProviderQueryWindow::ScanPartner(int mode, const std::string& key) {
   const std::string head = std::string(customers_ ? kCustomerSelect : kSupplierSelect) +
                            (customers_ ? "customer" : "provider");
   const data::Rows rows = ScanByKey(db(), head, "order by Id", {}, mode == 0 ? "" : key, "where", kPartnerColumns);
+  if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
   if (rows.empty()) {
     if (mode == 0) return;
     const std::string word = customers_ ? "客户" : "供应商";
@@ -109,7 +113,6 @@ void frmProviderQueryWindow::ScanPartner(int mode, const std::string& key) {
     if (!value::IsNumeric(CleanKey(key))) unload();
     return;
   }
-  if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
   listed_ = static_cast<int>(rows.size());
 }
 

@@ -30,6 +30,8 @@ class frmProviderQueryWindow : public app::AppForm {
  private:
   // Mode 0 lists every partner, 1 searches by the key.
   void ScanPartner(int mode, const std::string& key);
+  // What a failed read names: the customers or the suppliers.
+  std::string subject() const;
   void choose();
 
   const Copy copy_;

@@ -18,6 +18,7 @@ CodeTableForm::CodeTableForm(ui::Session& session, std::string name, const CodeT
   const std::string number = words.numberWord;
   MaintenanceSetup s;
   s.table = words.table;
+  s.subject = words.noticeWord;
   s.logTable = words.logTable;
   s.module = words.module;
   s.keyColumn = "typenumber";

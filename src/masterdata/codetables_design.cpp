@@ -64,6 +64,7 @@ void CodeTableForm::design() {
       {&Command2, &Picture6, "  退出", "icon:close", 6960, 960, 180, 80},
   };
   for (const auto& b : buttons) forms::PlaceCodeTableButton(b, Frame1);
+  Command2.setCancel(true);  // Esc
 }
 
 }  // namespace masterdata

@@ -24,6 +24,7 @@ frmCustomer::frmCustomer(ui::Session& session) : MaintenanceForm(session, "frmCu
 
   MaintenanceSetup s;
   s.table = "customer";
+  s.subject = "客户信息";
   s.logTable = "Customer";
   s.module = "客户信息设置";
   s.keyColumn = "providernumber";

@@ -94,6 +94,7 @@ void frmCustomer::design() {
     placeButton(*b.button, *b.icon, b.caption, b.picture, x, 2580, 1260, &Frame1);
     x += 1500;
   }
+  comExit.setCancel(true);  // Esc
 }
 
 }  // namespace masterdata

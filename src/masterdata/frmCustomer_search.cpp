@@ -42,9 +42,7 @@ int frmCustomer::SearchRecords(int mode, std::string key) {
   return found;
 }
 
-void frmCustomer::gridFilled(int records) {
-  if (records > 0) NumberCustomerRows();
-}
+void frmCustomer::gridFilled(int) { NumberCustomerRows(); }
 
 void frmCustomer::NumberCustomerRows() {
   // The other heading cells were painted by the fill.

@@ -57,6 +57,7 @@ frmFrug::frmFrug(ui::Session& session) : MaintenanceForm(session, "frmFrug") {
 
   MaintenanceSetup s;
   s.table = "frug";
+  s.subject = "商品信息";
   s.logTable = "Frug";
   s.module = "商品基本信息设置";
   s.keyColumn = "frugnumber";
@@ -95,7 +96,7 @@ frmFrug::frmFrug(ui::Session& session) : MaintenanceForm(session, "frmFrug") {
   Command1.onClick = [this] { searchClicked(); };
   Command6.onClick = [this] { helpClicked(); };
   // The delete of every goods, or the list read again after it, failing says so.
-  Command2.onClick = [this] { forms::RunTrapped(*this, [this] { ClearAllFrug(); }, "数据录入错误！"); };
+  Command2.onClick = [this] { forms::RunTrapped(*this, [this] { ClearAllFrug(); }, forms::kEntryError); };
 }
 
 std::string frmFrug::deleteQuestion() const {

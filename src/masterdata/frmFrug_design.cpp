@@ -2,6 +2,7 @@
 // layout, the grid and the lists of the combo boxes.
 #include "app/pinyin.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "masterdata/frmFrug.h"
 
 namespace masterdata {
@@ -87,6 +88,7 @@ void frmFrug::design() {
     placeButton(*b.button, b.icon, b.caption, b.picture, x, top, 1400, kPanelButtonColour, &Frame1);
     x += 1560;
   }
+  comExit.setCancel(true);  // Esc
 }
 
 int frmFrug::panelIndex(const ui::Control& field) const {
@@ -135,14 +137,17 @@ void frmFrug::fillLists() {
       {&comJx, "select typename from FrugJx order by id"},
       {&comUnit, "select typename from FrugComputation order by id"},
   };
-  for (const auto& l : lists)
-    for (const auto& row : db().query(l.sql)) l.box->addItem(row.at(0));
   comBigClass.addItem("国产商品");
   comBigClass.addItem("进口商品");
   comMedicalInsurance.addItem("是");
   comMedicalInsurance.addItem("不是");
   comPrescription.addItem("处方药");
   comPrescription.addItem("非处方药");
+  // All read before any is shown.
+  std::vector<data::Rows> read;
+  for (const auto& l : lists) read.push_back(db().query(l.sql));
+  for (std::size_t i = 0; i < read.size(); ++i)
+    for (const auto& row : read[i]) lists[i].box->addItem(row.at(0));
 }
 
 void frmFrug::Form_Load() {
@@ -151,9 +156,12 @@ void frmFrug::Form_Load() {
   EditState = 0;
   ChangeFlag = 0;
   applyEdition();
-  SearchRecords(0, "");
+  // The choices are read before the list: a failed read leaves both empty.
+  forms::RunRead(*this, conf().subject, [this] {
+    fillLists();
+    SearchRecords(0, "");
+  });
   SetEditState(kCleared);
-  fillLists();
   if (ctx().SystemMode == 1) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtBarcode, &comJx, &comPrescription, &comMedicalInsurance})
       showField(*c, false);

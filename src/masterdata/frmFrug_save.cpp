@@ -9,6 +9,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "masterdata/frmFrug.h"
 
 namespace masterdata {
@@ -38,7 +39,7 @@ int frmFrug::SearchRecords(int mode, std::string key) {
   data::Rows rows;
   if (mode == 0) {
     rows = db().query(head + "order by frugnumber");
-    if (!rows.empty()) fillFrugGrid(rows);
+    fillFrugGrid(rows);
     labTotal.setCaption(std::to_string(rows.size()));
     return static_cast<int>(rows.size());
   }
@@ -51,23 +52,21 @@ int frmFrug::SearchRecords(int mode, std::string key) {
     rows = run("where pyjm like ?", "%" + key + "%");
     if (rows.empty()) rows = run("where frugname like ?", "%" + key + "%");
   }
+  fillFrugGrid(rows);
   if (rows.empty()) {
     MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品信息检索");
     return 0;
   }
-  fillFrugGrid(rows);
   return static_cast<int>(rows.size());
 }
 
 void frmFrug::fillFrugGrid(const data::Rows& rows) {
-  forms::BindRows(mshResult, rows);
-  forms::PaintHeadingRow(mshResult, forms::kHeadingColour, 1);
-  mshResult.setCurrent(1, 1);
+  if (forms::ShowList(mshResult, rows)) mshResult.setCurrent(1, 1);
 }
 
 void frmFrug::searchClicked() {
   const std::string key = value::Trim(txtLocation.text());
-  SearchRecords(key.empty() ? 0 : 1, key);
+  forms::RunRead(*this, conf().subject, [&] { SearchRecords(key.empty() ? 0 : 1, key); });
   txtLocation.setFocus();
 }
 
@@ -93,7 +92,7 @@ void frmFrug::deleteRecord() {
     app::WriteLog(conn, ctx().shared(), conf().module, "删除", before, after, "Frug");
     tx.commit();
   } catch (const data::DbError&) {
-    refuse("数据录入错误！");  // the goods stay
+    refuse(forms::kEntryError);  // the goods stay
     return;
   }
   MsgBox(conf().deletedText, ui::vbInformation, "提示");
@@ -166,10 +165,10 @@ void frmFrug::saveRecord() {
     try {
       if (!(adding ? saveAdd() : saveModify())) return;
     } catch (const data::DbError&) {
-      refuse("数据录入错误！");
+      refuse(forms::kEntryError);
       return;
     } catch (const std::invalid_argument&) {
-      refuse("数据录入错误！");
+      refuse(forms::kEntryError);
       return;
     }
     MsgBox(adding ? conf().addedText : conf().modifiedText, ui::vbInformation, "提示");

@@ -17,6 +17,7 @@ frmProvider::frmProvider(ui::Session& session) : MaintenanceForm(session, "frmPr
 
   MaintenanceSetup s;
   s.table = "provider";
+  s.subject = "供应商信息";
   s.logTable = "Provider";
   s.module = "供应商基本信息设置";
   s.keyColumn = "providernumber";

@@ -85,6 +85,7 @@ void frmProvider::design() {
     b.icon->setTabStop(false);
     x += 1740;
   }
+  comExit.setCancel(true);  // Esc
 }
 
 }  // namespace masterdata

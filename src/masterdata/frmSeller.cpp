@@ -8,6 +8,7 @@ namespace masterdata {
 frmSeller::frmSeller(ui::Session& session) : PeopleForm(session, "frmSeller") {
   MaintenanceSetup s;
   s.table = "seller";
+  s.subject = "业务员信息";
   s.logTable = "Seller";
   s.module = "业务员信息设置";
   s.select = "select worknumber as 业务员编号,name as 姓名,pyjm as 拼音简码,tele as 联系电话,worknote as 备注,id from seller";

@@ -7,6 +7,7 @@ namespace masterdata {
 frmService::frmService(ui::Session& session) : PeopleForm(session, "frmService") {
   MaintenanceSetup s;
   s.table = "service";
+  s.subject = "验收养护员信息";
   s.logTable = "Service";
   s.module = "验收养护员设置";
   s.select = "select worknumber as 人员编号,name as 姓名,office as 职务,tele as 联系电话,worknote as 备注,id from service";

@@ -15,6 +15,7 @@ frmStockName::frmStockName(ui::Session& session) : MaintenanceForm(session, "frm
 
   MaintenanceSetup s;
   s.table = "stockname";
+  s.subject = "仓库信息";
   s.logTable = "StockName";
   s.addLogTable = "stockname";  // the add row names the table in lower case
   s.module = "仓库信息";

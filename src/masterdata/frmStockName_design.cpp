@@ -46,6 +46,7 @@ void frmStockName::design() {
       {&Command2, &Picture6, "  退出", "icon:close", 4200, 960, 180, 75},
   };
   for (const auto& b : buttons) forms::PlaceCodeTableButton(b, Frame1);
+  Command2.setCancel(true);  // Esc
 }
 
 }  // namespace masterdata

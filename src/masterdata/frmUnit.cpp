@@ -5,6 +5,7 @@
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace masterdata {
 
@@ -33,7 +34,9 @@ void frmUnit::Form_Load() {
   for (ui::TextBox* t : fields()) forms::LockField(*t, true);
   comSave.setEnabled(false);
   Picture4.setEnabled(false);
-  if (auto row = db().first("select * from unit order by rowid")) {
+  std::optional<data::Row> row;
+  if (!forms::RunRead(*this, "单位基本信息", [&] { row = db().first("select * from unit order by rowid"); })) return;
+  if (row) {
     const auto& r = *row;
     txtUserName.setText(value::Trim(r["username"]));
     txtUnitName.setText(value::Trim(r["unitname"]));
@@ -92,10 +95,10 @@ void frmUnit::save() {
     app::WriteLog(conn, ctx().shared(), "单位基本信息设置", "设置", before, after, "Unit");
     tx.commit();
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   } catch (const std::invalid_argument&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   DataChanged = 0;

@@ -59,6 +59,7 @@ void frmUnit::design() {
     b.icon->setTabStop(false);
     x += 1860;
   }
+  comExit.setCancel(true);  // Esc
 }
 
 }  // namespace masterdata

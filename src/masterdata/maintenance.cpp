@@ -24,17 +24,18 @@ void MaintenanceForm::setup(MaintenanceSetup s) {
   conf_.modify->onClick = [this] { modifyRecord(); };
   // Any failure of a statement or conversion in a save or delete (the grid
   // read again afterwards included) is "数据录入错误！".
-  conf_.remove->onClick = [this] { forms::RunTrapped(*this, [this] { deleteRecord(); }, "数据录入错误！"); };
-  conf_.save->onClick = [this] { forms::RunTrapped(*this, [this] { saveRecord(); }, "数据录入错误！"); };
+  conf_.remove->onClick = [this] { forms::RunTrapped(*this, [this] { deleteRecord(); }, forms::kEntryError); };
+  conf_.save->onClick = [this] { forms::RunTrapped(*this, [this] { saveRecord(); }, forms::kEntryError); };
   if (conf_.print) conf_.print->onClick = [this] { printList(); };
   conf_.exit->onClick = [this] { unload(); };
   conf_.grid->onClick = [this] { showRow(); };
   if (conf_.searchBox) {
     conf_.searchBox->onKeyPress = [this](int& keyAscii) {
-      if (keyAscii == ui::Key::Enter) runSearch();
+      if (keyAscii == ui::Key::Enter) forms::RunRead(*this, conf_.subject, [this] { runSearch(); });
     };
   }
-  if (conf_.searchButton) conf_.searchButton->onClick = [this] { runSearch(); };
+  if (conf_.searchButton)
+    conf_.searchButton->onClick = [this] { forms::RunRead(*this, conf_.subject, [this] { runSearch(); }); };
   if (conf_.helpButton) conf_.helpButton->onClick = [this] { showSearchHelp(); };
 }
 
@@ -98,7 +99,7 @@ void MaintenanceForm::Form_Load() {
   auto& grid = *conf_.grid;
   grid.setCols(static_cast<int>(conf_.colWidths.size()));
   for (std::size_t c = 0; c < conf_.colWidths.size(); ++c) grid.setColWidth(static_cast<int>(c), conf_.colWidths[c]);
-  FillAll();
+  forms::RunRead(*this, conf_.subject, [this] { FillAll(); });
   SetEditState(kCleared);
 }
 

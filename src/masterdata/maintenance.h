@@ -35,6 +35,8 @@ struct MaintenanceSetup {
   // set, on the add row only), the log's module word, and the column kept
   // unique with its field.
   std::string table;
+  // What the window's reads name when they fail ("供应商信息").
+  std::string subject;
   std::string logTable;
   std::string addLogTable;
   std::string module;

@@ -5,6 +5,7 @@
 #include "app/sharedlog.h"
 #include "data/value.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "masterdata/maintenance.h"
 
 namespace masterdata {
@@ -38,7 +39,9 @@ void MaintenanceForm::addRecord() {
 }
 
 void MaintenanceForm::modifyRecord() {
-  if (referenced()) {
+  bool held = false;
+  if (!forms::RunRead(*this, conf_.subject, [&] { held = referenced(); })) return;
+  if (held) {
     if (!conf_.modifyRefusal.empty()) {
       refuse(conf_.modifyRefusal);
       return;
@@ -71,7 +74,7 @@ void MaintenanceForm::deleteRecord() {
     app::WriteLog(db(), ctx().shared(), conf_.module, "删除", before, after, conf_.logTable);
     tx.commit();
   } catch (const data::DbError&) {
-    refuse("数据录入错误！");  // the record stays
+    refuse(forms::kEntryError);  // the record stays
     return;
   }
   MsgBox(conf_.deletedText, ui::vbInformation, "提示");
@@ -130,10 +133,10 @@ void MaintenanceForm::saveRecord() {
     if (keyTaken(adding)) return;
     writeRecord(adding);
   } catch (const data::DbError&) {
-    refuse("数据录入错误！");
+    refuse(forms::kEntryError);
     return;
   } catch (const std::invalid_argument&) {
-    refuse("数据录入错误！");
+    refuse(forms::kEntryError);
     return;
   }
   MsgBox(adding ? conf_.addedText : conf_.modifiedText, ui::vbInformation, "提示");

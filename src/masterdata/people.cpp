@@ -119,6 +119,7 @@ void PeopleForm::designPeople(const std::string& caption, int width, int height,
     b.icon->setContainer(&Frame1);
     b.icon->setTabStop(false);
   }
+  Command2.setCancel(true);  // Esc
 }
 
 }  // namespace masterdata

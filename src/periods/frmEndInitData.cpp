@@ -34,6 +34,7 @@ void frmEndInitData::design() {
             360, 240, 5280);
   placeButton(Command1, Picture4, "    结束初始化", "icon:ok", 1200, 2160);
   placeButton(Command2, Picture3, "  取消", "icon:cancel", 3240, 2160);
+  Command2.setCancel(true);  // Esc
 }
 
 namespace {

@@ -23,14 +23,14 @@ constexpr const char* kModule = "商品期初库存设置";
 
 frmFrugInitAddModi::frmFrugInitAddModi(ui::Session& s) : AppForm(s, "frmFrugInitAddModi") {
   txtFrugNumber.onKeyPress = [this](int& key) {
-    if (key == ui::Key::Enter && !modifying()) searchGoods();
+    if (key == ui::Key::Enter && !modifying()) forms::RunRead(*this, "商品信息", [this] { searchGoods(); });
   };
   forms::ChainEnter({&txtBatchNumber, &txtIndate, &txtQuantity, &txtPrice, &Combo1}, &comSave);
   txtQuantity.onChange = [this] { amountChanged(); };
   txtPrice.onChange = [this] { amountChanged(); };
   // Any failure of the save, its checks' reads and the list read again
   // afterwards included, is "数据录入错误！".
-  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { SaveOpeningStock(); }, "数据录入错误！"); };
+  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { SaveOpeningStock(); }, forms::kEntryError); };
   comExit.onClick = [this] { unload(); };
   forms::OverlayButton(Picture4, comSave);
   forms::OverlayButton(Picture3, comExit);
@@ -41,17 +41,23 @@ bool frmFrugInitAddModi::modifying() const {
 }
 
 void frmFrugInitAddModi::Form_Load() {
+  data::Rows stores;
+  std::optional<data::Row> row;
+  const bool modify = modifying();
+  rowId_ = modify ? static_cast<int>(value::Val(ctx().forms().instance<frmFrugInitSet>("frmFrugInitSet").Id)) : 0;
+  forms::RunRead(*this, kModule, [&] {
+    stores = db().query("select stockname from stockname order by id");
+    if (modify) row = db().first("select * from instore where id=?", {rowId_});
+  });
   Combo1.clear();
-  for (const auto& row : db().query("select stockname from stockname order by id")) Combo1.addItem(value::Trim(row.at(0)));
-  rowId_ = 0;
+  for (const auto& store : stores) Combo1.addItem(value::Trim(store.at(0)));
   if (!modifying()) {
     for (ui::TextBox* box : {&txtFrugNumber, &txtBatchNumber, &txtIndate, &txtQuantity, &txtPrice, &txtTotalPrice})
       box->setText("");
     for (ui::TextBox* box : {&txtFrugNumber, &txtBatchNumber, &txtIndate, &txtQuantity, &txtPrice})
       forms::LockField(*box, false);
   } else {
-    rowId_ = static_cast<int>(value::Val(ctx().forms().instance<frmFrugInitSet>("frmFrugInitSet").Id));
-    if (auto row = db().first("select * from instore where id=?", {rowId_})) ProcResult(*row);
+    if (row) ProcResult(*row);
     forms::LockField(txtFrugNumber, true);
   }
   ListPre = "QC";
@@ -232,7 +238,7 @@ void frmFrugInitAddModi::SaveOpeningStock() {
     MsgBox(e.what(), ui::vbCritical, "提示");
     return;
   } catch (const std::exception&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   if (duplicate) {

@@ -59,6 +59,7 @@ void frmFrugInitAddModi::design() {
   comSave.setCaption("  保存");
   comSave.move(4920, 5160, 1300, 450);
   comExit.setCaption("  退出");
+  comExit.setCancel(true);  // Esc
   comExit.move(6480, 5160, 1300, 450);
   for (auto [icon, button, picture] : {std::tuple{&Picture4, &comSave, "icon:save"},
                                        std::tuple{&Picture3, &comExit, "icon:cancel"}}) {

@@ -17,7 +17,7 @@ namespace LM = app::listmode;
 
 frmGetMoneyAddModi::frmGetMoneyAddModi(ui::Session& s) : AppForm(s, "frmGetMoneyAddModi") {
   txtCustomerNumber.onKeyPress = [this](int& key) {
-    if (key == ui::Key::Enter && adding()) searchPartner();
+    if (key == ui::Key::Enter && adding()) forms::RunRead(*this, partners(), [this] { searchPartner(); });
   };
   // A partner name stands beside a number only when a search wrote both.
   txtCustomerNumber.onChange = [this] {
@@ -26,7 +26,7 @@ frmGetMoneyAddModi::frmGetMoneyAddModi(ui::Session& s) : AppForm(s, "frmGetMoney
   };
   // Any failure of the save, its checks' reads and the list read again
   // afterwards included, is "数据录入错误！".
-  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { SaveOpeningBalance(); }, "数据录入错误！"); };
+  comSave.onClick = [this] { forms::RunTrapped(*this, [this] { SaveOpeningBalance(); }, forms::kEntryError); };
   comExit.onClick = [this] { unload(); };
   forms::OverlayButton(Picture4, comSave);
   forms::OverlayButton(Picture3, comExit);
@@ -63,6 +63,7 @@ void frmGetMoneyAddModi::design() {
   comSave.setCaption("  保存");
   comSave.move(2880, 3480, 1300, 450);
   comExit.setCaption("  退出");
+  comExit.setCancel(true);  // Esc
   comExit.move(4440, 3480, 1300, 450);
   for (auto [icon, button, picture] :
        {std::tuple{&Picture4, &comSave, "icon:save"}, std::tuple{&Picture3, &comExit, "icon:cancel"}}) {
@@ -74,8 +75,6 @@ void frmGetMoneyAddModi::design() {
 }
 
 void frmGetMoneyAddModi::Form_Load() {
-  comMan.clear();
-  for (const auto& row : db().query("select name from seller order by worknumber")) comMan.addItem(value::Trim(row.at(0)));
   mode_ = ctx().ListMode == LM::kOpeningPayable ? LM::kOpeningPayable : LM::kOpeningReceivable;
   setCaption(payables() ? "应付帐款期初设置窗口" : "应收帐款期初设置窗口");
   Label2.setCaption(payables() ? "供应商检索" : "客户检索：");
@@ -83,13 +82,20 @@ void frmGetMoneyAddModi::Form_Load() {
   ListPre = payables() ? "FK" : "SK";
   auto& list = ctx().forms().instance<frmGetMoneySet>("frmGetMoneySet");
   flag_ = list.Flag == 2 ? 2 : 1;
-  rowId_ = 0;
+  rowId_ = adding() ? 0 : static_cast<int>(value::Val(list.Id));
+  data::Rows men;
+  std::optional<data::Row> row;
+  forms::RunRead(*this, "期初帐款", [&] {
+    men = db().query("select name from seller order by worknumber");
+    if (!adding()) row = db().first("select * from InitCash where id=?", {rowId_});
+  });
+  comMan.clear();
+  for (const auto& man : men) comMan.addItem(value::Trim(man.at(0)));
   if (adding()) {
     forms::LockField(txtCustomerNumber, false);
     return;
   }
-  rowId_ = static_cast<int>(value::Val(list.Id));
-  if (auto row = db().first("select * from InitCash where id=?", {rowId_})) {
+  if (row) {
     txtCustomerNumber.setText((*row)["customernumber"]);
     txtPyJm.setText((*row)["pyjm"]);
     txtCustomerName.setText((*row)["customername"]);
@@ -198,7 +204,7 @@ void frmGetMoneyAddModi::SaveOpeningBalance() {
     }
     tx.commit();
   } catch (const std::exception&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   if (duplicate) return (void)refuse("已存在此客户该业务员的应收帐款期初余额！");

@@ -55,6 +55,8 @@ class frmGetMoneyAddModi : public app::AppForm, public app::LookupCaller {
  private:
   bool adding() const { return flag_ == 1; }
   bool payables() const { return mode_ == app::listmode::kOpeningPayable; }
+  // What a failed search names: the suppliers or the customers.
+  const char* partners() const { return payables() ? "供应商信息" : "客户信息"; }
   void searchPartner();
   void SaveOpeningBalance();
   bool refuse(const std::string& text);

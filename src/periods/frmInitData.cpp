@@ -50,6 +50,7 @@ void frmInitData::design() {
             240, 600, 6600);
   placeButton(Command1, Picture5, "  初始化", "icon:ok", 1800, 2640);
   placeButton(Command2, Picture3, "  取消", "icon:cancel", 3960, 2640);
+  Command2.setCancel(true);  // Esc
 }
 
 void frmInitData::run() {

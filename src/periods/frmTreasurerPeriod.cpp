@@ -65,24 +65,32 @@ void frmTreasurerPeriod::design() {
     b.button->setCaption(b.caption);
     b.icon->move(b.left + 120, 2970, 240, 240);
     b.icon->setBorderStyle(0);
+    b.icon->setTabStop(false);
     b.icon->setPicture(b.picture);
   }
+  comExit.setCancel(true);  // Esc
 }
 
 void frmTreasurerPeriod::Form_Load() {
   forms::LockField(txtYear, true);
   forms::LockField(txtMonth, true);
   comSave.setEnabled(false);
-  if (auto row = db().first("select * from treasurerperiod")) {
-    std::string code = value::Trim(row->at(0));
+  InitState = 0;
+  std::optional<data::Row> period, flag;
+  const bool read = forms::RunRead(*this, "会计期间", [&] {
+    period = db().first("select * from treasurerperiod");
+    flag = db().first("select * from initflag");
+  });
+  if (period) {
+    std::string code = value::Trim(period->at(0));
     if (value::Len(code) == 6) {
       txtYear.setText(value::Left(code, 4));
       txtMonth.setText(value::Right(code, 2));
     }
   }
-  InitState = 0;
-  if (auto row = db().first("select * from initflag")) InitState = static_cast<int>(value::Val(row->at(0)));
-  if (InitState == 2) comSet.setEnabled(false);
+  if (flag) InitState = static_cast<int>(value::Val(flag->at(0)));
+  // Whether the period may still be set is not known without the flag.
+  if (!read || InitState == 2) comSet.setEnabled(false);
 }
 
 void frmTreasurerPeriod::Form_Activate() { txtYear.setFocus(); }

@@ -30,12 +30,14 @@ void frmTreasurerPeriodConvert::design() {
   Command1.setCaption("  结转");
   Picture2.move(960, 1410, 240, 240);
   Picture2.setBorderStyle(0);
+  Picture2.setTabStop(false);
   Picture2.setPicture("icon:ok");
   Command2.move(3000, 1320, 1455, 435);
   Command2.setCaption("  取消");
   Command2.setCancel(true);  // Esc
   Picture3.move(3120, 1410, 240, 240);
   Picture3.setBorderStyle(0);
+  Picture3.setTabStop(false);
   Picture3.setPicture("icon:cancel");
 }
 

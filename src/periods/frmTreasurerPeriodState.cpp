@@ -1,7 +1,10 @@
 #include "periods/frmTreasurerPeriodState.h"
 
+#include <vector>
+
 #include "data/distinct.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "periods/initdata.h"
 
 namespace periods {
@@ -30,10 +33,18 @@ const Count kCounts[] = {
     {&frmTreasurerPeriodState::Label9, "select count(*) from PriceAdjust where TreasurerPeriod=?"},
 };
 
+constexpr const char* kWhat = "会计期间状态";
+
 }  // namespace
 
 frmTreasurerPeriodState::frmTreasurerPeriodState(ui::Session& s) : AppForm(s, "frmTreasurerPeriodState") {
-  Combo1.onClick = [this] { count(Combo1.text()); };
+  // The load's own choice of the first period counts inside the load's read.
+  Combo1.onClick = [this] {
+    if (loading_)
+      count(Combo1.text());
+    else
+      forms::RunRead(*this, kWhat, [this] { count(Combo1.text()); });
+  };
   Command1.onClick = [this] { unload(); };
   Picture3.onClick = [this] { unload(); };
 }
@@ -80,28 +91,36 @@ void frmTreasurerPeriodState::design() {
   Command1.setCancel(true);  // Esc
   Picture3.move(2400, 4530, 240, 240);
   Picture3.setBorderStyle(0);
+  Picture3.setTabStop(false);
   Picture3.setPicture("icon:cancel");
 }
 
 void frmTreasurerPeriodState::Form_Load() {
   auto& c = ctx();
-  const auto periods = data::DistinctValues(db(), data::DistinctList::Periods);
-  if (!periods.empty()) {
-    if (periods[0] != c.CurPeriod) Combo1.addItem(c.CurPeriod);
-    for (const auto& period : periods) Combo1.addItem(period);
-    Combo1.setListIndex(0);
-  }
   Label2.setCaption(Label2.caption() + c.CurPeriod);
   Label3.setCaption(Label3.caption() + c.TodayText);
-  count(Combo1.text());
+  loading_ = true;
+  forms::RunRead(*this, kWhat, [&] {
+    const auto periods = data::DistinctValues(db(), data::DistinctList::Periods);
+    if (!periods.empty()) {
+      if (periods[0] != c.CurPeriod) Combo1.addItem(c.CurPeriod);
+      for (const auto& period : periods) Combo1.addItem(period);
+      Combo1.setListIndex(0);
+    }
+    count(Combo1.text());
+  });
+  loading_ = false;
 }
 
 void frmTreasurerPeriodState::count(const std::string& period) {
+  // Every count is read before any is shown.
   const bool adjustments = TableExists(db(), "PriceAdjust");
+  std::vector<std::string> counts;
   for (const auto& k : kCounts) {
     bool counted = adjustments || k.label != &frmTreasurerPeriodState::Label9;
-    (this->*k.label).setCaption(counted ? db().scalar(k.sql, {period}) : "0");
+    counts.push_back(counted ? db().scalar(k.sql, {period}) : "0");
   }
+  for (std::size_t i = 0; i < counts.size(); ++i) (this->*kCounts[i].label).setCaption(counts[i]);
 }
 
 }  // namespace periods

@@ -43,6 +43,7 @@ class frmTreasurerPeriodState : public app::AppForm {
 
  private:
   void count(const std::string& period);
+  bool loading_ = false;  // the load chooses the first period
 };
 
 }  // namespace periods

@@ -31,6 +31,7 @@ void placeButton(ui::CommandButton& button, ui::PictureBox& icon, const char* ca
   button.setCaption(caption);
   icon.move(left + 120, top + 90, 240, 240);
   icon.setBorderStyle(0);
+  icon.setTabStop(false);
   icon.setPicture(picture);
 }
 

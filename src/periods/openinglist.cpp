@@ -12,13 +12,23 @@
 
 namespace periods {
 
+namespace {
+constexpr const char* kWhat = "期初数据";
+}  // namespace
+
 OpeningList::OpeningList(ui::Session& s, std::string name, const char* currentLabelName)
     : AppForm(s, std::move(name)), CurrentLabel(this, currentLabelName) {
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
-  Combo1.onClick = [this] { periodChosen(); };
-  Command1.onClick = [this] { Command1_Click(); };
+  // The load's own choice of the first period lists inside the load's read.
+  Combo1.onClick = [this] {
+    if (loading_)
+      periodChosen();
+    else
+      forms::RunRead(*this, kWhat, [this] { periodChosen(); });
+  };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { Command1_Click(); }); };
   txtFrugScan.onKeyPress = [this](int& key) {
-    if (key == ui::Key::Enter) Command1_Click();
+    if (key == ui::Key::Enter) Command1.onClick();
   };
   mshResult.onClick = [this] { rowClicked(); };
 }
@@ -61,17 +71,26 @@ void OpeningList::design() {
 void OpeningList::Form_Load() {
   auto& c = ctx();
   initState_ = 0;
-  if (auto row = db().first("select flag from initflag")) initState_ = static_cast<int>(value::Val(row->at(0)));
-  if (initState_ == 2)
-    for (const char* key : {"NewAdd", "Modi", "Del"}) Toolbar1.button(key).setEnabled(false);
   applyMode();
   CurrentLabel.setCaption(c.CurPeriod);
   Id.clear();
-  const std::vector<std::string> found = periods();
-  Combo1.clear();
-  if (found.empty() || found[0] != c.CurPeriod) Combo1.addItem(c.CurPeriod);
-  for (const auto& period : found) Combo1.addItem(period);
-  Combo1.setListIndex(0);
+  bool known = false;  // whether the initialisation state was read
+  loading_ = true;
+  forms::RunRead(*this, kWhat, [&] {
+    if (auto row = db().first("select flag from initflag")) initState_ = static_cast<int>(value::Val(row->at(0)));
+    known = true;
+    if (initState_ == 2)
+      for (const char* key : {"NewAdd", "Modi", "Del"}) Toolbar1.button(key).setEnabled(false);
+    const std::vector<std::string> found = periods();
+    Combo1.clear();
+    if (found.empty() || found[0] != c.CurPeriod) Combo1.addItem(c.CurPeriod);
+    for (const auto& period : found) Combo1.addItem(period);
+    Combo1.setListIndex(0);
+  });
+  loading_ = false;
+  // Nothing is entered while it is not known whether the books still may be.
+  if (!known)
+    for (const char* key : {"NewAdd", "Modi", "Del"}) Toolbar1.button(key).setEnabled(false);
 }
 
 void OpeningList::Form_Activate() {
@@ -140,9 +159,14 @@ bool OpeningList::periodSet() {
 }
 
 void OpeningList::toolbarClicked(ui::ToolButton& button) {
-  // A failing read (of the period, of the list again after a delete) says
-  // so; a delete's failing writes say it after their rollback.
-  forms::RunTrapped(*this, [this, &button] { command(button.key()); }, "数据录入错误！");
+  // Opening the entry window reads the period first. A failing read of a
+  // delete (of the period, of the list again) says so as its failing writes
+  // do, after their rollback.
+  const std::string key = button.key();
+  if (key == "NewAdd" || key == "Modi")
+    forms::RunRead(*this, "会计期间", [this, &key] { command(key); });
+  else
+    forms::RunTrapped(*this, [this, &key] { command(key); }, forms::kEntryError);
 }
 
 void OpeningList::command(const std::string& key) {

@@ -89,6 +89,7 @@ class OpeningList : public app::AppForm {
   void setWidths();
 
   int initState_ = 0;
+  bool loading_ = false;  // the load chooses the first period
 };
 
 }  // namespace periods

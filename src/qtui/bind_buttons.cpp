@@ -1,6 +1,8 @@
 // Command buttons, check boxes and option buttons.
+#include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -12,6 +14,36 @@
 
 namespace qtui {
 namespace {
+
+// A button that shows what the keyboard will do whatever the style: a dotted
+// rectangle inside it while it has the focus and, on a command button, a dark
+// frame round it while Enter presses it.
+template <class Button>
+class Marked : public Button {
+ public:
+  explicit Marked(QWidget* parent) : Button(parent) {
+    // Focus moving anywhere may move the Enter mark.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this] { this->update(); });
+  }
+  std::function<bool()> pressedByEnter;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    Button::paintEvent(e);
+    const bool enter = pressedByEnter && this->isEnabled() && pressedByEnter();
+    if (!enter && !this->hasFocus()) return;
+    QPainter p(this);
+    const QColor ink = this->palette().color(QPalette::ButtonText);
+    if (enter) {
+      p.setPen(QPen(ink, 2));
+      p.drawRect(QRectF(this->rect()).adjusted(1, 1, -1, -1));
+    }
+    if (this->hasFocus()) {
+      p.setPen(QPen(ink, 1, Qt::DotLine));
+      p.drawRect(this->rect().adjusted(4, 4, -5, -5));
+    }
+  }
+};
 
 // Qt's button tracks the press; its clicked signal is the model's click.
 class ButtonBase : public Binding {
@@ -33,7 +65,12 @@ class ButtonBase : public Binding {
 class CommandBinding : public ButtonBase {
  public:
   CommandBinding(FormView& view, ui::CommandButton& b) : ButtonBase(view, b), b_(b) {
-    q_ = new QPushButton(view.canvas());
+    auto* q = new Marked<QPushButton>(view.canvas());
+    q->pressedByEnter = [this] {
+      const ui::Form* f = b_.form();
+      return f && ui::input::enterButton(*f, f->activeControl()) == &b_;
+    };
+    q_ = q;
     q_->setAutoDefault(false);
     setWidget(q_);
     connectClick(q_);
@@ -44,7 +81,7 @@ class CommandBinding : public ButtonBase {
   std::vector<QPalette::ColorRole> foreRoles() const override { return {QPalette::ButtonText}; }
   void syncOwn(const char* p) override {
     if (is(p, "Caption")) q_->setText(qs(b_.caption()));
-    if (is(p, "Default")) q_->setDefault(b_.isDefault());
+    if (is(p, "Default")) q_->update();
     if (is(p, "Picture")) {
       QPixmap pm = view_.picture(b_.picture());
       q_->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
@@ -60,7 +97,7 @@ class CommandBinding : public ButtonBase {
 class CheckBinding : public ButtonBase {
  public:
   CheckBinding(FormView& view, ui::CheckBox& b) : ButtonBase(view, b), b_(b) {
-    q_ = new QCheckBox(view.canvas());
+    q_ = new Marked<QCheckBox>(view.canvas());
     q_->setAutoFillBackground(true);
     setWidget(q_);
     connectClick(q_);
@@ -85,7 +122,7 @@ class CheckBinding : public ButtonBase {
 class OptionBinding : public ButtonBase {
  public:
   OptionBinding(FormView& view, ui::OptionButton& b) : ButtonBase(view, b), b_(b) {
-    q_ = new QRadioButton(view.canvas());
+    q_ = new Marked<QRadioButton>(view.canvas());
     q_->setAutoExclusive(false);  // the model clears the group
     q_->setAutoFillBackground(true);
     setWidget(q_);

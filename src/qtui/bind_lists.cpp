@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,12 +39,60 @@ class ComboRowDelegate : public QStyledItemDelegate {
 };
 
 // Opening the list first raises the model's DropDown (its handler may fill it).
+// The open list highlights the item the box shows; with none shown nothing is
+// highlighted, and then, as in a list box, the first Down or Up lands on the
+// first item and Enter takes nothing. (Qt's list would make its first row
+// current without highlighting it, so the first Down went to the second.)
 class ModelCombo : public QComboBox {
  public:
   using QComboBox::QComboBox;
   std::function<bool()> beforePopup;
   void showPopup() override {
-    if (!beforePopup || beforePopup()) QComboBox::showPopup();
+    if (beforePopup && !beforePopup()) return;
+    // Ahead of the list's own filter, which moves from its unseen current row.
+    view()->installEventFilter(this);
+    QComboBox::showPopup();
+    highlightShown();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // Enter reaches the list's own filter first as a shortcut override.
+    const bool press = e->type() == QEvent::KeyPress, override = e->type() == QEvent::ShortcutOverride;
+    if (watched != view() || !(press || override) || view()->selectionModel()->hasSelection())
+      return QComboBox::eventFilter(watched, e);
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return QComboBox::eventFilter(watched, e);
+    switch (key->key()) {
+      case Qt::Key_Down:
+      case Qt::Key_Up:
+        if (!press) break;
+        if (count() > 0) highlight(0);
+        return true;
+      case Qt::Key_Enter:
+      case Qt::Key_Return:
+        hidePopup();
+        e->accept();
+        return true;
+      default: break;
+    }
+    return QComboBox::eventFilter(watched, e);
+  }
+
+ private:
+  // The item the box shows: the chosen one, or in an editable box the item
+  // whose text it holds.
+  void highlightShown() {
+    int row = currentIndex();
+    if (row < 0 && isEditable() && !currentText().isEmpty())
+      row = findText(currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (row >= 0) highlight(row);
+    else view()->selectionModel()->clearSelection();
+  }
+  void highlight(int row) {
+    const QModelIndex item = model()->index(row, modelColumn(), rootModelIndex());
+    view()->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    view()->scrollTo(item);
   }
 };
 

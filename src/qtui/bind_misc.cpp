@@ -88,6 +88,14 @@ class FolderBinding : public Binding {
                        dispatch([&] { ui::input::pickFolder(fc_, path); });
                        if (view_.attached()) sync("Path");
                      });
+    // The model reads folders in the background: the current folder is shown
+    // once the folders on its way have been read.
+    QObject::connect(fs_, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+      const QString path = qs(fc_.path());
+      if (!view_.attached() || path.isEmpty() || !(path == folder || path.startsWith(folder))) return;
+      syncOwn("Path");
+      q_->scrollTo(q_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
   }
 
  protected:
@@ -98,8 +106,10 @@ class FolderBinding : public Binding {
     if (!is(p, "Path")) return;
     QModelIndex index = fc_.path().empty() ? QModelIndex() : fs_->index(qs(fc_.path()));
     if (index.isValid() && q_->currentIndex() != index) {
+      ++syncing_;
       q_->setCurrentIndex(index);
-      q_->scrollTo(index);
+      --syncing_;
+      q_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
   }
   bool mousePress(QObject*, QMouseEvent* e) override {

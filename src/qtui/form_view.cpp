@@ -172,14 +172,19 @@ void FormView::formChanged(const char* p) {
 int FormView::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
 QSize FormView::clientSize() const {
-  int w = form_.scaleWidth(), h = form_.scaleHeight();
-  // A fixed window is never smaller than its controls: a design whose frame
-  // reaches under the title bar's allowance would otherwise clip its buttons.
-  if (fixedBorder(form_.borderStyle())) {
+  const int scaleW = form_.scaleWidth(), scaleH = form_.scaleHeight();
+  int w = scaleW, h = scaleH;
+  // A design's size includes the frame, and its controls may reach under the
+  // frame's allowance: the window opens holding all of them, and a fixed one
+  // stays so (a sizable one is the user's to shrink once shown). A control
+  // that starts at an edge may end at the opposite one; any other keeps the
+  // designer's margin from it.
+  if (fixedBorder(form_.borderStyle()) || !shown_) {
+    constexpr int margin = 120;
     for (const ui::Control* c : form_.controls()) {
       if (c->container() || !c->visible() || c->width() <= 0 || c->height() <= 0) continue;
-      w = std::max(w, c->left() + c->width());
-      h = std::max(h, c->top() + c->height());
+      if (int right = c->left() + c->width(); right > scaleW) w = std::max(w, right + (c->left() > 0 ? margin : 0));
+      if (int bottom = c->top() + c->height(); bottom > scaleH) h = std::max(h, bottom + (c->top() > 0 ? margin : 0));
     }
   }
   return QSize(std::max(1, px(w)), std::max(1, px(h) + menuHeight()));
@@ -258,6 +263,7 @@ void FormView::showAsModel() {
     case ui::vbMinimized: showMinimized(); break;
     default: showNormal(); break;
   }
+  shown_ = true;
   --applyingState_;
   // A maximized window's size is the screen's: the model hears of it.
   if (isVisible()) reportSize(size());

@@ -98,6 +98,7 @@ class FormView : public QWidget {
   bool attached_ = false;
   bool gone_ = false;
   bool placed_ = false;  // positioned on screen: the model's Left/Top rule from now on
+  bool shown_ = false;   // shown once: the model has heard of the size it opened at
   int applying_ = 0;       // size or position being set from the model
   int applyingState_ = 0;  // window state or flags being set from the model
   QWidget* canvas_ = nullptr;

@@ -261,6 +261,25 @@ std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings) {
   return out;
 }
 
+std::vector<std::string> controlsOutside(ui::Form& form) {
+  std::vector<std::string> out;
+  FormView view(form, nullptr, nullptr);
+  view.flush();
+  if (view.layout()) view.layout()->activate();
+  view.grab();  // lays the widgets out as they are drawn
+  QWidget* canvas = view.canvas();
+  const QRect client = canvas->rect();
+  for (ui::Control* c : form.controls()) {
+    QWidget* w = c->isShown() ? view.widgetOf(*c) : nullptr;
+    if (!w || w->width() <= 0 || w->height() <= 0 || !w->isVisibleTo(&view)) continue;
+    const QRect at(w->mapTo(canvas, QPoint(0, 0)), w->size());
+    if (!client.contains(at))
+      out.push_back(c->path() + ": " + rectText(at) + " outside the client area " + std::to_string(client.width()) +
+                    "x" + std::to_string(client.height()));
+  }
+  return out;
+}
+
 std::string cellEditorFault(ui::Form& form, const ui::FlexGrid& grid, const ui::Control& editor) {
   FormView view(form, nullptr, nullptr);
   view.flush();

@@ -44,6 +44,12 @@ std::vector<std::string> missingGlyphs(const ui::Form& form);
 // 计量单位名称： needs 84 px, has 80". Empty when all fit.
 std::vector<std::string> clippedCaptions(ui::Form& form, bool gridHeadings = true);
 
+// The visible controls of the form whose widgets, as the window is drawn, do
+// not lie whole inside its client area (below the menu bar), one line each:
+// "frmX.Command1: 81x33+48+80 outside the client area 219x103". Empty when
+// every one is inside.
+std::vector<std::string> controlsOutside(ui::Form& form);
+
 // What keeps the editor laid over the grid's current cell (a text box, a
 // drop-down, the grey locked box) from showing there on the drawn window:
 // hidden, lower than a line of its font, not over the cell, under another

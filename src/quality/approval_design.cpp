@@ -90,6 +90,7 @@ void ApprovalEntry::design() {
   comExit_->setCaption("  取消");
   comExit_->move(5000, buttonsTop, 1200, 400);
   comExit_->setTabIndex(tab++);
+  comExit_->setCancel(true);  // Esc
   for (auto [icon, button, picture] : {std::tuple{saveIcon_, comSave_, "icon:save"},
                                        std::tuple{exitIcon_, comExit_, "icon:close"}}) {
     icon->setPicture(picture);

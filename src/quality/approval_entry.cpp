@@ -18,7 +18,7 @@ void ApprovalEntry::attach(std::vector<ApprovalField> fields, ui::CommandButton&
   exitIcon_ = &exitIcon;
   // A failing read (of the number check, of the list again afterwards)
   // says so as a failing write does; the window stays open.
-  save.onClick = [this] { forms::RunTrapped(*this, [this] { this->save(); }, "数据录入错误！"); };
+  save.onClick = [this] { forms::RunTrapped(*this, [this] { this->save(); }, forms::kEntryError); };
   exit.onClick = [this] { unload(); };
   saveIcon.onClick = [this] {
     if (comSave_->enabled()) comSave_->onClick();
@@ -44,8 +44,10 @@ void ApprovalEntry::Form_Load() {
   number.setLocked(true);
   number.setBackColor(ui::vbScrollBars);
   CurrentId = static_cast<long>(value::Val(list().Id));
-  const auto row =
-      db().first(std::string("select * from ") + kind_.table + " where id = ?", {static_cast<long long>(CurrentId)});
+  std::optional<data::Row> row;
+  forms::RunRead(*this, kind_.entryCaption, [&] {
+    row = db().first(std::string("select * from ") + kind_.table + " where id = ?", {static_cast<long long>(CurrentId)});
+  });
   if (!row) return;
   for (const auto& f : fields_) f.box->setText((*row)[f.column]);
 }
@@ -107,7 +109,7 @@ void ApprovalEntry::save() {
     tx.commit();
   } catch (const data::DbError&) {
     CurrentId = previousId;
-    refuse("数据录入错误！");
+    refuse(forms::kEntryError);
     return;
   }
   MsgBox(modify ? "数据修改完成！" : "数据保存完成！", ui::vbInformation, "提示");

@@ -12,16 +12,18 @@ namespace quality {
 
 ApprovalList::ApprovalList(ui::Session& s, const ApprovalKind& kind, std::string name)
     : AppForm(s, std::move(name)), kind_(kind) {
-  Command1.onClick = [this] { Command1_Click(); };
-  Picture2.onClick = [this] { Command1_Click(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kind_.entryCaption, [this] { Command1_Click(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
   txtFrugScan.onKeyPress = [this](int& keyAscii) {
-    if (keyAscii == ui::Key::Enter) Command1_Click();
+    if (keyAscii == ui::Key::Enter) Command1.onClick();
   };
   mshResult.onClick = [this] { chooseRow(); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
 
-void ApprovalList::Form_Load() { FirstQuery(0, ""); }
+void ApprovalList::Form_Load() {
+  forms::RunRead(*this, kind_.entryCaption, [this] { FirstQuery(0, ""); });
+}
 
 void ApprovalList::Form_Activate() {
   // Back from the entry window a row must be chosen again.
@@ -119,7 +121,7 @@ void ApprovalList::deleteChosen() {
 void ApprovalList::toolbarClicked(ui::ToolButton& button) {
   // A failing read (of the list again after a delete) says so; a delete's
   // failing writes say it after their rollback.
-  forms::RunTrapped(*this, [this, &button] { command(button.key()); }, "数据录入错误！");
+  forms::RunTrapped(*this, [this, &button] { command(button.key()); }, forms::kEntryError);
 }
 
 void ApprovalList::command(const std::string& key) {

@@ -10,12 +10,15 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace quality {
 
 namespace LM = app::listmode;
 
 namespace {
+
+constexpr const char* kWhat = "商品批号有效期";
 
 constexpr int kPrintSource = 9;
 constexpr long long kMaxDays = 1000000;
@@ -48,11 +51,11 @@ std::string AddDays(const std::string& today, long long days) {
 }
 
 frmBatchNumberIndate::frmBatchNumberIndate(ui::Session& s) : AppForm(s, "frmBatchNumberIndate") {
-  Command1.onClick = [this] { runQuery(); };
-  Picture1.onClick = [this] { runQuery(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { runQuery(); }); };
+  Picture1.onClick = [this] { Command1.onClick(); };
   for (ui::TextBox* box : {&txtFrugScan, &txtDays}) {
     box->onKeyPress = [this](int& keyAscii) {
-      if (keyAscii == ui::Key::Enter) runQuery();
+      if (keyAscii == ui::Key::Enter) Command1.onClick();
     };
   }
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
@@ -75,7 +78,7 @@ void frmBatchNumberIndate::Form_Load() {
   Label3.setCaption("商品检索:");
   txtFrugScan.setVisible(true);
   SetExpiryHeaders();
-  ExpiryQuery(0, "");
+  forms::RunRead(*this, kWhat, [this] { ExpiryQuery(0, ""); });
 }
 
 void frmBatchNumberIndate::Form_Activate() { txtFrugScan.setFocus(); }

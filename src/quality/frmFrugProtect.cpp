@@ -4,6 +4,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/numbering.h"
 
 namespace quality {
@@ -34,8 +35,12 @@ void frmFrugProtect::Form_Load() {
     combo->addItem("合格");
     combo->addItem("不合格");
   }
-  for (const auto& row : db().query("select name from service order by id")) Combo3.addItem(row.at(0));
-  ProtectQuery();
+  forms::SetHeadings(mshResult, kStockColumns, 1);
+  forms::RunRead(*this, "商品养护信息", [this] {
+    const data::Rows staff = db().query("select name from service order by id");
+    for (const auto& row : staff) Combo3.addItem(row.at(0));
+    ProtectQuery();
+  });
 }
 
 void frmFrugProtect::ProtectQuery() {
@@ -78,7 +83,7 @@ void frmFrugProtect::save() {
     MsgBox(e.what(), ui::vbCritical, "提示");
     return;
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");  // after the rollback
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");  // after the rollback
     return;
   }
   labListNumber.setCaption(number);

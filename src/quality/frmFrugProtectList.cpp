@@ -4,6 +4,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace quality {
 
@@ -22,10 +23,13 @@ void frmFrugProtectList::Form_Load() {
                                                   {"外观包装", 1200}, {"养护结果", 1350},   {"养护员", 1480},
                                                   {"养护日期", 2800}};
   forms::SetHeadings(mshResult, columns, 1);
-  const data::Rows rows = db().query(
-      "select listnumber as 养护档案号, count(*) as 品种, packet as 外观包装, protectresult as 养护结果, "
-      "protectman as 养护员, operdate as 养护日期 from ProtectFrug "
-      "group by listnumber, packet, protectresult, protectman, operdate order by listnumber desc");
+  data::Rows rows;
+  forms::RunRead(*this, "商品养护档案", [&] {
+    rows = db().query(
+        "select listnumber as 养护档案号, count(*) as 品种, packet as 外观包装, protectresult as 养护结果, "
+        "protectman as 养护员, operdate as 养护日期 from ProtectFrug "
+        "group by listnumber, packet, protectresult, protectman, operdate order by listnumber desc");
+  });
   if (!rows.empty()) {
     forms::ShowNumberedRows(mshResult, rows);
     mshResult.setCurrent(1, 0);

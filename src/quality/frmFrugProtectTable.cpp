@@ -4,6 +4,7 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "quality/frmFrugProtectList.h"
 
 namespace quality {
@@ -24,12 +25,15 @@ void frmFrugProtectTable::Form_Load() {
       {"养护结果", 800},  {"养护员", 650},   {"养护日期", 1000}};
   const std::string number = ctx().forms().instance<frmFrugProtectList>("frmFrugProtectList").ListNumber;
   forms::SetHeadings(mshResult, columns, 1);
-  const data::Rows rows = db().query(
-      "select frugnumber as 商品编号, frugname as 商品名称, batchnumber as 生产批号, specification as 规格含量, "
-      "factory as 生产厂家, frugunit as 单位, indate as 有效期至, quantity as 库存, packet as 外观包装, "
-      "protectresult as 养护结果, protectman as 养护员, operdate as 养护日期 from ProtectFrug "
-      "where listnumber = ? order by frugnumber, id",
-      {number});
+  data::Rows rows;
+  forms::RunRead(*this, "商品养护档案", [&] {
+    rows = db().query(
+        "select frugnumber as 商品编号, frugname as 商品名称, batchnumber as 生产批号, specification as 规格含量, "
+        "factory as 生产厂家, frugunit as 单位, indate as 有效期至, quantity as 库存, packet as 外观包装, "
+        "protectresult as 养护结果, protectman as 养护员, operdate as 养护日期 from ProtectFrug "
+        "where listnumber = ? order by frugnumber, id",
+        {number});
+  });
   if (rows.empty()) return;
   forms::ShowNumberedRows(mshResult, rows);
   mshResult.setCurrent(1, 0);

@@ -1,6 +1,7 @@
 #include "quality/frmFrugStockCheckWindow.h"
 
 #include "data/value.h"
+#include "forms/trap.h"
 #include "quality/frmFrugStockUpCheck.h"
 
 namespace quality {
@@ -22,12 +23,17 @@ void frmFrugStockCheckWindow::Form_Load() {
     box->addItem("不合格");
     box->setListIndex(0);
   }
+  data::Rows staff;
+  std::optional<data::Row> row;
+  forms::RunRead(*this, "入库验收信息", [&] {
+    staff = db().query("select name from service order by id");
+    row = db().first(
+        "select operdate,providername,frugname,factory,batchnumber,quantity,listnumber,frugnumber,specification,"
+        "frugunit,indate from instore where id=?",
+        {id_});
+  });
   comCheckMan.clear();
-  for (const auto& row : db().query("select name from service order by id")) comCheckMan.addItem(row.at(0));
-  const auto row = db().first(
-      "select operdate,providername,frugname,factory,batchnumber,quantity,listnumber,frugnumber,specification,"
-      "frugunit,indate from instore where id=?",
-      {id_});
+  for (const auto& s : staff) comCheckMan.addItem(s.at(0));
   if (!row) return;
   ui::Label* labels[] = {&labOperDate,  &labProviderName, &labFrugName,      &labFactory,
                          &labBatchNumber, &labQuantity,   &labListNumber,    &labFrugNumber,
@@ -45,7 +51,7 @@ void frmFrugStockCheckWindow::save() {
     changed = db().exec("update instore set qualitycondition=?,checkresult=?,checkdate=?,checkman=? where id=?",
                         {comQuality.text(), comCheckResult.text(), ctx().TodayText, comCheckMan.text(), id_});
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   if (changed == 0) {

@@ -44,6 +44,7 @@ void frmFrugStockCheckWindow::design() {
   Picture4.move(4880, 4155, 300, 300);
   Picture4.setTabStop(false);
   Command2.setCaption("  取消");
+  Command2.setCancel(true);  // Esc
   Command2.move(6360, 4080, 1300, 450);
   Picture3.setPicture("icon:cancel");
   Picture3.setBorderStyle(0);

@@ -9,12 +9,14 @@
 #include "forms/grid.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace quality {
 
 namespace {
 
 constexpr int kPrintSource = 28;
+constexpr const char* kWhat = "验收复核记录";
 
 constexpr ui::Colour kGreenHeading = ui::rgb(0, 192, 0);
 
@@ -93,10 +95,10 @@ const std::array<Register, 5>& Registers() {
 }  // namespace
 
 frmFrugStockUpCheck::frmFrugStockUpCheck(ui::Session& s) : AppForm(s, "frmFrugStockUpCheck") {
-  Command1.onClick = [this] { runQuery(); };
-  Picture2.onClick = [this] { runQuery(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { runQuery(); }); };
+  Picture2.onClick = [this] { Command1.onClick(); };
   txtFrugScan.onKeyPress = [this](int& key) {
-    if (key == ui::Key::Enter) runQuery();
+    if (key == ui::Key::Enter) Command1.onClick();
   };
   mshResult.onDblClick = [this] { OpenCheckWindow(); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) {
@@ -118,7 +120,7 @@ void frmFrugStockUpCheck::Form_Load() {
   txtFrugScan.setVisible(true);
   notFoundText_ = ctx().FrugScanHelp;
   notFoundTitle_ = "商品信息检索";
-  RunCheckQuery(0, "");
+  forms::RunRead(*this, kWhat, [this] { RunCheckQuery(0, ""); });
   SetCheckHeaders();
 }
 

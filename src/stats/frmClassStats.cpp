@@ -14,16 +14,18 @@ namespace stats {
 frmClassStats::frmClassStats(ui::Session& s) : PurchaseStatsForm(s, "frmClassStats") {}
 
 void frmClassStats::Form_Load() {
-  comFrugClassify.clear();
-  comFrugClassify.addItem(kAll);
-  for (const auto& row : db().query("select typename from FrugType order by typenumber"))
-    comFrugClassify.addItem(row.at(0));
-  comFrugClassify.setListIndex(0);
   setToday();
   mshResult.setCols(3);
   const int widths[] = {600, 4250, 4250};
   for (int c = 0; c < 3; ++c) mshResult.setColWidth(c, widths[c]);
-  QueryClassStats(kAll);
+  read([this] {
+    const data::Rows categories = db().query("select typename from FrugType order by typenumber");
+    comFrugClassify.clear();
+    comFrugClassify.addItem(kAll);
+    for (const auto& row : categories) comFrugClassify.addItem(row.at(0));
+    comFrugClassify.setListIndex(0);
+    QueryClassStats(kAll);
+  });
 }
 
 void frmClassStats::runQuery() { QueryClassStats(comFrugClassify.text()); }
@@ -40,7 +42,8 @@ void frmClassStats::QueryClassStats(const std::string& category) {
   }
   sql += " group by FrugType order by FrugType";
   const data::Rows rows = db().query(sql, params);
-  if (!rows.empty()) FillClassStats(rows);
+  if (rows.empty()) forms::ShowNumberedRows(mshResult, rows);  // the headings alone
+  else FillClassStats(rows);
 }
 
 void frmClassStats::FillClassStats(const data::Rows& rows) {

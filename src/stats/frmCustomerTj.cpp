@@ -37,9 +37,9 @@ frmCustomerTj::frmCustomerTj(ui::Session& s) : AppForm(s, "frmCustomerTj") {
   };
   // A failing read (of the overlap check, of the list again afterwards) says
   // so as a failing write does.
-  Command1.onClick = [this] { forms::RunTrapped(*this, [this] { save(); }, "数据录入错误！"); };
+  Command1.onClick = [this] { forms::RunTrapped(*this, [this] { save(); }, forms::kEntryError); };
   Command3.onClick = [this] { SetPeriodState(2); };
-  Command4.onClick = [this] { forms::RunTrapped(*this, [this] { remove(); }, "数据录入错误！"); };
+  Command4.onClick = [this] { forms::RunTrapped(*this, [this] { remove(); }, forms::kEntryError); };
   Command6.onClick = [this] { print(); };
   Command7.onClick = [this] { print(); };
   Command2.onClick = [this] { unload(); };
@@ -62,10 +62,12 @@ void frmCustomerTj::Form_Load() {
   }
   customerNumber_.clear();
   chosenId_ = 0;
-  if (auto row = db().first("select pyjm from Customer where providername = ? order by id", {customer_}))
-    customerNumber_ = value::Trim(row->at(0));
   SetPeriodColumns();
-  LoadPeriods();
+  forms::RunRead(*this, kModule, [this] {
+    if (auto row = db().first("select pyjm from Customer where providername = ? order by id", {customer_}))
+      customerNumber_ = value::Trim(row->at(0));
+    LoadPeriods();
+  });
   ShowPeriodHeader();
   SetPeriodState(0);
 }
@@ -168,7 +170,7 @@ void frmCustomerTj::save() {
     }
     tx.commit();
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, kTitle);  // after the rollback
+    MsgBox(forms::kEntryError, ui::vbCritical, kTitle);  // after the rollback
     return;
   }
   MsgBox("数据统计完成！", ui::vbInformation, kTitle);
@@ -189,7 +191,7 @@ void frmCustomerTj::remove() {
     app::WriteLog(conn, ctx().shared(), kModule, "删除", before, after, "CustomerCount");
     tx.commit();
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, kTitle);  // after the rollback; the record stays
+    MsgBox(forms::kEntryError, ui::vbCritical, kTitle);  // after the rollback; the record stays
     return;
   }
   MsgBox("记录删除完毕!", ui::vbInformation, kTitle);
@@ -257,6 +259,8 @@ void frmCustomerTj::design() {
   Command7.move(7800, 5950, 1100, 400);
   Command8.setCaption("退出");
   Command8.move(9300, 5950, 1100, 400);
+  Command2.setCancel(true);  // Esc, whichever of the two shows
+  Command8.setCancel(true);
 }
 
 }  // namespace stats

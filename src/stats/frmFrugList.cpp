@@ -3,6 +3,7 @@
 #include "app/gridprint.h"
 #include "data/value.h"
 #include "forms/grid.h"
+#include "forms/trap.h"
 #include "stats/frmSellStats.h"
 
 namespace stats {
@@ -19,7 +20,7 @@ void frmFrugList::Form_Load() {
   mshResult.setCols(9);
   const int widths[] = {500, 800, 1400, 2500, 1000, 2100, 600, 800, 800};
   for (int c = 0; c < 9; ++c) mshResult.setColWidth(c, widths[c]);
-  mshRefresh(0, "");
+  forms::RunRead(*this, "单品销售客户排行", [this] { mshRefresh(0, ""); });
 }
 
 void frmFrugList::mshRefresh(int, const std::string&) {
@@ -32,12 +33,13 @@ void frmFrugList::mshRefresh(int, const std::string&) {
       "where +ListNumber like ? and FrugNumber = ? and OperDate >= ? and OperDate <= ? "
       "group by ProviderName, FrugNumber order by 0 - sum(val(Quantity)) desc, min(id)",
       {"X%", opener.pFrugNumber, opener.pBeg, opener.pEnd});
-  if (!rows.empty()) FillGoodsCustomers(rows);
+  FillGoodsCustomers(rows);
 }
 
 void frmFrugList::FillGoodsCustomers(const data::Rows& rows) {
   forms::ShowNumberedRows(mshResult, rows);
   mshResult.setTextMatrix(0, 0, ctx().StatsKind == 4 ? "名次" : "序号");
+  if (rows.empty()) return;  // the headings alone
   double quantity = 0;
   std::string amount;
   for (int r = 1; r < mshResult.rows(); ++r) {

@@ -5,6 +5,7 @@
 #include "forms/grid.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 #include "stats/captions.h"
 #include "stats/periodtotals.h"
 
@@ -36,10 +37,12 @@ constexpr PurchaseStatements kByDate{
     "select vbformat(sum(val(totalprice)), '#.00') from pay "
     "where (listnumber like ? or listnumber like ?) and operdate = ?"};
 
+constexpr const char* kWhat = "采购统计数据";
+
 }  // namespace
 
 frmFrugPurchaseStats::frmFrugPurchaseStats(ui::Session& s) : AppForm(s, "frmFrugPurchaseStats") {
-  Command1.onClick = [this] { QueryPurchaseStats(1); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { QueryPurchaseStats(1); }); };
   forms::OverlayButton(Picture2, Command1);
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
@@ -48,7 +51,7 @@ void frmFrugPurchaseStats::Form_Load() {
   const std::string today = ctx().desktop().today();
   forms::SetToday(dtpStart, dtpEnd, today);
   SetPurchaseColumns();
-  QueryPurchaseStats(0);
+  forms::RunRead(*this, kWhat, [this] { QueryPurchaseStats(0); });
 }
 
 void frmFrugPurchaseStats::SetPurchaseColumns() {
@@ -72,15 +75,19 @@ void frmFrugPurchaseStats::QueryPurchaseStats(int mode) {
     params.emplace_back(dtpEnd.value());
   }
   const data::Rows rows = d.query(mode == 0 ? kByPeriod.receipts : kByDate.receipts, params);
-  if (!rows.empty()) FillPurchaseStats(rows, mode);
+  FillPurchaseStats(rows, mode);
 }
 
 void frmFrugPurchaseStats::FillPurchaseStats(const data::Rows& rows, int mode) {
-  forms::ShowNumberedRows(mshResult, rows);
+  // What was paid in each period or day, read before anything is shown.
   const char* paySql = mode == 0 ? kByPeriod.paid : kByDate.paid;
+  std::vector<std::string> paidIn;
+  for (const auto& row : rows) paidIn.push_back(db().scalar(paySql, {"R%", "FK%", row.at(0)}));
+  forms::ShowNumberedRows(mshResult, rows);
+  if (rows.empty()) return;  // the headings alone
   std::string totals[5];
   for (int r = 1; r < mshResult.rows(); ++r) {
-    std::string paid = db().scalar(paySql, {"R%", "FK%", mshResult.textMatrix(r, 1)});
+    std::string paid = paidIn[r - 1];
     if (paid.empty()) paid = "0.00";
     mshResult.setTextMatrix(r, 3, paid);
     mshResult.setTextMatrix(

@@ -13,14 +13,14 @@ namespace stats {
 
 frmProviderStats::frmProviderStats(ui::Session& s) : PurchaseStatsForm(s, "frmProviderStats") {
   txtFrugScan.onKeyPress = [this](int& keyAscii) {
-    if (keyAscii == 13) runQuery();
+    if (keyAscii == 13) read([this] { runQuery(); });
   };
 }
 
 void frmProviderStats::Form_Load() {
   setToday();
   SetProviderColumns();
-  QueryProviderStats(0, "");
+  read([this] { QueryProviderStats(0, ""); });
 }
 
 void frmProviderStats::runQuery() {

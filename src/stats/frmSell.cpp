@@ -5,6 +5,7 @@
 #include "forms/grid.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 #include "stats/captions.h"
 #include "stats/documentsums.h"
 #include "stats/periodtotals.h"
@@ -43,12 +44,14 @@ constexpr const char* kByDate =
 
 #undef QZ_SELL_SUMMARY_TOTALS
 
+constexpr const char* kWhat = "销售统计数据";
+
 }  // namespace
 
 frmSell::frmSell(ui::Session& s) : AppForm(s, "frmSell") {
-  Command1.onClick = [this] { QuerySellSummary(0); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { QuerySellSummary(0); }); };
   forms::OverlayButton(Picture2, Command1);
-  Command2.onClick = [this] { QuerySellSummary(1); };
+  Command2.onClick = [this] { forms::RunRead(*this, kWhat, [this] { QuerySellSummary(1); }); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
 
@@ -56,7 +59,7 @@ void frmSell::Form_Load() {
   const std::string today = ctx().desktop().today();
   forms::SetToday(dtpStart, dtpEnd, today);
   SetSellColumns();
-  QuerySellSummary(0);
+  forms::RunRead(*this, kWhat, [this] { QuerySellSummary(0); });
 }
 
 void frmSell::SetSellColumns() {
@@ -80,11 +83,13 @@ void frmSell::QuerySellSummary(int mode) {
     rows = d.query(kByDate);
   }
   tx.commit();
-  if (!rows.empty()) FillSellSummary(rows);
+  FillSellSummary(rows);
 }
 
 void frmSell::FillSellSummary(const data::Rows& rows) {
   forms::ShowNumberedRows(mshResult, rows);
+  mshResult.setTextMatrix(0, 5, "毛利率(%)");
+  if (rows.empty()) return;  // the headings alone
   std::string totals[8];
   std::string rate;
   for (int r = 1; r < mshResult.rows(); ++r) {
@@ -96,7 +101,6 @@ void frmSell::FillSellSummary(const data::Rows& rows) {
   const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);
   for (int c = 2; c <= 7; ++c) mshResult.setTextMatrix(last, c, totals[c]);
-  mshResult.setTextMatrix(0, 5, "毛利率(%)");
   mshResult.setCurrent(1, 0);
 }
 

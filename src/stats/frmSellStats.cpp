@@ -11,6 +11,7 @@
 #include "forms/keysearch.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 #include "stats/captions.h"
 #include "stats/documentsums.h"
 
@@ -46,13 +47,7 @@ constexpr const char* kCaptions[] = {
     "业务员销售月报",       "商品分类销售年报",   "客户销售年报",           "业务员销售年报",
 };
 
-// A step of the set-up that may fail without stopping the rest.
-void Tolerant(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const data::DbError&) {
-  }
-}
+constexpr const char* kWhat = "销售统计数据";
 
 // The money columns of a staged grouped select.
 std::string MoneyColumns(bool settled) {
@@ -80,12 +75,13 @@ frmSellStats::frmSellStats(ui::Session& s) : AppForm(s, "frmSellStats") {
   txtCustomerScan.onKeyPress = [this](int& keyAscii) {
     if (keyAscii == 13) runQueryButton();
   };
+  // The load sets the day, picks the first period or year and fills the
+  // grid once itself.
   dtpStart.onChange = [this] {
-    if (loaded() && kind() >= 7 && kind() <= 9) runQueryButton();
+    if (!settingUp_ && kind() >= 7 && kind() <= 9) runQueryButton();
   };
-  // The load picks the first period or year and fills the grid once itself.
   comYearMonth.onClick = [this] {
-    if (!settingUp_) mshRefresh(0, "");
+    if (!settingUp_) refresh(0, "");
   };
   mshResult.onDblClick = [this] { drillDown(); };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
@@ -112,14 +108,6 @@ void frmSellStats::Form_Load() {
                                                    : "商品检索：");
     Label6.setVisible(k == 4);
   }
-  if (k == 0 || k == 6 || k == 2) {
-    Tolerant([&] {
-      comFrugScan.clear();
-      comFrugScan.addItem(kAll);
-      const char* sql = k == 2 ? "select typename from FrugType order by typenumber" : "select name from Seller order by id";
-      for (const auto& row : db().query(sql)) comFrugScan.addItem(row.at(0));
-    });
-  }
   if (k >= 7) {
     Label1.setCaption("报表日期:");
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{&Label2, &Label3, &dtpEnd, &comFrugScan,
@@ -130,28 +118,35 @@ void frmSellStats::Form_Load() {
       dtpStart.setVisible(false);
     }
   }
-  if (k >= 10 && k <= 12) {
-    Tolerant([&] {
-      comYearMonth.clear();
+  // The choices are read whole before they are shown: a failed read leaves
+  // the lists and the grid empty.
+  const bool listed = forms::RunRead(*this, kWhat, [&] {
+    if (k == 0 || k == 6 || k == 2) {
+      std::vector<std::string> choices;
+      const char* sql = k == 2 ? "select typename from FrugType order by typenumber" : "select name from Seller order by id";
+      for (const auto& row : db().query(sql)) choices.push_back(row.at(0));
+      comFrugScan.clear();
+      comFrugScan.addItem(kAll);
+      for (const auto& choice : choices) comFrugScan.addItem(choice);
+    } else if (k >= 10 && k <= 12) {
       const auto periods = data::DistinctValues(db(), data::DistinctList::Periods);
+      comYearMonth.clear();
       if (periods.empty() || periods[0] != c.CurPeriod) comYearMonth.addItem(c.CurPeriod);
       for (const auto& period : periods) comYearMonth.addItem(period);
       comYearMonth.setListIndex(0);
-    });
-  } else if (k >= 13) {
-    Tolerant([&] {
+    } else if (k >= 13) {
+      const auto years = data::DistinctValues(db(), data::DistinctList::Years);
       comYearMonth.clear();
-      for (const auto& year : data::DistinctValues(db(), data::DistinctList::Years))
-        comYearMonth.addItem(year);
+      for (const auto& year : years) comYearMonth.addItem(year);
       if (comYearMonth.listCount() > 0) comYearMonth.setListIndex(0);
-    });
-  }
+    }
+  });
   const std::string today = c.desktop().today();
   forms::SetToday(dtpStart, dtpEnd, today);
   comFrugScan.setText(kAll);
   SetStatsColumns();
   settingUp_ = false;
-  Tolerant([&] { mshRefresh(0, ""); });
+  if (listed) refresh(0, "");
 }
 
 void frmSellStats::SetStatsColumns() {
@@ -179,9 +174,13 @@ void frmSellStats::runQueryButton() {
   const bool fromText = k == 1 || k == 3 || k == 4 || k == 5 || k == 8;
   const std::string text = fromText ? txtCustomerScan.text() : comFrugScan.text();
   if (text == kAll || value::Trim(text).empty())
-    mshRefresh(0, "");
+    refresh(0, "");
   else
-    mshRefresh(1, value::Trim(text));
+    refresh(1, value::Trim(text));
+}
+
+void frmSellStats::refresh(int mode, const std::string& key) {
+  forms::RunRead(*this, kWhat, [&] { mshRefresh(mode, key); });
 }
 
 data::Rows frmSellStats::stagedRows(const std::string& where, const data::Params& params) {
@@ -330,17 +329,20 @@ void frmSellStats::mshRefresh(int mode, const std::string& ScanKey) {
     helpText = &ctx().FrugScanHelp;
   }
   tx.commit();
-  if (!rows.empty()) {
-    FillStatsGrid(rows);
-  } else if (helpTitle) {
-    MsgBox(*helpText, ui::vbInformation, helpTitle);
-  }
+  FillStatsGrid(rows);
+  if (rows.empty() && helpTitle) MsgBox(*helpText, ui::vbInformation, helpTitle);
 }
 
 void frmSellStats::FillStatsGrid(const data::Rows& rows) {
   const int k = kind();
   const bool goods = FamilyOf(k) == Family::Goods;
   const bool seven = FamilyOf(k) == Family::Salesman || FamilyOf(k) == Family::Customer;
+  // Each customer's latest statistics period, read before anything is shown.
+  std::vector<std::optional<data::Row>> latest(rows.size());
+  if (k == 1)
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      latest[i] = db().first("select Jd, FjSm from CustomerCount where CustomerName = ? order by Id desc",
+                             {value::Trim(rows[i].at(0))});
   forms::ShowNumberedRows(mshResult, rows);
   mshResult.setTextMatrix(0, 0, k == 4 ? "名次" : "序号");
 
@@ -349,21 +351,20 @@ void frmSellStats::FillStatsGrid(const data::Rows& rows) {
   const int salesCol = goods ? 7 : 2;
   const int marginCol = goods ? 9 : 4;
   const int rateCol = goods ? 10 : 5;
+  if (rows.empty()) {  // the headings alone
+    mshResult.setTextMatrix(0, rateCol, "毛利率(%)");
+    return;
+  }
   std::vector<std::string> totals(mshResult.cols());
   for (int r = 1; r < mshResult.rows(); ++r) {
     for (int c : summed) totals[c] = forms::AddToTotal(totals[c], mshResult.textMatrix(r, c));
     const double sales = value::Val(totals[salesCol]);
     totals[rateCol] = sales == 0 ? "0" : value::Format(value::Val(totals[marginCol]) / sales * 100, "#.00");
   }
-  if (k == 1) {
-    for (int r = 1; r < mshResult.rows(); ++r) {
-      const auto latest = db().first("select Jd, FjSm from CustomerCount where CustomerName = ? order by Id desc",
-                                     {value::Trim(mshResult.textMatrix(r, 1))});
-      if (latest) {
-        mshResult.setTextMatrix(r, 8, latest->at(0));
-        mshResult.setTextMatrix(r, 9, latest->at(1));
-      }
-    }
+  for (std::size_t i = 0; i < latest.size(); ++i) {
+    if (!latest[i]) continue;
+    mshResult.setTextMatrix(static_cast<int>(i) + 1, 8, latest[i]->at(0));
+    mshResult.setTextMatrix(static_cast<int>(i) + 1, 9, latest[i]->at(1));
   }
   const int last = forms::AppendRow(mshResult);
   mshResult.setTextMatrix(last, 1, kTotalCaption);

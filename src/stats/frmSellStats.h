@@ -45,6 +45,8 @@ class frmSellStats : public app::AppForm {
   void SetStatsColumns();
   void FillStatsGrid(const data::Rows& rows);
   void runQueryButton();
+  // mshRefresh under the read's error trap.
+  void refresh(int mode, const std::string& key);
   void drillDown();
   void toolbarClicked(ui::ToolButton& button);
   // Stages the selection (plus one search condition) and reads the grouped

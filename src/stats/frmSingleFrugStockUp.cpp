@@ -9,6 +9,7 @@
 #include "forms/keysearch.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 #include "stats/captions.h"
 
 namespace stats {
@@ -57,13 +58,15 @@ std::string SelectColumns(int kind) {
   return sql;
 }
 
+constexpr const char* kWhat = "明细数据";
+
 }  // namespace
 
 frmSingleFrugStockUp::frmSingleFrugStockUp(ui::Session& s) : AppForm(s, "frmSingleFrugStockUp") {
-  Command1.onClick = [this] { runQuery(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { runQuery(); }); };
   forms::OverlayButton(Picture2, Command1);
   txtFrugScan.onKeyPress = [this](int& keyAscii) {
-    if (keyAscii == 13) runQuery();
+    if (keyAscii == 13) forms::RunRead(*this, kWhat, [this] { runQuery(); });
   };
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
@@ -108,18 +111,18 @@ void frmSingleFrugStockUp::Form_Load() {
       helpTitle_ = "商品信息检索";
   }
 
-  if (kind_ == 4) {
-    txtFrugScan.setVisible(false);
-    comFrugScan.setVisible(true);
-    comFrugScan.clear();
-    comFrugScan.addItem(kAll);
-    for (const auto& row : db().query("select name from Seller order by id")) comFrugScan.addItem(row.at(0));
-    comFrugScan.setText(kAll);
-  } else {
-    txtFrugScan.setVisible(true);
-    comFrugScan.setVisible(false);
-  }
-  QueryDetailList(0, "");
+  txtFrugScan.setVisible(kind_ != 4);
+  comFrugScan.setVisible(kind_ == 4);
+  forms::RunRead(*this, kWhat, [this] {
+    if (kind_ == 4) {
+      const data::Rows men = db().query("select name from Seller order by id");
+      comFrugScan.clear();
+      comFrugScan.addItem(kAll);
+      for (const auto& row : men) comFrugScan.addItem(row.at(0));
+      comFrugScan.setText(kAll);
+    }
+    QueryDetailList(0, "");
+  });
 }
 
 void frmSingleFrugStockUp::runQuery() {
@@ -147,7 +150,8 @@ void frmSingleFrugStockUp::QueryDetailList(int mode, const std::string& rawKey) 
   if (mode == 0) {
     lastSql_ = base + " order by id desc";
     const data::Rows rows = db().query(lastSql_, range);
-    if (!rows.empty()) FillDetailGrid(rows);
+    if (rows.empty()) forms::ShowNumberedRows(mshResult, rows);  // the headings alone
+    else FillDetailGrid(rows);
     return;
   }
 
@@ -179,6 +183,7 @@ void frmSingleFrugStockUp::QueryDetailList(int mode, const std::string& rawKey) 
       FillDetailGrid(rows);
       return;
     }
+    forms::ShowNumberedRows(mshResult, rows);  // the headings alone
   }
   if (kind_ != 4) MsgBox(helpText_, ui::vbInformation, helpTitle_);
 }

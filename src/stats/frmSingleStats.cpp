@@ -13,14 +13,14 @@ namespace stats {
 
 frmSingleStats::frmSingleStats(ui::Session& s) : PurchaseStatsForm(s, "frmSingleStats") {
   txtFrugScan.onKeyPress = [this](int& keyAscii) {
-    if (keyAscii == 13) runQuery();
+    if (keyAscii == 13) read([this] { runQuery(); });
   };
 }
 
 void frmSingleStats::Form_Load() {
   setToday();
   SetSingleColumns();
-  QuerySingleStats(0, "");
+  read([this] { QuerySingleStats(0, ""); });
 }
 
 void frmSingleStats::runQuery() {

@@ -7,6 +7,7 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 
 namespace stats {
 
@@ -20,14 +21,15 @@ constexpr const char* kNotFound =
     "未检索到客户，请重新检索！\r\n请使用以下任何一种方法进行检索：\r\n1.输入客户编号的前几位，按回车键；\r\n"
     "2.输入拼音码(只要拼音码包含即可),按回车键；\r\n3.输入汉字(只要客户名称包含即可),按回车键；\r\n"
     "4.直接按回车键(显示所有客户)。";
+constexpr const char* kWhat = "客户统计时段";
 }  // namespace
 
 frmTjSdScan::frmTjSdScan(ui::Session& s) : AppForm(s, "frmTjSdScan") {
-  Command1.onClick = [this] { search(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kWhat, [this] { search(); }); };
   txtLocation.onKeyPress = [this](int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
-    search();
+    forms::RunRead(*this, kWhat, [this] { search(); });
   };
   Command6.onClick = [this] { MsgBox(ctx().CustomerSearchHint, ui::vbInformation, kSearchTitle); };
   comPrint.onClick = [this] { app::PrintGrid(ctx(), kPrintSource, "客户统计时段汇总表", ""); };
@@ -39,11 +41,7 @@ void frmTjSdScan::Form_Load() {
   mshResult.setCols(7);
   const int widths[] = {500, 800, 1000, 2200, 2600, 2600, 0};
   for (int c = 0; c < 7; ++c) mshResult.setColWidth(c, widths[c]);
-  try {
-    ScanPeriodCustomers("", true);
-  } catch (const data::DbError&) {
-    // a load that cannot list leaves the grid empty
-  }
+  forms::RunRead(*this, kWhat, [this] { ScanPeriodCustomers("", true); });
 }
 
 void frmTjSdScan::Form_Activate() { txtLocation.setFocus(); }
@@ -60,28 +58,27 @@ void frmTjSdScan::ScanPeriodCustomers(const std::string& typed, bool all) {
   data::Rows rows;
   if (all) {
     rows = db().query(sql + "order by id");
-    if (rows.empty()) return;
   } else if (value::IsNumeric(key)) {
     rows = db().query(sql + "where instr(lower(providernumber), lower(?)) = 1 order by id", {key});
   } else {
     rows = db().query(sql + "where instr(lower(pyjm), lower(?)) > 0 order by id", {key});
     if (rows.empty()) rows = db().query(sql + "where instr(lower(providername), lower(?)) > 0 order by id", {key});
   }
-  if (rows.empty()) {
-    MsgBox(kNotFound, ui::vbInformation, kSearchTitle);
-    return;
-  }
   FillPeriodCustomers(rows);
+  if (rows.empty() && !all) MsgBox(kNotFound, ui::vbInformation, kSearchTitle);
 }
 
 void frmTjSdScan::FillPeriodCustomers(const data::Rows& rows) {
+  // Each customer's latest period, read before anything is shown.
+  std::vector<std::optional<data::Row>> latest;
+  for (const auto& row : rows)
+    latest.push_back(db().first("select Jd, FjSm from CustomerCount where CustomerName = ? order by Id desc",
+                                {value::Trim(row.at(2))}));
   forms::ShowNumberedRows(mshResult, rows);
   for (int r = 1; r < mshResult.rows(); ++r) {
-    const auto latest = db().first("select Jd, FjSm from CustomerCount where CustomerName = ? order by Id desc",
-                                   {value::Trim(mshResult.textMatrix(r, 3))});
-    if (!latest) continue;
-    mshResult.setTextMatrix(r, 4, latest->at(0));
-    mshResult.setTextMatrix(r, 5, latest->at(1));
+    if (!latest[r - 1]) continue;
+    mshResult.setTextMatrix(r, 4, latest[r - 1]->at(0));
+    mshResult.setTextMatrix(r, 5, latest[r - 1]->at(1));
   }
 }
 
@@ -94,8 +91,6 @@ void frmTjSdScan::gridClicked() {
   pCustomer = name;
   try {
     ctx().forms().instance("frmCustomerTj").show(ui::Modal, this);
-  } catch (const data::DbError&) {
-    // a failing period window leaves the list as it was
   } catch (const ui::Error&) {
   }
 }
@@ -117,11 +112,13 @@ void frmTjSdScan::design() {
   Picture1.move(4260, 180, 280, 280);
   Picture1.setPicture("icon:search");
   Picture1.setBorderStyle(0);
+  Picture1.setTabStop(false);
   Command6.setCaption("   帮助");
   Command6.move(5450, 120, 1100, 400);
   Picture6.move(5510, 180, 280, 280);
   Picture6.setPicture("icon:help");
   Picture6.setBorderStyle(0);
+  Picture6.setTabStop(false);
   forms::OverlayButton(Picture1, Command1);
   forms::OverlayButton(Picture6, Command6);
   mshResult.move(120, 660, 10000, 5500);
@@ -137,8 +134,10 @@ void frmTjSdScan::design() {
     icon->move(left + 60, 260, 280, 280);
     icon->setPicture(picture);
     icon->setBorderStyle(0);
+    icon->setTabStop(false);
     forms::OverlayButton(*icon, *button);
   }
+  comExit.setCancel(true);  // Esc
 }
 
 }  // namespace stats

@@ -8,14 +8,17 @@
 #include "forms/grid.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace stats {
 
 PurchaseStatsForm::PurchaseStatsForm(ui::Session& s, std::string name) : AppForm(s, std::move(name)) {
-  Command1.onClick = [this] { runQuery(); };
+  Command1.onClick = [this] { read([this] { runQuery(); }); };
   forms::OverlayButton(Picture2, Command1);
   Toolbar1.onButtonClick = [this](ui::ToolButton& b) { toolbarClicked(b); };
 }
+
+void PurchaseStatsForm::read(const std::function<void()>& work) { forms::RunRead(*this, "采购统计数据", work); }
 
 void PurchaseStatsForm::setToday() {
   const std::string today = ctx().desktop().today();

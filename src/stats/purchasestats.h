@@ -2,6 +2,7 @@
 // goods item and by goods category share.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class PurchaseStatsForm : public app::AppForm {
 
   // The window's query rule (button, icon, Enter in the search box).
   virtual void runQuery() = 0;
+  // Runs a read of the window (its load's, runQuery) under the read's error trap.
+  void read(const std::function<void()>& work);
   // Print source code and whether the printout shows the date range.
   virtual int printSource() const = 0;
   virtual bool printsRange() const { return true; }

@@ -5,10 +5,13 @@
 #include "forms/keysearch.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace stock {
 
 namespace {
+
+constexpr const char* kWhat = "调价单";
 
 constexpr const char* kSelect =
     "select operdate as 日期,frugnumber as 商品编号,frugname as 商品名称,specification as 规格含量,"
@@ -39,15 +42,11 @@ frmFrugAdjustListQuery::frmFrugAdjustListQuery(ui::Session& s) : AppForm(s, "frm
 void frmFrugAdjustListQuery::Form_Load() {
   const std::string today = session().desktop().today();
   forms::SetToday(dtpStart, dtpEnd, today);
-  QueryAdjustList(0, "");
+  forms::RunRead(*this, kWhat, [this] { QueryAdjustList(0, ""); });
 }
 
 void frmFrugAdjustListQuery::runQuery() {
-  const std::string key = txtFrugScan.text();
-  if (value::Trim(key).empty())
-    QueryAdjustList(0, "");
-  else
-    QueryAdjustList(1, key);
+  forms::RunRead(*this, kWhat, [this] { QueryAdjustList(forms::SearchMode(txtFrugScan.text()), txtFrugScan.text()); });
 }
 
 void frmFrugAdjustListQuery::SetAdjustGrid() {

@@ -87,7 +87,7 @@ void frmFrugLoss::toolbarClicked(ui::ToolButton& button) {
     show(ui::Modal);
   } else if (key == "Save") {
     // A failing read of the checks says so as a failing write does.
-    forms::RunTrapped(*this, [this] { SaveList(); }, "数据录入错误！");
+    forms::RunTrapped(*this, [this] { SaveList(); }, forms::kEntryError);
   } else if (key == "Add") {
     ModifyFlag = 1;
     AddLine();
@@ -154,7 +154,8 @@ void frmFrugLoss::editorEnter() {
   }
   if (c == losscol::Key) {
     ScanKey = value::Trim(text);
-    const int found = GetFrugStore(ScanKey.empty() ? 0 : 1, ScanKey);
+    int found = 0;
+    if (!forms::RunRead(*this, "商品库存", [&] { found = GetFrugStore(ScanKey.empty() ? 0 : 1, ScanKey); })) return;
     if (found == 2) {
       if (ctx().forms().has("frmFrugStoreWindow")) ctx().forms().instance("frmFrugStoreWindow").show(ui::Modal, this);
     } else {
@@ -187,14 +188,15 @@ int frmFrugLoss::GetFrugStore(int mode, std::string& key) {
 void frmFrugLoss::FillLineFromStock(const data::Row& row) {
   const int r = mshResult.row();
   if (r < 1) return;
+  // Read before the line shows any of it.
+  const ledger::PurchaseSums sums =
+      ledger::BatchPurchaseSums(db(), ctx().CurPeriod, row["商品编号"], ledger::NullableText(row, "生产批号"));
   const std::pair<int, const char*> cells[] = {
       {losscol::Key, "商品编号"}, {losscol::Name, "商品名称"},  {losscol::Spec, "规格含量"},
       {losscol::Factory, "生产厂家"}, {losscol::Unit, "单位"},  {losscol::Batch, "生产批号"},
       {losscol::Indate, "有效期至"}, {losscol::Confirm, "批准文号"},
   };
   for (const auto& [col, name] : cells) mshResult.setTextMatrix(r, col, row[name]);
-  const ledger::PurchaseSums sums =
-      ledger::BatchPurchaseSums(db(), ctx().CurPeriod, row["商品编号"], ledger::NullableText(row, "生产批号"));
   if (sums.quantity > 0) mshResult.setTextMatrix(r, losscol::Price, value::Format(ledger::AverageCost(sums), "#.00"));
 }
 

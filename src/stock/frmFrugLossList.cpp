@@ -6,10 +6,13 @@
 #include "forms/keysearch.h"
 #include "forms/look.h"
 #include "forms/rangebar.h"
+#include "forms/trap.h"
 
 namespace stock {
 
 namespace {
+
+constexpr const char* kWhat = "溢损明细";
 
 constexpr int kPrintSource = 22;
 // The quantity and amount of a record (grid columns 10 and 12).
@@ -51,15 +54,11 @@ void frmFrugLossList::Form_Load() {
   const std::string today = session().desktop().today();
   forms::SetToday(dtpStart, dtpEnd, today);
   SetLossListGrid();
-  QueryLossList(0, "");
+  forms::RunRead(*this, kWhat, [this] { QueryLossList(0, ""); });
 }
 
 void frmFrugLossList::runQuery() {
-  const std::string key = txtFrugScan.text();
-  if (value::Trim(key).empty())
-    QueryLossList(0, "");
-  else
-    QueryLossList(1, key);
+  forms::RunRead(*this, kWhat, [this] { QueryLossList(forms::SearchMode(txtFrugScan.text()), txtFrugScan.text()); });
 }
 
 void frmFrugLossList::SetLossListGrid() {

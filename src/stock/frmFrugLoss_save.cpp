@@ -6,6 +6,7 @@
 
 #include "app/sharedlog.h"
 #include "data/value.h"
+#include "forms/trap.h"
 #include "ledger/batchstock.h"
 #include "ledger/instorerow.h"
 #include "ledger/numbering.h"
@@ -108,7 +109,7 @@ void frmFrugLoss::SaveList() {
     MsgBox(e.what(), ui::vbCritical, "提示");
     return;
   } catch (const std::exception&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
 

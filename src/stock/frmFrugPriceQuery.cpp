@@ -4,10 +4,13 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/keysearch.h"
+#include "forms/trap.h"
 
 namespace stock {
 
 namespace {
+
+constexpr const char* kWhat = "商品价格";
 
 constexpr int kPrintSource = 17;
 constexpr int kInPriceCol = 6;
@@ -46,7 +49,7 @@ frmFrugPriceQuery::frmFrugPriceQuery(ui::Session& s) : AppForm(s, "frmFrugPriceQ
 
 void frmFrugPriceQuery::Form_Load() {
   forms::SetColumns(mshResult, kColumns, false);
-  QueryPrices(0, "");
+  forms::RunRead(*this, kWhat, [this] { QueryPrices(0, ""); });
 }
 
 void frmFrugPriceQuery::Form_Activate() { txtLocation.setFocus(); }
@@ -54,11 +57,7 @@ void frmFrugPriceQuery::Form_Activate() { txtLocation.setFocus(); }
 bool frmFrugPriceQuery::markUpPricing() const { return ctx().PriceMode == 0 || ctx().PriceMode == 1; }
 
 void frmFrugPriceQuery::runQuery() {
-  const std::string key = txtLocation.text();
-  if (value::Trim(key).empty())
-    QueryPrices(0, "");
-  else
-    QueryPrices(1, key);
+  forms::RunRead(*this, kWhat, [this] { QueryPrices(forms::SearchMode(txtLocation.text()), txtLocation.text()); });
 }
 
 void frmFrugPriceQuery::QueryPrices(int mode, std::string key) {

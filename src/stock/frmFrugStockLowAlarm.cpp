@@ -5,11 +5,14 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "stock/storetmp.h"
 
 namespace stock {
 
 namespace {
+
+constexpr const char* kWhat = "商品库存";
 
 constexpr int kPrintSource = 29;
 
@@ -33,9 +36,11 @@ void frmFrugStockLowAlarm::Form_Load() {
   LimitCaption = low ? "库存下限" : "库存上限";
   ResultCaption = low ? "缺货数量" : "超限数量";
   setCaption(low ? "商品库存下限报警" : "商品库存上限报警");
-  BuildStockPerGoods(db(), ctx().CurPeriod, low ? AlarmLimit::Low : AlarmLimit::High);
   SetAlarmGrid();
-  QueryAlarm(0, "");
+  forms::RunRead(*this, kWhat, [this, low] {
+    BuildStockPerGoods(db(), ctx().CurPeriod, low ? AlarmLimit::Low : AlarmLimit::High);
+    QueryAlarm(0, "");
+  });
 }
 
 void frmFrugStockLowAlarm::SetAlarmGrid() {
@@ -52,11 +57,7 @@ void frmFrugStockLowAlarm::SetAlarmGrid() {
 }
 
 void frmFrugStockLowAlarm::runQuery() {
-  const std::string key = txtFrugScan.text();
-  if (value::Trim(key).empty())
-    QueryAlarm(0, "");
-  else
-    QueryAlarm(1, key);
+  forms::RunRead(*this, kWhat, [this] { QueryAlarm(forms::SearchMode(txtFrugScan.text()), txtFrugScan.text()); });
 }
 
 void frmFrugStockLowAlarm::QueryAlarm(int mode, std::string key) {

@@ -4,11 +4,14 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/keysearch.h"
+#include "forms/trap.h"
 #include "stock/storetmp.h"
 
 namespace stock {
 
 namespace {
+
+constexpr const char* kWhat = "商品库存";
 
 constexpr int kPrintSource = 40;
 constexpr const char* kLookupWindow = "frmFrugStoreWindow";
@@ -51,22 +54,26 @@ frmFrugStockQuery::frmFrugStockQuery(ui::Session& s) : AppForm(s, "frmFrugStockQ
 }
 
 void frmFrugStockQuery::Form_Load() {
-  BuildStockPerBatch(db(), ctx().CurPeriod);
   forms::SetColumns(mshResult, kColumns, false);
-  std::string key;
-  QueryStock(0, key);
+  forms::RunRead(*this, kWhat, [this] {
+    BuildStockPerBatch(db(), ctx().CurPeriod);
+    std::string key;
+    QueryStock(0, key);
+  });
 }
 
 void frmFrugStockQuery::Form_Activate() { txtFrugScan.setFocus(); }
 
 void frmFrugStockQuery::runQuery() {
-  std::string key = txtFrugScan.text();
-  if (value::Trim(key).empty()) {
-    key.clear();
-    QueryStock(0, key);
-  } else {
-    QueryStock(1, key);
-  }
+  forms::RunRead(*this, kWhat, [this] {
+    std::string key = txtFrugScan.text();
+    if (value::Trim(key).empty()) {
+      key.clear();
+      QueryStock(0, key);
+    } else {
+      QueryStock(1, key);
+    }
+  });
 }
 
 void frmFrugStockQuery::QueryStock(int mode, std::string& key) {
@@ -76,20 +83,17 @@ void frmFrugStockQuery::QueryStock(int mode, std::string& key) {
   data::Rows rows;
   if (mode == 0) {
     rows = db().query(std::string(kSelect) + "   " + group);
-    if (rows.empty()) return;
   } else {
     rows = forms::FindByKey(db(), kSelect, group, {}, key, "where",
                      forms::KeyColumns{"reserve1", "frugnumber", "pyjm", "frugname"});
-    if (rows.empty()) {
-      MsgBox(kNotFoundHelp, ui::vbInformation, kHelpTitle);
-      return;
-    }
   }
   FillStockGrid(rows);
+  if (rows.empty() && mode != 0) MsgBox(kNotFoundHelp, ui::vbInformation, kHelpTitle);
 }
 
 void frmFrugStockQuery::FillStockGrid(const data::Rows& rows) {
   forms::ShowNumberedRows(mshResult, rows);
+  if (rows.empty()) return;  // the headings alone
   std::string amountTotal;
   double quantityTotal = 0;
   for (int r = 1; r < mshResult.rows(); ++r) {

@@ -10,11 +10,14 @@
 #include "data/value.h"
 #include "forms/grid.h"
 #include "forms/keysearch.h"
+#include "forms/trap.h"
 #include "ledger/batchstock.h"
 
 namespace stock {
 
 namespace {
+
+constexpr const char* kWhat = "商品库存明细";
 
 constexpr int kPrintSource = 30;
 constexpr const char* kColumnsSql =
@@ -72,17 +75,13 @@ frmFrugStoreList::frmFrugStoreList(ui::Session& s) : AppForm(s, "frmFrugStoreLis
 void frmFrugStoreList::Form_Load() {
   period_ = ctx().CurPeriod;
   forms::SetColumns(mshResult, kColumns, false);
-  QueryStoreList(0, "");
+  forms::RunRead(*this, kWhat, [this] { QueryStoreList(0, ""); });
 }
 
 void frmFrugStoreList::Form_Activate() { txtFrugScan.setFocus(); }
 
 void frmFrugStoreList::runQuery() {
-  const std::string key = txtFrugScan.text();
-  if (value::Trim(key).empty())
-    QueryStoreList(0, "");
-  else
-    QueryStoreList(1, key);
+  forms::RunRead(*this, kWhat, [this] { QueryStoreList(forms::SearchMode(txtFrugScan.text()), txtFrugScan.text()); });
 }
 
 void frmFrugStoreList::QueryStoreList(int mode, std::string key) {
@@ -94,20 +93,18 @@ void frmFrugStoreList::QueryStoreList(int mode, std::string key) {
         db().query(std::string(kColumnsSql) + "," + ledger::kPurchaseSumTerms + kFrom + kGroupEvery, {period_});
     const ledger::PeriodPurchaseSums sums(every, 0, 2, kShownColumns);
     const data::Rows rows = InStock(every);
-    if (!rows.empty()) FillStoreListGrid(rows, &sums);
+    forms::FillWhole(mshResult, [&] { FillStoreListGrid(rows, &sums); });
     return;
   }
   const data::Rows rows = forms::FindByKey(db(), std::string(kColumnsSql) + kFrom, kGroup, {period_}, key, "and",
                                            forms::KeyColumns{"barcode", "frugnumber", "pyjm", "frugname"});
-  if (rows.empty()) {
-    MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
-    return;
-  }
-  FillStoreListGrid(rows);
+  forms::FillWhole(mshResult, [&] { FillStoreListGrid(rows); });
+  if (rows.empty()) MsgBox(ctx().FrugScanHelp, ui::vbInformation, "商品库存信息检索");
 }
 
 void frmFrugStoreList::FillStoreListGrid(const data::Rows& rows, const ledger::PeriodPurchaseSums* sums) {
   forms::ShowNumberedRows(mshResult, rows);
+  if (rows.empty()) return;  // the headings alone
   std::string totals[3];
   // A long list is costed from one read of the period, a short one batch by batch.
   std::optional<ledger::PeriodPurchaseSums> read;

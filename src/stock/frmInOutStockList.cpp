@@ -6,11 +6,14 @@
 #include "forms/grid.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/batchstock.h"
 
 namespace stock {
 
 namespace {
+
+constexpr const char* kWhat = "进销存数据";
 
 constexpr int kPrintSource = 32;
 constexpr int kFirstClassCol = 7;
@@ -59,21 +62,19 @@ frmInOutStockList::frmInOutStockList(ui::Session& s) : AppForm(s, "frmInOutStock
 }
 
 void frmInOutStockList::Form_Load() {
-  Combo1.clear();
-  for (const auto& period : data::DistinctValues(db(), data::DistinctList::Periods))
-    Combo1.addItem(period);
-  if (Combo1.listCount() > 0) Combo1.setListIndex(0);
-  QueryInOut(0, "");
+  forms::RunRead(*this, kWhat, [this] {
+    const auto periods = data::DistinctValues(db(), data::DistinctList::Periods);
+    Combo1.clear();
+    for (const auto& period : periods) Combo1.addItem(period);
+    if (Combo1.listCount() > 0) Combo1.setListIndex(0);
+    QueryInOut(0, "");
+  });
 }
 
 void frmInOutStockList::Form_Activate() { txtFrugScan.setFocus(); }
 
 void frmInOutStockList::runQuery() {
-  const std::string key = txtFrugScan.text();
-  if (value::Trim(key).empty())
-    QueryInOut(0, "");
-  else
-    QueryInOut(1, key);
+  forms::RunRead(*this, kWhat, [this] { QueryInOut(forms::SearchMode(txtFrugScan.text()), txtFrugScan.text()); });
 }
 
 void frmInOutStockList::SetInOutGrid() {

@@ -7,6 +7,7 @@
 #include "data/value.h"
 #include "forms/keysearch.h"
 #include "forms/look.h"
+#include "forms/trap.h"
 #include "ledger/numbering.h"
 
 namespace stock {
@@ -14,16 +15,17 @@ namespace stock {
 namespace {
 
 constexpr const char* kSearchTitle = "商品信息检索";
+constexpr const char* kSearchWhat = "商品信息";
 
 }  // namespace
 
 frmPriceAdjust::frmPriceAdjust(ui::Session& s) : AppForm(s, "frmPriceAdjust") {
-  Command1.onClick = [this] { search(); };
+  Command1.onClick = [this] { forms::RunRead(*this, kSearchWhat, [this] { search(); }); };
   Command2.onClick = [this] { save(); };
   Command3.onClick = [this] { unload(); };
   // A locked box still hears keys: after the save the search stays shut.
   txtScanKey.onKeyPress = [this](int& keyAscii) {
-    if (keyAscii == ui::Key::Enter && Command1.enabled()) search();
+    if (keyAscii == ui::Key::Enter && Command1.enabled()) forms::RunRead(*this, kSearchWhat, [this] { search(); });
   };
   forms::ChainEnter({&txtNewTradePrice}, &txtNewRetailPrice);
 }
@@ -120,7 +122,7 @@ void frmPriceAdjust::save() {
     MsgBox(e.what(), ui::vbCritical, "提示");
     return;
   } catch (const data::DbError&) {
-    MsgBox("数据录入错误！", ui::vbCritical, "提示");
+    MsgBox(forms::kEntryError, ui::vbCritical, "提示");
     return;
   }
   MsgBox("数据修改完成！", ui::vbInformation, "提示");

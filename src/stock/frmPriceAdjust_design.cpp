@@ -72,6 +72,7 @@ void frmPriceAdjust::design() {
   Command2.move(5280, 4920, 1300, 450);
   forms::PlaceIcon(Picture6, Command2);
   Command3.setCaption("  取消");
+  Command3.setCancel(true);  // Esc
   Command3.move(6840, 4920, 1300, 450);
   forms::PlaceIcon(Picture3, Command3);
 }

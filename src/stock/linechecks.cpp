@@ -11,7 +11,8 @@ std::string Spelt(const std::string& t) { return t.substr(0, 4) + "-" + t.substr
 
 }  // namespace
 
-IndateCheck CheckIndate(std::string_view typed) {
+IndateCheck CheckIndate(std::string_view typed, IndateForms forms) {
+  const bool strict = forms == IndateForms::Strict;
   std::string t = value::Trim(typed);
   if (value::Len(t) < 6) return {};
   if (value::IsNumeric(t)) {
@@ -23,13 +24,16 @@ IndateCheck CheckIndate(std::string_view typed) {
       const int month = std::stoi(t.substr(4, 2));
       if (year < 2007 || year > 2050) return {};
       if (t.size() == 6) {
-        if (month < 1 || month > 13) return {};
+        if (month < 1 || month > (strict ? 12 : 13)) return {};
         switch (month) {
           case 1: case 3: case 5: case 7: case 8: case 10: case 12: t += "31"; break;
           case 4: case 6: case 9: case 11: t += "30"; break;
           case 2: t += "28"; break;
           default: break;  // 13 stays and fails as a date
         }
+      } else if (strict) {
+        const int day = std::stoi(t.substr(6, 2));
+        if (month < 1 || month > 12 || day < 1 || day > 31) return {};
       } else if (month < 1 || month > 31) {
         return {};
       }

@@ -1,6 +1,6 @@
-// Checks of typed line values shared by the loss and opening-stock windows.
-// Expiry dates: the short numeric forms yyyymm and yyyymmdd are spelt out,
-// and every date accepted is kept as "YYYY-MM-DD".
+// Checks of typed line values shared by the loss, opening-stock and stock
+// document windows. Expiry dates: the short numeric forms yyyymm and yyyymmdd
+// are spelt out, and every date accepted is kept as "YYYY-MM-DD".
 #pragma once
 
 #include <optional>
@@ -17,12 +17,23 @@ struct IndateCheck {
   std::optional<std::string> text;
 };
 
-// Checks a typed expiry date. A 6-digit number is a year and month (months
-// 1..13 pass this step; the last day is appended, February always 28); an
-// 8-digit number a year, month (1..31) and day. The result is valid when the
-// text is then a calendar date, which is returned as "YYYY-MM-DD"; an invalid
-// text is returned trimmed (or rewritten) as it stands.
-IndateCheck CheckIndate(std::string_view typed);
+// How the short numeric forms are read before the date test.
+enum class IndateForms {
+  // yyyymm with months 1..13 (13 is spelt out and fails as a date), yyyymmdd
+  // with its month digits 1..31 and the day left to the date test: the
+  // multi-kind document, loss and opening-stock windows.
+  Lenient,
+  // yyyymm with months 1..12, yyyymmdd with months 1..12 and days 1..31; any
+  // other is refused as typed: the purchase-receipt and sales windows.
+  Strict,
+};
+
+// Checks a typed expiry date. A 6-digit number is a year (2007..2050) and
+// month (the last day is appended, February always 28); an 8-digit number a
+// year, month and day. The result is valid when the text is then a calendar
+// date, which is returned as "YYYY-MM-DD"; an invalid text is returned
+// trimmed (or spelt out) as it stands.
+IndateCheck CheckIndate(std::string_view typed, IndateForms forms = IndateForms::Lenient);
 
 // Why a typed unit price is refused, or "" when it passes: empty, not
 // numeric or beyond what books hold (a text of blanks counts as 0), below 0.

@@ -158,15 +158,9 @@ bool key(Control& c, int keyCode, int shift) {
     return true;
   }
   if (keyCode == Key::Enter && !(shift & (vbCtrlMask | vbAltMask))) {
-    if (c.kind() == Kind::CommandButton) {
-      c.onClick();
-      return true;
-    }
-    // A multi-line box takes Enter as a line break; elsewhere the default
-    // button takes it before the control's own handlers.
-    const bool lineBreak = c.kind() == Kind::TextBox && static_cast<TextBox&>(c).multiLine();
-    if (Control* d = f.defaultButton(); d && !lineBreak) {
-      d->onClick();
+    // The button takes Enter before the control's own handlers.
+    if (Control* b = enterButton(f, &c)) {
+      b->onClick();
       return true;
     }
   }
@@ -178,6 +172,13 @@ bool key(Control& c, int keyCode, int shift) {
   }
   deliver(c, keyCode, shift, charOfKey(keyCode, shift));
   return true;
+}
+
+Control* enterButton(const Form& form, const Control* focused) {
+  if (focused && focused->kind() == Kind::CommandButton) return const_cast<Control*>(focused);
+  const bool lineBreak =
+      focused && focused->kind() == Kind::TextBox && static_cast<const TextBox*>(focused)->multiLine();
+  return lineBreak ? nullptr : form.defaultButton();
 }
 
 bool typeChar(Control& c, char32_t ch) {

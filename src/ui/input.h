@@ -44,6 +44,10 @@ bool dblClick(Control& c);
 // Space, Ctrl+letter), the control's own action, then KeyUp to whichever
 // control has the focus by then. With KeyPreview the form sees each first.
 bool key(Control& c, int keyCode, int shift = 0);
+// The button Enter presses when `focused` has the focus: that control when
+// it is a command button, else the form's default button unless the control
+// takes Enter as a line break (a multi-line box); null when none.
+Control* enterButton(const Form& form, const Control* focused);
 // One typed character: KeyDown, KeyPress (code point), the text change, KeyUp.
 // '\r' or '\n' is Enter, '\t' Tab, '\b' Backspace.
 bool typeChar(Control& c, char32_t ch);

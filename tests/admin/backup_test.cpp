@@ -121,7 +121,7 @@ TEST_F(BackupTest, LeftoversOfAnInterruptedCopyAreRemovedAtTheNextBackup) {
   EXPECT_TRUE(fs::exists(copy));
 }
 
-TEST_F(BackupTest, UnwritableFolderShowsTheErrorAfterReopeningTheConnection) {
+TEST_F(BackupTest, UnwritableFolderShowsTheErrorAndTheConnectionStaysUsable) {
   std::ofstream(dir.path() / "plain.txt") << "x";
   struct Case {
     fs::path folder;
@@ -201,7 +201,16 @@ TEST(BackupToTest, CopyOfAnOpenWalDatabaseHoldsUncheckpointedRows) {
   ASSERT_TRUE(fs::exists(dir.path() / "live.db-wal"));
   const fs::path copy = dir.path() / "copy.db";
   data::BackupTo(*db, copy);
+  // A plain single file: no journal or WAL beside it, no WAL mark in its
+  // header (bytes 18 and 19), sound throughout.
+  for (const char* extra : {".tmp", "-journal", "-wal", "-shm"})
+    EXPECT_FALSE(fs::exists(copy.string() + extra)) << extra;
+  char header[20] = {};
+  std::ifstream(copy, std::ios::binary).read(header, sizeof header);
+  EXPECT_EQ(header[18], 1);
+  EXPECT_EQ(header[19], 1);
   auto read = data::DbConn::open(copy);
+  EXPECT_EQ(read->scalar("pragma integrity_check"), "ok");
   EXPECT_EQ(read->scalar("select providernumber from Provider"), "W1");
 }
 

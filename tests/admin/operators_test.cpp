@@ -351,8 +351,8 @@ TEST_F(OperatorsTest, HeadingRowAndEmptyListSelectNothing) {
   loginAs("张三", admin::kNewOperatorRights);  // the administrator's row is left out for others
   auto& f = open();
   EXPECT_EQ(rowOf(f.mshResult, "1111"), -1);
-  drv.clickCell(f.mshResult, 1, 1);  // the blank row
-  drv.clickCell(f.mshResult, 0, 1);  // the heading
+  EXPECT_EQ(f.mshResult.rows(), 1);  // the headings, no blank row
+  drv.clickCell(f.mshResult, 0, 1);
   expectButtons(f, true, false, false, false);
 }
 

@@ -105,16 +105,21 @@ TEST_F(WritePayTest, NewWriteOffKeepsCallerCommentAndSettledDocumentEvenAtZero) 
   EXPECT_EQ(rows("FK1").size(), 2u);  // a new write-off deletes nothing
 }
 
-TEST_F(WritePayTest, ModifiedWriteOffReplacesItsOwnRows) {
+// Books that already hold a write-off number twice: the change replaces the
+// row it loaded and keeps the other.
+TEST_F(WritePayTest, ModifiedWriteOffReplacesOnlyTheRowItLoaded) {
   WritePay(*db_, ctx_, "2024-03-06", "SK2", "C01", "乙药房", "-50.00", "yyf", "旧", "王五", "XS1", 22);
+  const long long loaded = db_->lastInsertId();
   WritePay(*db_, ctx_, "2024-03-06", "SK2", "C01", "乙药房", "-20.00", "yyf", "旧二", "王五", "XS1", 22);
   document("XS1", "-10", 4);
-  WritePay(*db_, ctx_, "2024-03-07", "SK2", "C01", "乙药房", "0.00", "yyf", "改", "王五", "XS3", 33);
+  WritePay(*db_, ctx_, "2024-03-07", "SK2", "C01", "乙药房", "0.00", "yyf", "改", "王五", "XS3", 33, loaded);
   data::Rows sk = rows("SK2");
-  ASSERT_EQ(sk.size(), 1u);
-  EXPECT_EQ(sk[0]["comments"], "改");
-  EXPECT_EQ(sk[0]["paylistnumber"], "XS3");
-  EXPECT_EQ(sk[0]["totalprice"], "0.00");
+  ASSERT_EQ(sk.size(), 2u);
+  EXPECT_EQ(sk[0]["comments"], "旧二");
+  EXPECT_EQ(sk[0]["totalprice"], "-20.00");
+  EXPECT_EQ(sk[1]["comments"], "改");
+  EXPECT_EQ(sk[1]["paylistnumber"], "XS3");
+  EXPECT_EQ(sk[1]["totalprice"], "0.00");
   EXPECT_EQ(rows("XS1").size(), 1u);  // the settled document's own row is untouched
 }
 

@@ -7,10 +7,10 @@ namespace {
 
 class ChecksTest : public DocumentTest {};
 
+// The purchase-receipt and sales windows' rule.
 TEST_F(ChecksTest, ExpiryDatesAreNormalisedOrRefused) {
   ctx.SystemMode = 0;
   ctx.IndateOptional = "0";
-  auto& f = kind(0);
   struct Case {
     const char* typed;
     bool ok;
@@ -20,20 +20,75 @@ TEST_F(ChecksTest, ExpiryDatesAreNormalisedOrRefused) {
       {"200802", true, "2008-02-28"},   {"200712", true, "2007-12-31"},   {"205012", true, "2050-12-31"},
       {"200704", true, "2007-04-30"},   {"200612", false, "200612"},      {"205101", false, "205101"},
       {"200700", false, "200700"},      {"20080229", true, "2008-02-29"},
-      {"20070105", true, "2007-01-05"}, {"20070230", false, "2007-02-30"}, {"20073201", false, "20073201"},
-      // Refused only as a date: the cell shows the text as rebuilt.
-      {"200713", false, "2007-13-13"},  {"20151301", false, "2015-13-01"}, {"20070132", false, "2007-01-32"},
+      {"20070105", true, "2007-01-05"}, {"20073201", false, "20073201"},
+      // A month or day out of range is refused as typed; a day the month
+      // lacks only at the date test, where the cell shows the text as rebuilt.
+      {"200713", false, "200713"},      {"20071301", false, "20071301"}, {"20070132", false, "20070132"},
+      {"20070230", false, "2007-02-30"},
       {"2007-2-3", true, "2007-02-03"}, {"1999-01-01", true, "1999-01-01"},
       {"2007/05/06", true, "2007-05-06"}, {"12345", false, "12345"},      {"2007011", false, "2007011"},
       {"", false, ""},                  {"abcdefg", false, "abcdefg"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    f.mshResult.setTextMatrix(1, L::kIndate, c.typed);
-    std::string date = c.typed;
-    EXPECT_EQ(f.VerifyIndate(date, 1, L::kIndate), c.ok);
-    EXPECT_EQ(f.mshResult.textMatrix(1, L::kIndate), c.cell);
+  for (int k : {0, 4}) {
+    auto& f = kind(k);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(k) + ":" + c.typed);
+      f.mshResult.setTextMatrix(1, L::kIndate, c.typed);
+      std::string date = c.typed;
+      EXPECT_EQ(f.VerifyIndate(date, 1, L::kIndate), c.ok);
+      EXPECT_EQ(f.mshResult.textMatrix(1, L::kIndate), c.cell);
+    }
   }
+}
+
+// Typed into a line's expiry cell and Enter: the purchase-receipt window
+// refuses a month or day out of range as typed; the multi-kind window spells
+// the short forms out and refuses them as dates, the rebuilt text standing in
+// the cell.
+TEST_F(ChecksTest, EachWindowLeavesItsOwnRefusedExpiryInTheCell) {
+  ctx.SystemMode = 0;
+  ctx.IndateOptional = "0";
+  struct Case {
+    const char* typed;
+    const char* receipt;  // the cell after the refusal
+    const char* multiKind;
+  };
+  const Case cases[] = {
+      {"200713", "200713", "2007-13-13"},     {"200700", "200700", "200700"},
+      {"20071301", "20071301", "2007-13-01"}, {"20070132", "20070132", "2007-01-32"},
+      {"20151301", "20151301", "2015-13-01"}, {"20070230", "2007-02-30", "2007-02-30"},
+  };
+  for (int k : {0, 2}) {  // frmStoreUpListIn, frmStoreUpListAdd (a receipt under modification)
+    SCOPED_TRACE(k);
+    auto& f = kind(k);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      typeCell(f, 1, L::kIndate, c.typed);
+      desk.expectMsgBox("有效期帮助", "提示", ui::vbCritical);
+      enter(f);
+      EXPECT_EQ(f.mshResult.col(), L::kIndate);
+      EXPECT_EQ(f.mshResult.textMatrix(1, L::kIndate), k == 0 ? c.receipt : c.multiKind);
+    }
+    typeCell(f, 1, L::kIndate, "200802");
+    enter(f);
+    EXPECT_EQ(f.mshResult.col(), L::kQuantity);
+    EXPECT_EQ(f.mshResult.textMatrix(1, L::kIndate), "2008-02-28");
+  }
+}
+
+// A batch whose stored expiry has a month 13 is sold: the save refuses the
+// line and the expiry cell shows the date as stored.
+TEST_F(ChecksTest, ASaleOfABatchWhoseExpiryHasMonth13IsRefusedAsStored) {
+  ctx.SystemMode = 0;
+  ctx.IndateOptional = "0";
+  ledger("RK200912010001", "1001", "B1", "10", "120", "001");
+  db().exec("update instore set indate='200713'");
+  auto& f = saleOf("101", "amxl", "2");
+  desk.expectMsgBox("有效期帮助", "提示", ui::vbCritical);
+  drv.clickButton(f.Toolbar1, "Save");
+  EXPECT_EQ(f.mshResult.textMatrix(1, L::kIndate), "200713");
+  EXPECT_EQ(f.mshResult.col(), L::kIndate);
+  EXPECT_EQ(db().scalar("select count(*) from instore where listnumber like 'XS%'"), "0");
 }
 
 TEST_F(ChecksTest, UnenforcedExpiryDatesPassAndAreStillStoredNormalised) {

@@ -129,6 +129,20 @@ class DocumentTest : public testsupport::AppTest {
     drv.type(f.Text1, "A1\r");  // shelf: the next line
   }
 
+  // A sale to `customer` by 张三: the first line's batch of the goods key
+  // chosen in the stock lookup and the quantity typed; the editor then stands
+  // on the price.
+  frmStoreUpList& saleOf(const std::string& customer, const std::string& goodsKey, const std::string& quantity) {
+    auto& f = kind(4);
+    drv.type(f.txtProvider, customer + "\r");
+    drv.type(f.comStockUpMan, "张三");
+    drv.clickCell(f.mshResult, 1, L::kGoods);
+    desk.onModal("frmFrugStoreWindowOut", [&](ui::Form& w) { drv.press(*w.control("mshResult"), ui::Key::Enter); });
+    drv.type(f.Text1, goodsKey + "\r");
+    drv.type(f.Text1, quantity + "\r");
+    return f;
+  }
+
   static Strings line(const frmStoreUpList& f, int row, int from = 1, int to = 13) {
     Strings out;
     for (int c = from; c <= to; ++c) out.push_back(f.mshResult.textMatrix(row, c));

@@ -280,7 +280,9 @@ TEST_F(RevisionTest, AFailingWriteOffTestSaysSoAndLeavesTheListUsable) {
       for (const char* key : {"Modify", "Remove"}) {
         for (int code : {SQLITE_ABORT, SQLITE_INTERRUPT}) {
           fault.failStatement(1, code);
-          expectStop("数据录入错误！");
+          // Opening for modification is a read; a void's test is part of the void.
+          expectStop(key == std::string("Modify") ? std::string("读取单据信息失败！\n") + sqlite3_errstr(code)
+                                                  : std::string("数据录入错误！"));
           drv.clickButton(l.Toolbar1, key);
           EXPECT_NE(fault.statements().at(0).find("from pay"), std::string::npos);
         }

@@ -55,7 +55,10 @@ TEST_F(ChargeItemsTest, ListsItemsInTextOrderNumberedUnderRedHeadings) {
 
 TEST_F(ChargeItemsTest, EmptyTableListsNothingAndAClickChangesNothing) {
   auto& f = win();
-  drv.clickCell(f.mshResult, 1, 1);
+  EXPECT_EQ(f.mshResult.rows(), 1);  // the headings alone
+  EXPECT_EQ(f.mshResult.textMatrix(0, 0), "序号");
+  EXPECT_EQ(f.mshResult.textMatrix(0, 1), "费用编号");
+  drv.clickCell(f.mshResult, 0, 1);
   expectState0(f);
 }
 

@@ -135,6 +135,36 @@ TEST_F(WriteOffListTest, ModifyOpensTheWriteOffAndRefreshesAfterIt) {
   EXPECT_EQ(f.mshResult.textMatrix(rowOf(f, "SK200912150001"), 7), "150");
 }
 
+// Books that already hold a receipt number twice: changing one of the two
+// replaces that row alone, and voiding it removes that row alone.
+TEST_F(WriteOffListTest, AChangeOfANumberHeldTwiceKeepsTheOtherRow) {
+  const int older = addPay("SK200912150003", "101", "甲店", "-10", "");
+  addPay("SK200912150003", "101", "甲店", "-5", "");
+  auto& f = list(33);
+  ASSERT_EQ(rowOf(f, "SK200912150003"), 1);  // the newer, of 5
+  drv.clickCell(f.mshResult, 1, 2);
+  desk.onModal<finance::frmReturnMoneyList>("frmReturnMoneyList", [&](finance::frmReturnMoneyList& d) {
+    EXPECT_EQ(d.txtGetPrice.text(), "5");
+    drv.retype(d.txtGetPrice, "6");
+    desk.expectMsgBox("销售收款单保存完成！", "提示", ui::vbInformation);
+    drv.clickButton(d.Toolbar1, "Save");
+    drv.clickButton(d.Toolbar1, "Exit");
+  });
+  drv.clickButton(f.Toolbar1, "Modify");
+  const auto held = [&] {
+    return db().scalar("select group_concat(totalprice, ' ') from (select totalprice from pay "
+                       "where listnumber='SK200912150003' order by id)");
+  };
+  EXPECT_EQ(held(), "-10 -6");
+  EXPECT_EQ(db().scalar("select count(*) from pay where id=?", {older}), "1");
+
+  drv.clickCell(f.mshResult, rowOf(f, "SK200912150003"), 2);
+  desk.expectMsgBox("确实作废单据号为【SK200912150003】,金额为【6.00】的收款单吗[Y/N]?", "提示", ui::vbYesNo, ui::vbYes);
+  desk.expectMsgBox("收款单作废完成！", "提示", ui::vbInformation);
+  drv.clickButton(f.Toolbar1, "Remove");
+  EXPECT_EQ(held(), "-10");
+}
+
 TEST_F(WriteOffListTest, PrintingNamesTheRange) {
   auto& f = list(34);
   drv.clickButton(f.Toolbar1, "Print");

@@ -112,20 +112,44 @@ TEST(FormsGrid, AListStopsAtItsLimitAndStillTotalsEveryRecord) {
   }
 }
 
-TEST(FormsGrid, ASelectWithoutRowsLeavesOneBlankRow) {
+// A select that fails at its third row, as a read the database interrupts
+// part way does: no part of it stays on show.
+TEST(FormsGrid, AListWhoseReadFailsPartWayShowsNoneOfIt) {
+  auto db = Db();
+  db->exec("insert into t values ('甲', '1'), ('乙', '2'), ('丙', '3')");
+  const std::string sql = "select name as 名称, case when rowid = 3 then abs(-9223372036854775805 - rowid) "
+                          "else amount end as 金额 from t order by rowid";
+  ui::FlexGrid streamed, filled;
+  EXPECT_THROW(forms::ShowNumberedQuery(streamed, *db, sql), data::DbError);
+  EXPECT_THROW(forms::FillGrid(filled, *db, sql), data::DbError);
+  for (ui::FlexGrid* grid : {&streamed, &filled})
+    for (int r = 0; r < grid->rows(); ++r)
+      for (int c = 0; c < grid->cols(); ++c) EXPECT_EQ(grid->textMatrix(r, c), "") << r << "," << c;
+}
+
+TEST(FormsGrid, ASelectWithoutRowsShowsItsHeadingsAlone) {
   auto db = Db();
   ui::FlexGrid grid;
   grid.setRows(4);
   grid.setTextMatrix(2, 1, "旧");
-  EXPECT_EQ(forms::FillGrid(grid, *db, "select name from t where name = ?", {"甲"}), 0);
-  EXPECT_EQ(grid.rows(), 2);
-  EXPECT_EQ(grid.textMatrix(1, 1), "");
+  EXPECT_EQ(forms::FillGrid(grid, *db, "select name as 名称 from t where name = ?", {"甲"}), 0);
+  EXPECT_EQ(grid.rows(), 1);
+  EXPECT_EQ(grid.textMatrix(0, 1), "名称");
   db->exec("insert into t values ('甲', '1')");
   EXPECT_EQ(forms::FillGrid(grid, *db, "select name as 名称 from t where name = ?", {"甲"}), 1);
   EXPECT_EQ(grid.textMatrix(0, 1), "名称");
   EXPECT_EQ(grid.cellBackColorAt(0, 0), grid.backColorFixed());  // the fixed column keeps its look
   EXPECT_EQ(grid.cellBackColorAt(0, 1), forms::kHeadingColour);
   EXPECT_EQ(grid.row(), 0);
+
+  // A numbered list into a grid without headings: "序号" and the select's.
+  ui::FlexGrid numbered;
+  numbered.setRows(3);
+  EXPECT_EQ(forms::ShowNumberedQuery(numbered, *db, "select name as 名称 from t where name = ?", {"乙"}), 0);
+  EXPECT_EQ(numbered.rows(), 1);
+  EXPECT_EQ(numbered.textMatrix(0, 0), "序号");
+  EXPECT_EQ(numbered.textMatrix(0, 1), "名称");
+  EXPECT_EQ(numbered.cellBackColorAt(0, 0), forms::kHeadingColour);
 }
 
 }  // namespace

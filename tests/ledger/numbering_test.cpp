@@ -30,6 +30,18 @@ struct Case {
   const char* expected;
 };
 
+// Each case on empty tables holding only its stored numbers, on 2024-03-05.
+template <std::size_t N>
+void ExpectEach(data::DbConn& db, const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* t : {"instore", "Charge", "ProtectFrug", "pay", "PriceAdjust", "Ksj", "InitCash"})
+      db.exec(std::string("delete from ") + t);
+    for (const char* n : c.stored) db.exec(std::string("insert into ") + c.table + " (ListNumber) values(?)", {n});
+    EXPECT_EQ(NextListNumber(db, c.rule, "2024-03-05"), c.expected);
+  }
+}
+
 TEST_F(Numbering, EveryRuleContinuesTheDayOrStartsAfresh) {
   const Case cases[] = {
       {"first ever", ledger::InstoreRule("RK"), "instore", {}, "RK202403050001"},
@@ -43,8 +55,7 @@ TEST_F(Numbering, EveryRuleContinuesTheDayOrStartsAfresh) {
        {"RK202403050003", "RK202403050001"}, "RK202403050002"},
       {"older day newest, today's taken", ledger::InstoreRule("YS"), "instore",
        {"YS202403050001", "YS202403040005"}, "YS202403050002"},
-      {"opening stock: no skipping", ledger::OpeningStockRule(), "instore", {"QC202403050002", "QC202403050001"},
-       "QC202403050002"},
+
       {"charge", ledger::ChargeRule(), "Charge", {"FY202403050004"}, "FY202403050005"},
       {"charge on a new day", ledger::ChargeRule(), "Charge", {"FY202403010004"}, "FY202403050001"},
       {"maintenance record", ledger::ProtectRule(), "ProtectFrug", {"YH202403050009"}, "YH202403050010"},
@@ -58,13 +69,33 @@ TEST_F(Numbering, EveryRuleContinuesTheDayOrStartsAfresh) {
       {"opening balance always 0001", ledger::OpeningBalanceRule("SK"), "InitCash", {"SK202403050001"},
        "SK202403050001"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (const char* t : {"instore", "Charge", "ProtectFrug", "pay", "PriceAdjust", "Ksj", "InitCash"})
-      db_->exec(std::string("delete from ") + t);
-    for (const char* n : c.stored) db_->exec(std::string("insert into ") + c.table + " (ListNumber) values(?)", {n});
-    EXPECT_EQ(NextListNumber(*db_, c.rule, "2024-03-05"), c.expected);
-  }
+  ExpectEach(*db_, cases);
+}
+
+// A changed or re-saved row becomes the newest while a higher number of the
+// day is still held: no rule hands that number out again.
+TEST_F(Numbering, NoRuleHandsOutANumberItsTableHolds) {
+  const Case cases[] = {
+      {"stock document", ledger::InstoreRule("XS"), "instore", {"XS202403050002", "XS202403050001"},
+       "XS202403050003"},
+      {"opening stock", ledger::OpeningStockRule(), "instore", {"QC202403050002", "QC202403050001"},
+       "QC202403050003"},
+      {"charge", ledger::ChargeRule(), "Charge", {"FY202403050002", "FY202403050003", "FY202403050001"},
+       "FY202403050004"},
+      {"maintenance record", ledger::ProtectRule(), "ProtectFrug", {"YH202403050002", "YH202403050001"},
+       "YH202403050003"},
+      {"receipt write-off", ledger::PayRule("SK"), "pay", {"SK202403050001", "SK202403050002", "SK202403050001"},
+       "SK202403050003"},
+      {"payment write-off", ledger::PayRule("FK"), "pay", {"FK202403050002", "SK202403050009", "FK202403050001"},
+       "FK202403050003"},
+      {"price adjustment", ledger::PriceAdjustRule(), "PriceAdjust", {"TJ202403050002", "TJ202403050001"},
+       "TJ202403050003"},
+      {"receipt", ledger::ReceiptRule(), "Ksj", {"SJ202403050002", "SJ202403050001"}, "SJ202403050003"},
+      // The newest row is of another day: today's sequence starts afresh, past what is held.
+      {"charge after a row of another day", ledger::ChargeRule(), "Charge", {"FY202403050001", "FY202403040007"},
+       "FY202403050002"},
+  };
+  ExpectEach(*db_, cases);
 }
 
 TEST_F(Numbering, TheDayBoundaryIsTheDayPassedIn) {

@@ -11,7 +11,7 @@ namespace lookuptest {
 namespace {
 
 // What an empty list shows: the grid's one blank row.
-const Strings kEmpty{""};
+const Strings kEmpty{};  // an empty list: its headings alone
 
 class StoreTest : public LookupTest {
  protected:

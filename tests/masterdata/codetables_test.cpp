@@ -242,9 +242,9 @@ TEST_P(EachCodeTable, DeleteAsksInTheWindowsWordsAndLogsTheOldRow) {
   EXPECT_EQ(f.EditState, 3);
   EXPECT_EQ(f.txtTypeNumber.text(), "");
   EXPECT_FALSE(f.comDelete.enabled());
-  // The last entry gone: the grid is left cleared.
-  EXPECT_EQ(f.mshResult.textMatrix(0, 1), "");
-  EXPECT_EQ(column(f.mshResult, 1), std::vector<std::string>{""});
+  // The last entry gone: the grid shows its headings, no blank row.
+  EXPECT_EQ(f.mshResult.rows(), 1);
+  EXPECT_EQ(f.mshResult.textMatrix(0, 1), m.headings[0]);
 }
 
 TEST_P(EachCodeTable, PrintsItsGridThroughTheGridPrintoutUnderItsCode) {

@@ -333,7 +333,8 @@ TEST_F(CustomerTest, SearchByNumberPrefixThenCodeThenName) {
     if (c.numbers.empty()) desk.expectMsgBox(kNotFound, "客户信息检索", ui::vbInformation);
     drv.press(f.txtLocation, ui::Key::Enter);
     if (c.numbers.empty()) {
-      EXPECT_EQ(f.mshResult.textMatrix(1, 1), "");
+      EXPECT_EQ(f.mshResult.rows(), 1);  // the headings alone
+      EXPECT_EQ(f.mshResult.textMatrix(0, 1), "客户编号");
     } else {
       EXPECT_EQ(column(f.mshResult, 1), c.numbers);
       EXPECT_EQ(f.mshResult.textMatrix(0, 0), "序号");
@@ -350,7 +351,9 @@ TEST_F(CustomerTest, SearchByNumberPrefixThenCodeThenName) {
 TEST_F(CustomerTest, AnEmptyTableListsNothingWithoutAMessage) {
   auto& f = win();
   drv.click(f.Command1);
-  EXPECT_EQ(f.mshResult.textMatrix(1, 1), "");
+  EXPECT_EQ(f.mshResult.rows(), 1);  // the headings alone
+  EXPECT_EQ(f.mshResult.textMatrix(0, 0), "序号");
+  EXPECT_EQ(f.mshResult.textMatrix(0, 1), "客户编号");
   EXPECT_FALSE(f.comModify.enabled());
 }
 

@@ -309,7 +309,7 @@ TEST_F(FrugSave, ClearAllAsksTwiceAndTheAdministratorPassword) {
   EXPECT_EQ(count("select count(*) from instore"), "1");
   EXPECT_EQ(logRows(), 0);
   EXPECT_EQ(f.labTotal.caption(), "0");
-  EXPECT_EQ(f.mshResult.textMatrix(1, 1), "");
+  EXPECT_EQ(f.mshResult.rows(), 1);  // the headings alone
 }
 
 TEST_F(FrugSave, ClearAllIsTheAdministratorsOnly) {

@@ -52,15 +52,16 @@ TEST_F(FrugSearch, KeysFindByTheirRule) {
   EXPECT_EQ(f.labTotal.caption(), "4");
 }
 
-TEST_F(FrugSearch, AMissShowsTheHelpAndLeavesBlankRows) {
+TEST_F(FrugSearch, AMissShowsTheHelpAndTheHeadingsAlone) {
   auto& f = open<frmFrug>("frmFrug");
   search(f, "20100");
   db().exec("insert into frug (frugnumber,frugname) values('201009','x')");
   desk.expectMsgBox(ctx.FrugScanHelp, "商品信息检索", ui::vbInformation);
   EXPECT_TRUE(search(f, "2099").empty());  // a number found nowhere: no pinyin or name search
-  EXPECT_EQ(f.mshResult.rows(), 4);            // the rows of the last listing, emptied
+  EXPECT_EQ(f.mshResult.rows(), 1);
+  EXPECT_EQ(f.mshResult.textMatrix(0, 1), "商品编号");
   EXPECT_EQ(f.labTotal.caption(), "4");        // a key search never counts
-  drv.clickCell(f.mshResult, 1, 1);
+  drv.clickCell(f.mshResult, 0, 1);
   EXPECT_FALSE(f.comModify.enabled());
   search(f, " ");
   EXPECT_EQ(f.labTotal.caption(), "5");

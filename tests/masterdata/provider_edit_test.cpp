@@ -44,7 +44,8 @@ TEST_F(ProviderEdit, EmptyTableLeavesOnlyAddWorking) {
     EXPECT_TRUE(t->locked()) << t->name();
     EXPECT_EQ(t->backColor(), forms::kLockedColour) << t->name();
   }
-  drv.clickCell(f.mshResult, 1, 1);  // the blank row of the empty grid
+  EXPECT_EQ(f.mshResult.rows(), 1);  // the headings alone
+  drv.clickCell(f.mshResult, 0, 1);
   expectButtons(f, true, false, false, false);
   drv.type(f.txtProviderName, "药");
   EXPECT_EQ(f.txtProviderName.text(), "");

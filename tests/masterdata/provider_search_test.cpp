@@ -50,13 +50,14 @@ TEST_F(ProviderSearch, KeysFollowTheSearchRule) {
   for (const auto& c : cases) EXPECT_EQ(search(f, c.key), c.numbers) << "key [" << c.key << "]";
 }
 
-TEST_F(ProviderSearch, NothingFoundShowsTheHelpAndLeavesTheGridEmpty) {
+TEST_F(ProviderSearch, NothingFoundShowsTheHelpAndTheHeadingsAlone) {
   auto& f = win();
   for (const char* key : {"1", "zzz"}) {  // "1" occurs in a code, but numbers match numbers only
     desk.expectMsgBox(ctx.ProviderScanHelp, "供应商信息检索", ui::vbInformation);
     EXPECT_EQ(search(f, key), Numbers{}) << key;
   }
-  drv.clickCell(f.mshResult, 1, 1);  // nothing to show
+  EXPECT_EQ(f.mshResult.rows(), 1);
+  drv.clickCell(f.mshResult, 0, 1);  // nothing to show
   EXPECT_FALSE(f.comModify.enabled());
 }
 

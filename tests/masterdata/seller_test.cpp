@@ -49,7 +49,8 @@ TEST_F(SellerTest, ListsSalesmenByNumberAsTextUnderRedHeadings) {
 
 TEST_F(SellerTest, AnEmptyTableOffersOnlyAdd) {
   auto& f = win();
-  drv.clickCell(f.mshResult, 1, 1);
+  EXPECT_EQ(f.mshResult.rows(), 1);  // the headings alone
+  drv.clickCell(f.mshResult, 0, 1);
   EXPECT_TRUE(f.comAdd.enabled());
   EXPECT_FALSE(f.comModify.enabled());
   EXPECT_FALSE(f.comDelete.enabled());

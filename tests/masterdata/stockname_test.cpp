@@ -169,16 +169,16 @@ TEST_F(StockNameTest, KeepingTheNameAndChangingTheNoteIsAccepted) {
   EXPECT_EQ(logRows(), 1);
 }
 
-TEST_F(StockNameTest, DeletingTheLastWarehouseLeavesTheGridCleared) {
+TEST_F(StockNameTest, DeletingTheLastWarehouseLeavesTheHeadingsAlone) {
   addStock("总仓");
   auto& f = win();
   showRow(f, "总仓");
   desk.expectMsgBox("确定删除仓库名称为:[总仓]信息吗?", "提示", ui::vbYesNo, ui::vbYes);
   desk.expectMsgBox("删除完成！！！", "提示", ui::vbInformation);
   drv.click(f.Picture2);
-  EXPECT_EQ(f.mshResult.textMatrix(0, 1), "");
-  EXPECT_EQ(column(f.mshResult, 1), std::vector<std::string>{""});
-  drv.clickCell(f.mshResult, 1, 1);  // the emptied row shows nothing
+  EXPECT_EQ(f.mshResult.rows(), 1);
+  EXPECT_EQ(f.mshResult.textMatrix(0, 1), "仓库名称");
+  drv.clickCell(f.mshResult, 0, 1);  // the headings show nothing
   EXPECT_FALSE(f.comModify.enabled());
 }
 

@@ -1,8 +1,9 @@
 // Every window of the product, opened and drawn offscreen: it loads, shows
 // something, its Chinese texts have glyphs in their faces, no caption or
-// row of a combo's list is cut off, and the editors its grids' cells bring
-// up show over their cells. Windows added to the registry later are covered
-// without changing this test.
+// row of a combo's list is cut off, every control lies inside the client
+// area, an empty list shows its headings, and the editors its grids' cells
+// bring up show over their cells. Windows added to the registry later are
+// covered without changing this test.
 #include <functional>
 #include <iostream>
 #include <set>
@@ -35,7 +36,8 @@ class AllWindowsTest : public testsupport::AppTest {
   // to check and unloads it. A window whose load asks the user something
   // needs its opener: skipped, and listed.
   void eachWindow(bool show, const std::function<void(const std::string& name, ui::Form&)>& check);
-  // Opens, draws, checks and unloads every registered window.
+  // Opens, shows (Load and Activate run), draws, checks and unloads every
+  // registered window.
   void drawEveryWindow();
   // Goods, partners and a few documents on file.
   void fileAFewRows();
@@ -79,18 +81,36 @@ void AllWindowsTest::eachWindow(bool show,
   }
 }
 
+// The shown grids with a heading row that leaves a shown column without its
+// heading: "frmX.mshResult: 1 2 3". An empty list shows its headings too.
+std::vector<std::string> blankHeadings(ui::Form& form) {
+  std::vector<std::string> out;
+  for (ui::Control* c : form.controls()) {
+    if (c->kind() != ui::Kind::FlexGrid || !c->isShown() || c->width() <= 0) continue;
+    auto& g = *static_cast<ui::FlexGrid*>(c);
+    if (g.fixedRows() < 1 || g.rows() < 1) continue;
+    std::string cols;
+    for (int col = 0; col < g.cols(); ++col)
+      if (g.colWidth(col) > 0 && g.textMatrix(0, col).find_first_not_of(' ') == std::string::npos)
+        cols += " " + std::to_string(col);
+    if (!cols.empty()) out.push_back(c->path() + ":" + cols);
+  }
+  return out;
+}
+
 void AllWindowsTest::drawEveryWindow() {
   // QZR_WINDOW_PNGS=folder keeps each drawing for a look.
   QString keep = qEnvironmentVariable("QZR_WINDOW_PNGS");
-  eachWindow(false, [&](const std::string& name, ui::Form& form) {
+  eachWindow(true, [&](const std::string& name, ui::Form& form) {
     QImage img = qtui::renderForm(form, &pictures);
     EXPECT_FALSE(img.isNull());
     if (!keep.isEmpty()) img.save(keep + "/" + QString::fromStdString(name) + ".png");
     EXPECT_GT(qtui::inkPixels(img), 200) << name << " draws nothing";
     for (const std::string& missing : qtui::missingGlyphs(form)) ADD_FAILURE() << missing;
-    // Grid headings follow column widths that windows set as they fill their
-    // grids: measured by the windows' own tests where it matters.
+    // Grid headings as the shown window has sized its columns.
     for (const std::string& clipped : qtui::clippedCaptions(form)) ADD_FAILURE() << "clipped: " << clipped;
+    for (const std::string& cut : qtui::controlsOutside(form)) ADD_FAILURE() << "cut off: " << cut;
+    for (const std::string& blank : blankHeadings(form)) ADD_FAILURE() << "blank headings: " << blank;
   });
 }
 
@@ -102,6 +122,7 @@ void AllWindowsTest::fileAFewRows() {
       "medicalinsurance,prescription) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
       {"00000001", "amxljn", "阿莫西林胶囊", "抗生素", "胶囊剂", "0.25g*24粒", "哈药集团制药总厂", "国药准字H23021552",
        "盒", "10", "0", "12.50", "15.00", "18.00", "5", "100", "6901234567892", "阿莫西林", "国产商品", "是", "处方药"});
+  d.exec("insert into frugtype(typenumber,pyjm,typename,worknote) values('01','kss','抗生素','')");
   d.exec("insert into Provider(providernumber,pyjm,providername,liaiaddr,liaiman,liaitele) values(?,?,?,?,?,?)",
          {"0001", "hyjt", "哈药集团医药有限公司", "哈尔滨市", "王明", "0451-8888888"});
   d.exec("insert into Customer(providernumber,pyjm,providername,priceselect,makebill) values(?,?,?,?,?)",

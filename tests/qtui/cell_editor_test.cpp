@@ -4,40 +4,19 @@
 // the cell, Enter goes on to the shelf and the save takes the warehouse.
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
 
-#include "documents/document_fixture.h"
-#include "gui_fixture.h"
-#include "qtui/form_view.h"
+#include "drawn_document.h"
 #include "qtui/grid_widget.h"
 #include "qtui/render.h"
 
 namespace doctest {
 namespace {
 
-class CellEditorTest : public DocumentTest {
- protected:
-  CellEditorTest() {
-    report_test::ensureApp();
-    gui_test::quietPlatform();
-  }
-  static void send(QWidget* to, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
-    QKeyEvent down(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(to, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(to, &up);
-  }
-};
+using CellEditorTest = DrawnDocumentTest;
 
 TEST_F(CellEditorTest, TheWalkShowsEachEditorAndTheWarehouseDropDownAnswersTheKeys) {
-  auto& f = kind(0);
-  partner(f, "001");
-  drv.choose(f.comStockUpMan, "张三");
-  drv.clickCell(f.mshResult, 1, L::kGoods);
-  drv.retype(f.Text1, "amxl");
-  enter(f);
+  auto& f = receiptWithGoods();
   drv.type(f.Text1, "P1\r");
   drv.type(f.Text1, "2011-06-30\r");
   ASSERT_EQ(f.mshResult.col(), L::kQuantity);
@@ -51,10 +30,7 @@ TEST_F(CellEditorTest, TheWalkShowsEachEditorAndTheWarehouseDropDownAnswersTheKe
   ASSERT_TRUE(f.Combo1.visible());
   EXPECT_EQ(qtui::cellEditorFault(f, f.mshResult, f.Combo1), "");
 
-  qtui::FormView view(f, nullptr, nullptr);
-  view.flush();
-  if (view.layout()) view.layout()->activate();
-  view.grab();  // lays the window out
+  qtui::FormView& view = draw(f);
   auto* box = qobject_cast<QComboBox*>(view.widgetOf(f.Combo1));
   auto* grid = dynamic_cast<qtui::GridWidget*>(view.widgetOf(f.mshResult));
   ASSERT_TRUE(box && box->lineEdit() && grid);
@@ -82,12 +58,7 @@ TEST_F(CellEditorTest, TheWalkShowsEachEditorAndTheWarehouseDropDownAnswersTheKe
   EXPECT_EQ(f.mshResult.col(), L::kCard);
   EXPECT_TRUE(f.Text1.visible());
   EXPECT_FALSE(f.Combo1.visible());
-  drv.type(f.Text1, "A1\r");
-  drv.clickButton(f.Toolbar1, "Del");  // the empty line the walk appended
-  desk.expectMsgBox("当期入库单据已成功保存，是否打印[Y/N]", "提示", 0, ui::vbNo);
-  drv.clickButton(f.Toolbar1, "Save");
-  EXPECT_EQ(db().scalar("select group_concat(stockname||':'||stockcard) from instore where listnumber like 'RK%'"),
-            "副仓:A1");
+  EXPECT_EQ(saveReceiptWithShelf(f, "A1"), "副仓:A1");
 }
 
 }  // namespace

@@ -34,6 +34,25 @@ inline void quietPlatform() {
       });
 }
 
+// Lets posted events (focus, activation, deferred updates) happen.
+inline void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// A key pressed and released on the keyboard: to the focused window, which
+// hands it to its focus widget.
+inline void press(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWindow* w = QGuiApplication::focusWindow();
+  ASSERT_NE(w, nullptr) << "no window has the keyboard focus";
+  QKeyEvent down(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(w, &up);
+}
+inline void typeText(const QString& text) {
+  for (QChar ch : text) press(ch.isLetter() ? ch.toUpper().unicode() : ch.unicode(), QString(ch));
+}
+
 }  // namespace gui_test
 
 class QtGuiTest : public ::testing::Test {
@@ -61,24 +80,11 @@ class QtGuiTest : public ::testing::Test {
   }
   QWidget* widget(ui::Control& c) { return view(*c.form()).widgetOf(c); }
 
-  // Lets posted events (focus, activation, deferred updates) happen.
-  static void settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
-
-  // A key pressed and released on the keyboard: to the focused window, which
-  // hands it to its focus widget.
+  static void settle() { gui_test::settle(); }
   static void press(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWindow* w = QGuiApplication::focusWindow();
-    ASSERT_NE(w, nullptr) << "no window has the keyboard focus";
-    QKeyEvent down(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(w, &up);
+    gui_test::press(key, text, mods);
   }
-  static void typeText(const QString& text) {
-    for (QChar ch : text) press(ch.isLetter() ? ch.toUpper().unicode() : ch.unicode(), QString(ch));
-  }
+  static void typeText(const QString& text) { gui_test::typeText(text); }
   // A left click at a point of the widget.
   static void clickAt(QWidget* w, QPoint pos, bool dbl = false) {
     QPointF local(pos), global(w->mapToGlobal(pos));

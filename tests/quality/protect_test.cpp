@@ -96,8 +96,10 @@ TEST_F(ProtectTest, RecordNumbersFollowTheNewestRowOfTheDay) {
   desk.setNow(ui::DateTime{2009, 12, 16, 0, 0, 1, 0});  // past midnight: the clock's day
   EXPECT_EQ(saveRecord(), "YH200912160001");
   EXPECT_EQ(db().scalar("select operdate from ProtectFrug order by id desc"), "2009-12-16");
-  desk.setNow(ui::DateTime{2009, 12, 15, 9, 0, 0, 0});  // clock set back: the newest row decides
-  EXPECT_EQ(saveRecord(), "YH200912150001");
+  // Clock set back: the newest row is of another day, and the day's numbers
+  // in use are passed over.
+  desk.setNow(ui::DateTime{2009, 12, 15, 9, 0, 0, 0});
+  EXPECT_EQ(saveRecord(), "YH200912150003");
 }
 
 TEST_F(ProtectTest, ListShowsRecordsNewestFirstAndTheDetailOfADoubleClickedOne) {

@@ -86,6 +86,14 @@ std::vector<std::string> ScratchTables(data::DbConn& db) {
   return out;
 }
 
+std::string BoxesText(const std::vector<AutoDesktop::Box>& boxes) {
+  std::string out;
+  for (auto& b : boxes)
+    out += "  [" + std::string(b.afterFault ? "!" : "") + std::to_string(b.flags) + "] " + b.title + ": " + b.text +
+           "\n";
+  return out.empty() ? "  (no message)\n" : out;
+}
+
 ui::Control* FindControl(ui::Form& form, const std::string& ref) {
   std::size_t open = ref.find('(');
   if (open == std::string::npos) return form.control(ref);
@@ -155,6 +163,13 @@ void RunScript(Program& p, ui::Form& start, const std::string& script) {
     else if (verb == "type") p.drv.type(*c, unescape(rest));
     else if (verb == "retype") p.drv.retype(*c, unescape(rest));
     else if (verb == "enter") p.drv.press(*c, ui::Key::Enter);
+    else if (verb == "pick") {
+      auto& grid = dynamic_cast<ui::FlexGrid&>(*c);
+      bool listed = false;
+      for (int col = grid.fixedCols(); grid.rows() > grid.fixedRows() && col < grid.cols(); ++col)
+        listed = listed || !grid.textMatrix(grid.fixedRows(), col).empty();
+      if (listed) p.drv.press(grid, ui::Key::Enter);
+    }
     else if (verb == "tick") p.drv.tick(dynamic_cast<ui::CheckBox&>(*c));
     else if (verb == "select") p.drv.select(dynamic_cast<ui::OptionButton&>(*c));
     else if (verb == "cell" && args >> a >> b) p.drv.clickCell(dynamic_cast<ui::FlexGrid&>(*c), a, b);

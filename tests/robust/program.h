@@ -84,6 +84,10 @@ int ForkChild();
 // Tables the queries fill for their lists (named ...Tmp): nobody's work.
 std::vector<std::string> ScratchTables(data::DbConn& db);
 
+// The boxes shown, one a line: flags (after "!" when shown after the injected
+// failure), title and text.
+std::string BoxesText(const std::vector<AutoDesktop::Box>& boxes);
+
 // Finds a control by "name" or "name(index)"; null when none.
 ui::Control* FindControl(ui::Form& form, const std::string& ref);
 
@@ -93,6 +97,7 @@ ui::Control* FindControl(ui::Form& form, const std::string& ref);
 //   date C YYYY-MM-DD | show FORM (later steps act on that window)
 //   on FORM step, step ... (acts inside that modal window whenever it opens)
 //   menu ITEM (clicks that item of the main window's menu)
+//   pick G (Enter in grid G when it lists a row: a lookup's choice)
 // "\r" in a text types Enter. A missing control is a driver failure.
 void RunScript(Program& p, ui::Form& form, const std::string& script);
 

@@ -141,14 +141,6 @@ Attempt attempt(const SaveCase& c, int nth, int code, bool saveAgain) {
   return a;
 }
 
-std::string boxesText(const std::vector<AutoDesktop::Box>& boxes) {
-  std::string out;
-  for (auto& b : boxes)
-    out += "  [" + std::string(b.afterFault ? "!" : "") + std::to_string(b.flags) + "] " + b.title + ": " + b.text +
-           "\n";
-  return out.empty() ? "  (no message)\n" : out;
-}
-
 // The rows that differ between two dumps, a few of each side.
 std::string diff(const std::string& expected, const std::string& actual) {
   auto lines = [](const std::string& dump) {
@@ -195,7 +187,7 @@ TEST_P(SaveFaults, EveryFailingStatementLeavesTheBooksAsBeforeOrWholeAndIsSaid) 
   ASSERT_TRUE(base.marked) << name << ": no step marked \">>\" begins the save";
   ASSERT_TRUE(base.escaped.empty()) << name << ": " << base.escaped;
   for (auto& f : base.failures) ADD_FAILURE() << name << ": " << f;
-  ASSERT_NE(base.before, base.after) << name << " saved nothing; messages:\n" << boxesText(base.boxes);
+  ASSERT_NE(base.before, base.after) << name << " saved nothing; messages:\n" << BoxesText(base.boxes);
   // What the window says once the save is done: its success.
   const std::size_t done = donePoint(base);
   std::set<std::string> success;
@@ -217,7 +209,7 @@ TEST_P(SaveFaults, EveryFailingStatementLeavesTheBooksAsBeforeOrWholeAndIsSaid) 
       const std::string expected = before ? r.before : masked(r.capturedAtEnd ? base.atEnd : base.after);
       EXPECT_TRUE((before ? r.after : masked(r.after)) == expected)
           << where << ": the books are not " << (before ? "as before" : "as saved") << "\n"
-          << diff(expected, r.after) << "messages:\n" << boxesText(r.boxes);
+          << diff(expected, r.after) << "messages:\n" << BoxesText(r.boxes);
       EXPECT_FALSE(r.openTransaction) << where << ": a transaction is left open";
       if (before) EXPECT_EQ(r.valuesChanged, "") << where << ": the run-time values changed";
       EXPECT_TRUE(r.escaped.empty()) << where << ": the error left the window: " << r.escaped;
@@ -234,11 +226,11 @@ TEST_P(SaveFaults, EveryFailingStatementLeavesTheBooksAsBeforeOrWholeAndIsSaid) 
         if (!c.showsDatabaseText && databaseText && before)
           ADD_FAILURE() << where << ": the database's text shown: " << b.text;
         if (before && success.count(b.text))
-          ADD_FAILURE() << where << ": success reported after the failure\n" << boxesText(r.boxes);
+          ADD_FAILURE() << where << ": success reported after the failure\n" << BoxesText(r.boxes);
         if (b.title == "提示" && (b.flags & 0x70) == ui::vbCritical && (!c.showsDatabaseText || b.text == description))
           said = true;
       }
-      EXPECT_TRUE(said) << where << ": the failure is not said\n" << boxesText(r.boxes);
+      EXPECT_TRUE(said) << where << ": the failure is not said\n" << BoxesText(r.boxes);
       if (before && r.capturedAtEnd) {
         EXPECT_TRUE(r.escapedAgain.empty()) << where << ": saving again: " << r.escapedAgain;
         EXPECT_TRUE(masked(r.again) == masked(base.atEnd))

@@ -234,11 +234,12 @@ TEST_F(DetailListTest, DateRangeIncludesBothEndsAndAStartAfterTheEndSelectsNothi
   EXPECT_EQ(f.mshResult.rows(), 1);
 }
 
-TEST_F(DetailListTest, NothingTodayLeavesTheGridEmptyWithoutTotalsOrLabels) {
+TEST_F(DetailListTest, NothingTodayShowsTheHeadingsAloneWithoutTotalsOrLabels) {
   add({.list = "RK009", .date = "2009-12-14", .qty = "1", .total = "1"});
   auto& f = open("mnuBreedList");
   EXPECT_EQ(f.mshResult.rows(), 1);
-  EXPECT_EQ(f.mshResult.textMatrix(0, 1), "");
+  EXPECT_EQ(f.mshResult.textMatrix(0, 0), "序号");
+  EXPECT_EQ(f.mshResult.textMatrix(0, 1), "日期");
   EXPECT_FALSE(f.Label5.visible());
   EXPECT_FALSE(f.Label4.visible());
 }

@@ -99,7 +99,7 @@ TEST_F(PurchaseStatsTest, RangeWithoutPurchasesShowsHeadingsOnlyAndNoMessage) {
   setRange(c.dtpStart, c.dtpEnd, "2009-12-13", "2009-12-13");
   drv.click(c.Command1);
   EXPECT_EQ(c.mshResult.rows(), 1);
-  EXPECT_EQ(c.mshResult.textMatrix(0, 1), "");
+  EXPECT_EQ(c.mshResult.textMatrix(0, 1), "商品类别名称");
 }
 
 TEST_F(PurchaseStatsTest, GoodsSumQuantitiesAndAmountsWithAveragePrice) {

@@ -35,6 +35,23 @@ TEST(IndateTest, ShortNumericFormsAreSpeltOutAndAcceptedDatesKeptAsYyyyMmDd) {
   }
 }
 
+// The purchase-receipt and sales windows' reading: months 1..12 and days
+// 1..31 before the date test, a refusal there keeping the text as typed.
+TEST(IndateTest, TheStrictFormsRefuseMonthsAndDaysOutOfRangeAsTyped) {
+  const Case cases[] = {
+      {"200712", true, "2007-12-31"},   {"20080229", true, "2008-02-29"}, {"2007-13-01", false, "2007-13-01"},
+      {"200713", false, nullptr},       {"200700", false, nullptr},       {"20071301", false, nullptr},
+      {"20070132", false, nullptr},     {"20070100", false, nullptr},     {"20070230", false, "2007-02-30"},
+      {"200612", false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const stock::IndateCheck r = stock::CheckIndate(c.typed, stock::IndateForms::Strict);
+    EXPECT_EQ(r.valid, c.valid);
+    EXPECT_EQ(r.text.value_or("(none)"), c.written ? c.written : "(none)");
+  }
+}
+
 TEST(PriceCheckTest, EmptyLettersAndNegativesAreRefusedZeroAndBlanksPass) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "【单价】不能为空！"}, {"x1", "【单价】应输入数字！"}, {"-0.5", "【单价】应大于零！"},

@@ -152,9 +152,11 @@ TEST_F(StockQueryTest, TotalsOfSmallValuesKeepNoLeadingZero) {
   EXPECT_EQ(f.Label4.caption(), "不含税总金额：.43");
 }
 
-TEST_F(StockQueryTest, EmptyLedgerShowsAnEmptyGridAndKeepsTheLabels) {
+TEST_F(StockQueryTest, EmptyLedgerShowsTheHeadingsAloneAndKeepsTheLabels) {
   auto& f = win();
-  EXPECT_EQ(f.mshResult.textMatrix(1, 1), "");
+  EXPECT_EQ(f.mshResult.rows(), 1);
+  EXPECT_EQ(f.mshResult.textMatrix(0, 0), "序号");
+  EXPECT_EQ(f.mshResult.textMatrix(0, 1), "商品编号");
   EXPECT_EQ(f.Label1.caption(), "含税总金额：");
   EXPECT_EQ(f.Label5.caption(), "总库存：");
 }
@@ -191,7 +193,8 @@ TEST_F(StockQueryTest, SearchFindingNothingShowsItsOwnHelpAndKeepsTheLabels) {
       "4.直接按回车键(显示所有商品)。",
       "商品库存信息检索", ui::vbInformation);
   search(f.txtFrugScan, "zzz");
-  EXPECT_EQ(f.mshResult.textMatrix(1, 1), "");
+  EXPECT_EQ(f.mshResult.rows(), 1);
+  EXPECT_EQ(f.mshResult.textMatrix(0, 1), "商品编号");
   EXPECT_EQ(f.Label1.caption(), "含税总金额：54.50");
 }
 
