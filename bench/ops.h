@@ -31,7 +31,7 @@ struct Op {
   // Untimed, around each timed run (of the program and of its bare twin):
   // puts the window where the wait starts (a document typed in) and takes
   // back what the run wrote.
-  std::function<void(Env&)> before, after;
+  std::function<void(Env&)> before = {}, after = {};
   // The wait ends with its commit (the WAL write and its sync), so it runs
   // on a scratch copy of the books (run.sh gives one; see ScratchBooks).
   bool commits = false;

@@ -147,7 +147,9 @@ TEST_F(EntryKeysTest, TheQuantityIsCheckedBySignOfTheKindBeforeMovingOn) {
     if (c.refusal) desk.expectMsgBox(std::string("[阿莫西林") + c.refusal, "提示", ui::vbCritical);
     enter(f);
     EXPECT_EQ(f.mshResult.col(), c.refusal ? L::kQuantity : L::kPrice);
-    if (c.refusal) EXPECT_EQ(f.Text1.text(), c.typed);
+    if (c.refusal) {
+      EXPECT_EQ(f.Text1.text(), c.typed);
+    }
     done(f);
   }
 }

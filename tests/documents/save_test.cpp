@@ -196,7 +196,9 @@ TEST_F(SaveTest, PurchaseLinesNeedBatchExpiryAmountAndWarehouse) {
     f.mshResult.setCurrent(1, L::kGoods);
     expectStop(c.message);
     save(f);
-    if (c.focus) EXPECT_EQ(f.mshResult.col(), c.focus);
+    if (c.focus) {
+      EXPECT_EQ(f.mshResult.col(), c.focus);
+    }
   }
   EXPECT_EQ(count("select count(*) from instore"), "2");
   f.ModifyFlag = 0;

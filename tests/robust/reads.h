@@ -27,7 +27,7 @@ struct ReadCase {
   std::string script;
   // The steps that read again after a failure; empty: the read steps again
   // (an opening: the window closed and opened again).
-  std::string again;
+  std::string again = {};
   const Seed* seed = nullptr;  // the rows it starts from; null: TheBooks()
 };
 
