@@ -315,9 +315,15 @@ bool CheckDocumentTotals(DbConn& db) {
 
 void RebuildDocumentTotals(DbConn& db) {
   // Made whole or not at all: the table, its rows from the ledger, then the
-  // triggers that keep it from here on.
+  // triggers that keep it from here on. Every trigger of the family goes,
+  // this version's and any other's, as the open's comparison counts them.
   Transaction tx(db);
-  db.execSchema(kDropTriggers);
+  for (const auto& r : db.query("select name from sqlite_master where type = 'trigger' and name like "
+                                "'instore\\_documenttotals\\_%' escape '\\'")) {
+    std::string quoted = "\"";
+    for (char c : r.at(0)) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    db.execSchema("DROP TRIGGER IF EXISTS " + quoted + "\";");
+  }
   db.execSchema("DROP TABLE IF EXISTS DocumentTotals;");
   db.execSchema(kTable.sql);
   std::set<std::string> periods;

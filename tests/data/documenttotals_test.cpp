@@ -191,6 +191,21 @@ TEST_F(DocumentTotalsTest, AnEarlierVersionsRebuildLeavesNoTriggerOfThisOne) {
   EXPECT_EQ(check(), "");
 }
 
+// A trigger of the family that this version does not make (an earlier
+// version's, under another name) went on adjusting the rows beside this
+// version's own, and the open, which counts it, rebuilt at every start.
+TEST_F(DocumentTotalsTest, TheRebuildDropsATriggerOfTheFamilyItDoesNotMake) {
+  sample();
+  db().execSchema(
+      "create trigger instore_documenttotals_move after update of ListNumber on instore "
+      "begin update DocumentTotals set Lines = Lines + 1; end");
+  reopen();
+  EXPECT_EQ(db().scalar("select count(*) from sqlite_master where name = 'instore_documenttotals_move'"), "0");
+  db().exec("update instore set ListNumber = 'XS200912010009' where ListNumber = 'XS200912010001'");
+  EXPECT_EQ(check(), "");
+  EXPECT_FALSE(data::CheckDocumentTotals(db()));
+}
+
 TEST_F(DocumentTotalsTest, TheOpenMendsTheDamageItCanSeeAndLeavesCurrentTotalsAsTheyAre) {
   struct Damage {
     const char* what;
