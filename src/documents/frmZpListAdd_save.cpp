@@ -3,6 +3,7 @@
 // the read-only view.
 #include <map>
 
+#include "app/wait.h"
 #include "data/value.h"
 #include "documents/frmZpListAdd.h"
 #include "documents/giftposting.h"
@@ -109,7 +110,12 @@ void frmZpListAdd::saveGift() {
                          t(kPrice), t(kAmount), t(kConfirm)});
   }
   // On a failure nothing was written: the document stays editable to be saved again.
-  const std::string number = PostGiftDocument(db(), c.shared(), doc);
+  std::string number;
+  {
+    // Marking a customer's untallied sales takes seconds after years without a tally.
+    app::BusyPointer busy(desktop());
+    number = PostGiftDocument(db(), c.shared(), doc);
+  }
   MsgBox("赠品单据已成功保存!", ui::vbInformation, "提示");
   ModifyFlag = 0;
   for (const char* key : {"Save", "Add", "Del"}) Toolbar1.button(key).setEnabled(false);

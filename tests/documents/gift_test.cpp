@@ -84,7 +84,15 @@ TEST_F(GiftTest, CountHandsTheTallyOverAndTheSaveBooksTheGiftAndTalliesTheSales)
     drv.retype(z.Text1, "13.5");
     drv.type(z.txtAddDesReason, "年终'回馈");
     desk.expectMsgBox("赠品单据已成功保存!", "提示", ui::vbInformation);
+    // The marking of the customer's sales, seconds after years untallied, runs under the busy pointer.
+    bool busyWhileMarking = false;
+    db().setBeforeRun([&](std::string_view sql) {
+      if (sql.find("update instore set reserve2") != std::string_view::npos) busyWhileMarking = desk.busy > 0;
+    });
     drv.clickButton(z.Toolbar1, "Save");
+    db().setBeforeRun(nullptr);
+    EXPECT_TRUE(busyWhileMarking);
+    EXPECT_EQ(desk.busy, 0);
     EXPECT_EQ(z.labListNumber.caption(), "ZP200912150001");
     EXPECT_EQ(z.ModifyFlag, 0);
     EXPECT_FALSE(z.Toolbar1.button("Save").enabled());
