@@ -21,10 +21,10 @@ struct Op {
   std::function<void(Env&)> setup;  // untimed, before the runs
   std::function<void(Env&)> act;
   bool writes = false;
-  std::function<void(Env&)> bare;  // when the work is no SQL statement
+  std::function<void(Env&)> bare = {};  // when the work is no SQL statement
   // Where one is known: the statements of the best plan for the same
   // result, run bare (e.g. one grouped read where the window reads per batch).
-  std::function<std::vector<Statement>(Env&)> best;
+  std::function<std::vector<Statement>(Env&)> best = {};
   // The write opens its own transaction, as in the program, and is
   // discarded by refusing its commit (see Discarded).
   bool ownTransaction = false;
@@ -62,6 +62,19 @@ bool ScratchBooks();
 // Opens the document window on a saved document for modification, as the
 // revision list's Modify does (ListMode 2, 3, 6 or 7).
 void LoadForModify(Env& e, int mode, const std::string& number);
+
+// The newest row of each table a document's save writes (instore, Log,
+// pay), taken before a run; the rows past them are the run's, taken out
+// again after it in one transaction.
+class RowsSince {
+ public:
+  void mark(Env& e);
+  void takeBack(Env& e);
+  const std::string& newestLine() const { return newest_[0]; }
+
+ private:
+  std::string newest_[3];
+};
 
 // A sale of `lines` lines on the current period's opening batches (again
 // from the first when there are fewer), on account, to the first customer,

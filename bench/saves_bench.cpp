@@ -47,9 +47,7 @@ class Undo {
  public:
   void mark(Env& e, const std::string& customer = "") {
     data::DbConn& db = e.db();
-    instore_ = db.scalar("select ifnull(max(id),0) from instore");
-    log_ = db.scalar("select ifnull(max(id),0) from Log");
-    pay_ = db.scalar("select ifnull(max(id),0) from pay");
+    since_.mark(e);
     customer_ = customer;
     if (!customer.empty()) carried_ = db.first("select reserve2 from customer where providernumber=?", {customer});
   }
@@ -57,7 +55,8 @@ class Undo {
   // the lines expected (a check refused).
   void take(Env& e, const char* what, int lines) {
     data::DbConn& db = e.db();
-    const auto saved = db.first("select ifnull(max(listnumber),''), count(*) from instore where id>?", {instore_});
+    const auto saved =
+        db.first("select ifnull(max(listnumber),''), count(*) from instore where id>?", {since_.newestLine()});
     const std::string number = saved->at(0);
     if (saved->at(1) != std::to_string(lines)) {
       std::fprintf(stderr, "%s: the save wrote %s lines (%s)\n", what, saved->at(1).c_str(), failures_.c_str());
@@ -65,9 +64,7 @@ class Undo {
     }
     data::Transaction tx(db);
     db.exec("update instore set reserve2=null where reserve2=? and substr(listnumber,1,1)='X'", {number});
-    db.exec("delete from instore where id>?", {instore_});
-    db.exec("delete from Log where id>?", {log_});
-    db.exec("delete from pay where id>?", {pay_});
+    since_.takeBack(e);
     if (!customer_.empty())
       db.exec("update customer set reserve2=? where providernumber=?",
               {carried_ ? carried_->at(0) : std::string(), customer_});
@@ -81,7 +78,8 @@ class Undo {
   }
 
  private:
-  std::string instore_, log_, pay_, customer_, failures_;
+  RowsSince since_;
+  std::string customer_, failures_;
   std::optional<data::Row> carried_;
 };
 

@@ -18,27 +18,6 @@ namespace {
 
 using documents::frmStoreUpListModify;
 
-constexpr const char* kTables[] = {"instore", "Log", "pay"};
-
-// The newest row of each table a document's save writes, before a run; the
-// rows past them are the run's, taken out after it.
-class RowsSince {
- public:
-  void mark(Env& e) {
-    for (std::size_t i = 0; i < std::size(kTables); ++i)
-      newest_[i] = e.db().scalar(std::string("select ifnull(max(id),0) from ") + kTables[i]);
-  }
-  void takeBack(Env& e) {
-    data::Transaction tx(e.db());
-    for (std::size_t i = 0; i < std::size(kTables); ++i)
-      e.db().exec(std::string("delete from ") + kTables[i] + " where id>?", {newest_[i]});
-    tx.commit();
-  }
-
- private:
-  std::string newest_[std::size(kTables)];
-};
-
 // The sale and what the runs wrote, shared by a wait's steps.
 struct Sale {
   ledger::DocumentPosting doc;

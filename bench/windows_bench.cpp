@@ -32,6 +32,22 @@ namespace bench {
 
 bool ScratchBooks() { return std::getenv("QZR_BENCH_SCRATCH") != nullptr; }
 
+namespace {
+constexpr const char* kSavedTables[] = {"instore", "Log", "pay"};
+}  // namespace
+
+void RowsSince::mark(Env& e) {
+  for (std::size_t i = 0; i < std::size(kSavedTables); ++i)
+    newest_[i] = e.db().scalar(std::string("select ifnull(max(id),0) from ") + kSavedTables[i]);
+}
+
+void RowsSince::takeBack(Env& e) {
+  data::Transaction tx(e.db());
+  for (std::size_t i = 0; i < std::size(kSavedTables); ++i)
+    e.db().exec(std::string("delete from ") + kSavedTables[i] + " where id>?", {newest_[i]});
+  tx.commit();
+}
+
 void Rolled(Env& e, const std::function<void()>& work) {
   data::Transaction tx(e.db());
   work();

@@ -284,6 +284,8 @@ void EmptyLedgerAndTotals(DbConn& db) {
 }
 
 int MarkUntalliedSales(DbConn& db, const std::string& customerNumber, const std::string& giftNumber) {
+  // Both values bound; the condition is the fixed text of the untallied
+  // sales' partial index, word for word, so that the update seeks in it.
   static const std::string mark =
       "update instore set reserve2=? where providernumber=? and " + std::string(schema::kUntalliedSales);
   // A mark that leaves the lines untallied changes no count.
@@ -318,10 +320,10 @@ void RebuildDocumentTotals(DbConn& db) {
   // triggers that keep it from here on. Every trigger of the family goes,
   // this version's and any other's, as the open's comparison counts them.
   Transaction tx(db);
-  for (const auto& r : db.query("select name from sqlite_master where type = 'trigger' and name like "
-                                "'instore\\_documenttotals\\_%' escape '\\'")) {
+  for (const auto& [type, name, sql] : Held(db)) {
+    if (type != "trigger") continue;
     std::string quoted = "\"";
-    for (char c : r.at(0)) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     db.execSchema("DROP TRIGGER IF EXISTS " + quoted + "\";");
   }
   db.execSchema("DROP TABLE IF EXISTS DocumentTotals;");

@@ -17,7 +17,7 @@ struct Typed {
   std::string text;
   std::string stored;   // what the query gives after the save (after a refusal: what was there)
   std::string refusal;  // the message that refuses it, "" when accepted
-  std::string shown;    // what the window shows once saved, when the box says where
+  std::string shown = {};  // what the window shows once saved, when the box says where
 };
 
 struct NumberBox {
@@ -29,7 +29,7 @@ struct NumberBox {
   std::string stored;  // the query of the stored value
   std::vector<Typed> cases;
   // Where the window shows the value after the save (a box or a line's cell).
-  std::function<std::string(ui::Form&)> shown;
+  std::function<std::string(ui::Form&)> shown = {};
 };
 
 std::string fill(std::string script, const std::string& typed) {
