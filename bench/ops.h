@@ -88,5 +88,6 @@ std::vector<Op> SaveOps();   // saves_bench.cpp
 std::vector<Op> TotalsOps();  // totals_bench.cpp
 std::vector<Op> MemoryOps();  // memory_bench.cpp
 std::vector<Op> BackupOps();  // backup_bench.cpp
+std::vector<Op> RepairOps();  // repair_bench.cpp
 
 }  // namespace bench

@@ -467,7 +467,7 @@ int main(int argc, char** argv) {
   static const std::vector<Op> ops = [] {
     std::vector<Op> all = Ops();
     for (auto more : {DocumentOps, bench::TallyOps, bench::ListOps, bench::SaveOps, bench::TotalsOps, bench::MemoryOps,
-                      bench::BackupOps})
+                      bench::BackupOps, bench::RepairOps})
       for (Op& op : more()) all.push_back(std::move(op));
     return all;
   }();
